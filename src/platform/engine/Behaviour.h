@@ -1,0 +1,67 @@
+// A component with logic: the hooks the engine calls, its routines and its named entries.
+//
+// Moments: Awake once when created (for a scene or template, after the whole tree is built),
+// OnEnable each time it goes live (enabled on an active object), Start once before its first
+// Update (in the first frame it is live), then FixedUpdate / Update / LateUpdate, OnDisable
+// when it stops being live, OnDestroy when destroyed. Deactivating the object stops its
+// routines; disabling only the component does not.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/NameTable.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+class Collider;
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabledFlag; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const { return live; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Sent after the fixed step to the behaviours of both objects of a trigger overlap.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    // The names this class answers to; none by default.
+    virtual const NameTable* Names() const { return nullptr; }
+    bool Answers(std::string_view message) const;
+
+    Coroutine StartCoroutine(Routine routine);
+    Coroutine StartCoroutine(const std::string& name, const MessageArg& arg = {});
+    void StopCoroutine(const Coroutine& c);
+    void StopCoroutine(const std::string& name);
+    void StopAllCoroutines();
+
+    void Invoke(const std::string& name, float delay);
+    void InvokeRepeating(const std::string& name, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& name);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& name) const;
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    bool enabledFlag = true;
+    bool awoken = false;
+    bool live = false;  // OnEnable called, OnDisable not yet
+    bool started = false;
+    bool destroyed = false;
+    int slot = -1;  // place in the engine's update list
+};
+
+}  // namespace engine

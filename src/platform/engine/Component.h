@@ -1,0 +1,41 @@
+// A part of a GameObject. The object owns its components; they die with it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/engine/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    const std::string& name() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+
+    // The class name shown in dumps ("Rigidbody", "GameController3").
+    const std::string& TypeName() const;
+
+private:
+    friend class GameObject;
+    GameObject* owner = nullptr;
+    const std::type_info* type = nullptr;  // the most derived type, for the fast lookup
+};
+
+}  // namespace engine

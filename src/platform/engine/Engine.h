@@ -1,0 +1,305 @@
+// The engine: time, scenes and their objects, the frame loop, routines, delayed calls, the
+// random source, the debug log and the process services.
+//
+// One frame, Frame(dt):
+//   1. apply a pending scene load
+//   2. services poll input (Service::OnFrameStart)
+//   3. Start of components that went live since the last frame
+//   4. fixed steps of fixedDeltaTime for the scaled time accumulated: FixedUpdate, then the
+//      services' fixed step (physics steps and sends trigger enter/exit)
+//   5. Update
+//   6. resume routines waiting for a frame, for seconds or for a condition; run due delayed calls
+//   7. LateUpdate
+//   8. render (Service::OnRender; nothing when headless)
+//   9. resume routines waiting for the end of the frame
+//  10. deferred destroys
+//  11. services' end of frame (the preference store commits this frame's changes)
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/EventList.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Service.h"
+#include "platform/engine/Transform.h"
+#include "platform/math/RandomSource.h"
+
+namespace engine {
+
+struct EngineConfig {
+    uint64_t seed = 1;
+    bool headless = true;
+    bool echoLog = false;  // copy log lines to stderr
+};
+
+struct TimeState {
+    float deltaTime = 0;  // scaled, after the 1/3 s cap; fixedDeltaTime inside FixedUpdate
+    float unscaledDeltaTime = 0;
+    double time = 0;  // scaled game time since start
+    double unscaledTime = 0;
+    double levelLoadTime = 0;  // game time when the active scene was loaded
+    double realtimeSinceStartup = 0;
+    float fixedDeltaTime = 0.02f;
+    float timeScale = 1;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    int frameCount = 0;
+    double fixedAccumulator = 0;
+    bool inFixedStep = false;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine. Exactly one is live at a time (a test makes its own).
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    void Frame(float dt);
+    bool headless() const { return config.headless; }
+
+    TimeState& time() { return timeState; }
+    const TimeState& time() const { return timeState; }
+    RandomSource& random() { return rng; }
+    LogBook& log() { return logBook; }
+
+    // ---- services ----
+    template <class T>
+    T& AddService(std::unique_ptr<T> s) {
+        T& ref = *s;
+        serviceIndex[std::type_index(typeid(T))] = s.get();
+        services.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* GetService() const {
+        auto it = serviceIndex.find(std::type_index(typeid(T)));
+        return it == serviceIndex.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    const std::vector<std::unique_ptr<Service>>& Services() const { return services; }
+
+    // ---- scenes ----
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    std::vector<std::string> SceneNames() const;
+    // Takes effect at the start of the next frame. Returns false for an unknown scene.
+    bool LoadScene(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Loads a scene now, outside the frame (start-up and tests).
+    bool LoadSceneNow(const std::string& name);
+    Scene& activeScene() { return *active; }
+    Scene& persistentScene() { return *persistent; }
+    void DontDestroyOnLoad(GameObject& o);
+
+    // ---- objects ----
+    // A new object in the active scene, or in the parent's scene under parent.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const Template& t, const Vector3& position = {},
+                            const Quaternion& rotation = Quaternion::identity(), Transform* parent = nullptr);
+    // Runs fn with object wake-up deferred, then wakes every object created meanwhile:
+    // every Awake first, then every OnEnable.
+    template <class F>
+    void Build(F&& fn) {
+        BeginBuild();
+        fn();
+        EndBuild();
+    }
+    void Destroy(GameObject& o, float delay = 0);
+    void Destroy(Component& c, float delay = 0);
+    void DestroyImmediate(GameObject& o);
+    void DestroyImmediate(Component& c);
+
+    GameObject* Find(std::string_view nameOrPath) const;  // active objects only
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        ForEachObject([&](GameObject& o) {
+            if (found || (!includeInactive && !o.activeInHierarchy())) return;
+            found = o.GetComponent<T>();
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        ForEachObject([&](GameObject& o) {
+            if (!includeInactive && !o.activeInHierarchy()) return;
+            for (T* c : o.GetComponents<T>())
+                out.push_back(c);
+        });
+        return out;
+    }
+    // Every object of the persistent and the active scene, depth first in hierarchy order.
+    template <class F>
+    void ForEachObject(F&& fn) const {
+        for (const Scene* s : {persistent.get(), active.get()})
+            for (GameObject* root : s->RootObjects())
+                Walk(root->transform(), fn);
+    }
+
+    RoutineScheduler& routines() { return scheduler; }
+
+    void Quit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+
+private:
+    friend class Behaviour;
+    friend class GameObject;
+    friend class Scene;
+    friend class Transform;
+
+    template <class F>
+    static void Walk(Transform& t, F&& fn) {
+        fn(t.gameObject());
+        for (size_t i = 0; i < t.Children().size(); ++i)
+            Walk(*t.Children()[i], fn);
+    }
+
+    // Component lifecycle.
+    void OnComponentAttached(GameObject& o, Component& c);
+    void OnObjectCreated(GameObject& o);
+    void WakeBehaviour(Behaviour& b);  // Awake if needed, then OnEnable if enabled
+    void GoLive(Behaviour& b);
+    void GoDormant(Behaviour& b);
+    void PropagateActive(GameObject& o, bool parentActive);
+    void BeginBuild();
+    void EndBuild();
+    void KillObject(GameObject& o);  // hooks + mark dead, memory freed later
+    void KillComponent(Component& c);
+    void FreeGraveyard();
+    void UnloadScene(Scene& s);
+    void ApplyPendingLoad();
+    void MoveToScene(GameObject& root, Scene& to);
+    void SwitchTo(const std::string& name);
+
+    // Frame steps.
+    void RunStarts();
+    void RunFixedSteps();
+    template <class Hook>
+    void ForEachLive(Hook hook);
+    void RunDelayedCalls();
+    void RunDeferredDestroys();
+
+    struct DelayedCall {
+        Behaviour* owner;
+        std::shared_ptr<ObjectLife> life;
+        std::string name;
+        double due;
+        float repeat;  // 0: once
+        uint64_t order;
+    };
+    struct DelayedDestroy {
+        Object* target;
+        std::shared_ptr<ObjectLife> life;
+        bool isObject;
+        double due;
+    };
+
+    EngineConfig config;
+    LogBook logBook;
+    TimeState timeState;
+    RandomSource rng;
+    std::vector<std::unique_ptr<Service>> services;
+    std::unordered_map<std::type_index, Service*> serviceIndex;
+
+    std::unordered_map<std::string, SceneBuilder> sceneBuilders;
+    std::vector<std::string> sceneOrder;
+    std::unique_ptr<Scene> active;
+    std::unique_ptr<Scene> persistent;
+    std::string pendingLoad;
+    std::shared_ptr<AsyncOperation> pendingAsync;
+    int asyncFramesLeft = 0;
+
+    std::vector<Behaviour*> behaviours;  // update list in creation order; holes while walking
+    size_t holes = 0;
+    std::vector<Ref<Behaviour>> pendingStart;
+    int buildDepth = 0;
+    std::vector<Ref<GameObject>> built;
+    std::vector<std::unique_ptr<GameObject>> graveyard;
+    std::vector<std::unique_ptr<Component>> componentGraveyard;
+    std::vector<DelayedCall> delayedCalls;
+    uint64_t delayedOrder = 0;
+    std::vector<DelayedDestroy> delayedDestroys;
+    RoutineScheduler scheduler;
+    bool quitRequested = false;
+    Engine* previous = nullptr;
+};
+
+// Short forms the game uses.
+namespace Time {
+inline float deltaTime() {
+    return Engine::Current().time().deltaTime;
+}
+inline float unscaledDeltaTime() {
+    return Engine::Current().time().unscaledDeltaTime;
+}
+inline float time() {
+    return static_cast<float>(Engine::Current().time().time);
+}
+inline float unscaledTime() {
+    return static_cast<float>(Engine::Current().time().unscaledTime);
+}
+inline float timeSinceLevelLoad() {
+    const auto& t = Engine::Current().time();
+    return static_cast<float>(t.time - t.levelLoadTime);
+}
+inline float realtimeSinceStartup() {
+    return static_cast<float>(Engine::Current().time().realtimeSinceStartup);
+}
+inline float fixedDeltaTime() {
+    return Engine::Current().time().fixedDeltaTime;
+}
+inline float timeScale() {
+    return Engine::Current().time().timeScale;
+}
+inline void SetTimeScale(float s) {
+    Engine::Current().time().timeScale = s < 0 ? 0 : s;
+}
+inline int frameCount() {
+    return Engine::Current().time().frameCount;
+}
+}  // namespace Time
+
+namespace Random {
+inline int Range(int minInclusive, int maxExclusive) {
+    return Engine::Current().random().Range(minInclusive, maxExclusive);
+}
+inline float Range(float minInclusive, float maxInclusive) {
+    return Engine::Current().random().Range(minInclusive, maxInclusive);
+}
+inline float value() {
+    return Engine::Current().random().Value();
+}
+inline Vector3 insideUnitSphere() {
+    return Engine::Current().random().insideUnitSphere();
+}
+}  // namespace Random
+
+inline GameObject& Instantiate(const Template& t, const Vector3& position = {},
+                               const Quaternion& rotation = Quaternion::identity(),
+                               Transform* parent = nullptr) {
+    return Engine::Current().Instantiate(t, position, rotation, parent);
+}
+inline void Destroy(GameObject& o, float delay = 0) {
+    Engine::Current().Destroy(o, delay);
+}
+inline void Destroy(Component& c, float delay = 0) {
+    Engine::Current().Destroy(c, delay);
+}
+
+}  // namespace engine

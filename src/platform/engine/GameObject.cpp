@@ -1,0 +1,80 @@
+#include "platform/engine/GameObject.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string objectName, Scene& owner)
+    : name(std::move(objectName)), sceneOwner(&owner) {
+    auto t = std::make_unique<Transform>();
+    t->owner = this;
+    t->type = &typeid(Transform);
+    transformComponent = t.get();
+    components.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    for (auto& c : components)
+        c->MarkDead();
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelfFlag == value) return;
+    activeSelfFlag = value;
+    Transform* parent = transformComponent->parent();
+    Engine::Current().PropagateActive(*this, parent ? parent->gameObject().activeInHierarchy() : true);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c, const std::type_info& type) {
+    c->owner = this;
+    c->type = &type;
+    Component& ref = *c;
+    components.push_back(std::move(c));
+    Engine::Current().OnComponentAttached(*this, ref);
+}
+
+void GameObject::RemoveComponent(Component& c) {
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i].get() == &c) {
+            Engine::Current().componentGraveyard.push_back(std::move(components[i]));
+            components.erase(components.begin() + static_cast<long>(i));
+            return;
+        }
+}
+
+int GameObject::SendMessage(std::string_view message, const MessageArg& arg) {
+    if (destroyed || !activeInHierarchyFlag) return 0;
+    // Handlers may add or destroy components: walk handles, not the list.
+    std::vector<Ref<Behaviour>> targets;
+    for (const auto& c : components)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->Names()) targets.emplace_back(b);
+    int answered = 0;
+    for (auto& ref : targets) {
+        Behaviour* b = ref.get();
+        if (!b) continue;
+        const NameTable* names = b->Names();
+        if (const auto* e = names->Find(message, NameTable::Kind::Message)) {
+            e->call(*b, arg);
+            ++answered;
+        } else if (names->Find(message, NameTable::Kind::Routine)) {
+            b->StartCoroutine(std::string(message), arg);
+            ++answered;
+        }
+    }
+    return answered;
+}
+
+int GameObject::BroadcastMessage(std::string_view message, const MessageArg& arg) {
+    Ref<GameObject> self(this);
+    int answered = SendMessage(message, arg);
+    if (!self) return answered;
+    std::vector<Ref<GameObject>> kids;
+    for (Transform* t : transformComponent->Children())
+        kids.emplace_back(&t->gameObject());
+    for (auto& k : kids)
+        if (k) answered += k->BroadcastMessage(message, arg);
+    return answered;
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+// An object of a scene: a name, a tag, an active flag, one Transform and its components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/NameTable.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject : public Object {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;  // 0..31; cameras and ray casts select by layer masks
+
+    GameObject(std::string objectName, Scene& owner);
+    ~GameObject() override;
+
+    Transform& transform() { return *transformComponent; }
+    const Transform& transform() const { return *transformComponent; }
+    Scene& scene() const { return *sceneOwner; }
+
+    bool activeSelf() const { return activeSelfFlag; }
+    bool activeInHierarchy() const { return activeInHierarchyFlag; }
+    void SetActive(bool value);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    // Adds a component. On a live object it wakes at once (Awake, OnEnable); inside a scene
+    // or template build it wakes when the build ends.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        Attach(std::move(c), typeid(T));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    // Calls the message on every component of this object that answers it; returns how many did.
+    int SendMessage(std::string_view message, const MessageArg& arg = {});
+    // The same for this object and all its active descendants.
+    int BroadcastMessage(std::string_view message, const MessageArg& arg = {});
+
+private:
+    friend class Engine;
+    friend class Scene;
+    void Attach(std::unique_ptr<Component> c, const std::type_info& type);
+    void RemoveComponent(Component& c);
+
+    Scene* sceneOwner;
+    Transform* transformComponent = nullptr;
+    std::vector<std::unique_ptr<Component>> components;  // [0] is the Transform
+    bool activeSelfFlag = true;
+    bool activeInHierarchyFlag = true;
+    bool destroyed = false;
+    size_t storageIndex = 0;  // place in the scene's storage
+};
+
+// ---- template definitions ----
+
+template <class T>
+T* GameObject::GetComponent() const {
+    // Exact type first: a pointer compare per component, no casts.
+    for (const auto& c : components)
+        if (c->type == &typeid(T) && c->IsAlive()) return static_cast<T*>(c.get());
+    if constexpr (!std::is_final_v<T>) {
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchyFlag) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* child : transformComponent->Children())
+        if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchyFlag) return out;
+    for (T* t : GetComponents<T>())
+        out.push_back(t);
+    for (Transform* child : transformComponent->Children())
+        for (T* t : child->gameObject().GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = transformComponent; t; t = t->parent())
+        if (T* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return owner->GetComponentInParent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return owner->GetComponents<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// Position, rotation and scale of an object, and its place in the hierarchy. World values
+// are derived from the parent chain on demand; only the local pose is stored.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return localPos; }
+    Quaternion localRotation() const { return localRot; }
+    Vector3 localScale() const { return localScl; }
+    Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
+    void SetLocalPosition(const Vector3& p) { localPos = p; }
+    void SetLocalRotation(const Quaternion& q) { localRot = q; }
+    void SetLocalScale(const Vector3& s) { localScl = s; }
+    void SetLocalEulerAngles(const Vector3& e) { localRot = Quaternion::Euler(e); }
+
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    Vector3 lossyScale() const;
+    void SetPosition(const Vector3& p);
+    void SetRotation(const Quaternion& q);
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up()) {
+        LookAt(target.position(), worldUp);
+    }
+    void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+    void Translate(const Vector3& v, Space relativeTo = Space::Self);
+
+    // Hierarchy.
+    Transform* parent() const { return parentT; }
+    // worldPositionStays keeps the world pose; otherwise the local pose is kept.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    Transform& root();
+    int childCount() const { return static_cast<int>(children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children; }
+    // A direct child by name, or a path of names joined by "/".
+    Transform* Find(std::string_view nameOrPath) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    bool IsChildOf(const Transform& other) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Scene;
+    void DetachFromParent();
+
+    Vector3 localPos;
+    Quaternion localRot;
+    Vector3 localScl = Vector3::one();
+    Transform* parentT = nullptr;
+    std::vector<Transform*> children;  // in order; the objects are owned by their scene
+};
+
+}  // namespace engine
