@@ -1,0 +1,36 @@
+// A headless run's script: one command per line, "at SECONDS COMMAND ...", driving the game
+// like a player. Blank lines and lines starting with '#' are skipped. Object paths may hold
+// spaces ("Animals/stag 2"); a token can also be put in double quotes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+
+namespace engine {
+
+struct ScriptCommand {
+    enum class Kind { Click, Key, Hold, Axis, TouchDrag, Send, Teleport, TimeScale, Quit };
+    Kind kind = Kind::Quit;
+    double at = 0;  // seconds of unscaled time since the run began
+    int line = 0;
+    std::string path;  // click, send, teleport
+    std::string name;  // key, hold, axis; the message of send
+    float value = 0;   // hold seconds, axis value, send number, timescale
+    bool hasValue = false;
+    float x = 0, y = 0, dx = 0, dy = 0, seconds = 0;  // touch-drag
+    Vector3 position;                                 // teleport
+};
+
+struct ScriptResult {
+    std::vector<ScriptCommand> commands;  // in time order (stable for equal times)
+    std::string error;                    // "FILE:LINE: problem", empty when good
+    bool ok() const { return error.empty(); }
+};
+
+ScriptResult ParseScript(std::string_view text, const std::string& fileName);
+ScriptResult LoadScript(const std::string& path);
+
+}  // namespace engine
