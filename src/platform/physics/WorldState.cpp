@@ -1,0 +1,257 @@
+// The bookkeeping behind PhysicsWorld: slots, flags, poses, and the exact trigger scan.
+#include "platform/physics/WorldState.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "platform/engine/Debug.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+
+// Which pairs the broadphase keeps: solid pairs where something can be pushed, and trigger
+// pairs where something can move. Static against static never changes, so it is skipped.
+struct PairFilter : btOverlapFilterCallback {
+    explicit PairFilter(const WorldState& s) : state(s) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const BodySlot* a = state.SlotOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const BodySlot* b = state.SlotOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        if (!a || !b) return false;
+        if (a->trigger || b->trigger) return a->kind != BodyKind::Static || b->kind != BodyKind::Static;
+        return a->kind == BodyKind::Dynamic || b->kind == BodyKind::Dynamic;
+    }
+    const WorldState& state;
+};
+
+// Trigger pairs need no contact manifolds: the scan after the step tests them exactly.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!a->hasContactResponse() || !b->hasContactResponse()) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+struct TouchProbe : btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= 0) touching = true;
+        return 0;
+    }
+    bool touching = false;
+};
+
+// Velocity kept per step as the engine means drag: v / (1 + drag * dt), for the fixed step.
+float DragToDamping(float drag) {
+    if (!(drag > 0)) return 0;
+    const float dt = PhysicsWorld::fixedStep;
+    return std::clamp(1.f - std::pow(1.f + dt * drag, -1.f / dt), 0.f, 1.f);
+}
+
+btVector3 Unfrozen(glm::bvec3 frozen) {
+    return btVector3(frozen.x ? 0.f : 1.f, frozen.y ? 0.f : 1.f, frozen.z ? 0.f : 1.f);
+}
+
+}  // namespace
+
+WorldState::WorldState() {
+    config = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+    dispatcher->setNearCallback(NearCallback);
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    pairFilter = std::make_unique<PairFilter>(*this);
+    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                      config.get());
+    world->setGravity(btVector3(0, -9.81f, 0));
+    // Bodies that do not move keep their boxes; Place refreshes them when they are moved.
+    world->setForceUpdateAllAabbs(false);
+}
+
+WorldState::~WorldState() {
+    for (auto& s : slots)
+        if (s.live) Extract(s);
+}
+
+BodySlot* WorldState::Find(BodyHandle h, std::string_view operation) {
+    return const_cast<BodySlot*>(std::as_const(*this).Find(h, operation));
+}
+
+const BodySlot* WorldState::Find(BodyHandle h, std::string_view operation) const {
+    if (h.index < slots.size() && slots[h.index].live && slots[h.index].generation == h.generation)
+        return &slots[h.index];
+    Debug::LogWarning(fmt::format("PhysicsWorld::{}: no such body (handle {}:{} is stale or empty)",
+                                  operation, h.index, h.generation));
+    return nullptr;
+}
+
+const BodySlot* WorldState::SlotOf(const btCollisionObject* object) const {
+    if (!object) return nullptr;
+    int i = object->getUserIndex();
+    if (i < 0 || std::size_t(i) >= slots.size()) return nullptr;
+    const BodySlot& s = slots[std::size_t(i)];
+    return s.live && s.body.get() == object ? &s : nullptr;
+}
+
+BodyHandle WorldState::HandleOf(const BodySlot& slot) const {
+    return {uint32_t(&slot - slots.data()), slot.generation};
+}
+
+BodyHandle WorldState::Adopt(BuiltShape shape, const BodyDesc& desc, bool heightField) {
+    uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        index = uint32_t(slots.size());
+        slots.emplace_back();
+    }
+    BodySlot& s = slots[index];
+    s.live = true;
+    s.shape = std::move(shape);
+    s.shapeDescs = desc.shapes;
+    s.userId = desc.userId;
+    s.layer = desc.layer;
+    s.kind = heightField ? BodyKind::Static : desc.kind;
+    s.trigger = desc.isTrigger;
+    s.enabled = desc.enabled;
+    s.heightField = heightField;
+    s.pinned = false;
+    s.settings = desc.settings;
+
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.root.get());
+    info.m_friction = desc.friction;
+    info.m_restitution = desc.restitution;
+    s.body = std::make_unique<btRigidBody>(info);
+    s.body->setUserIndex(int(index));
+    ApplyKind(s);
+    Place(s, desc.pose, true);
+    if (s.enabled) Insert(s);
+    ++liveCount;
+    return {index, s.generation};
+}
+
+void WorldState::Release(BodyHandle h) {
+    BodySlot& s = slots[h.index];
+    Extract(s);
+    triggers.Forget(h);
+    s.body.reset();
+    s.shape = BuiltShape();
+    s.shapeDescs.clear();
+    s.live = false;
+    ++s.generation;
+    freeSlots.push_back(h.index);
+    --liveCount;
+}
+
+void WorldState::Insert(BodySlot& s) {
+    if (s.body->isInWorld()) return;
+    world->addRigidBody(s.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    ApplySettings(s);  // adding resets the gravity of a body that ignores it
+}
+
+void WorldState::Extract(BodySlot& s) {
+    if (s.body && s.body->isInWorld()) world->removeRigidBody(s.body.get());
+}
+
+void WorldState::ApplyKind(BodySlot& s) {
+    int flags = s.body->getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (s.kind == BodyKind::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
+    if (s.kind == BodyKind::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (s.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    s.body->setCollisionFlags(flags);
+    if (s.kind != BodyKind::Dynamic) {
+        s.body->setLinearVelocity(btVector3(0, 0, 0));
+        s.body->setAngularVelocity(btVector3(0, 0, 0));
+    }
+    ApplySettings(s);
+}
+
+void WorldState::ApplySettings(BodySlot& s) {
+    btRigidBody& b = *s.body;
+    const BodySettings& set = s.settings;
+    if (s.kind == BodyKind::Dynamic) {
+        float mass = std::max(set.mass, 1e-3f);
+        btVector3 inertia(0, 0, 0);
+        s.shape.root->calculateLocalInertia(mass, inertia);
+        b.setMassProps(mass, inertia);
+    } else {
+        b.setMassProps(0, btVector3(0, 0, 0));
+    }
+    b.updateInertiaTensor();
+    b.setDamping(DragToDamping(set.linearDrag), DragToDamping(set.angularDrag));
+    b.setLinearFactor(Unfrozen(set.freezePosition));
+    b.setAngularFactor(Unfrozen(set.freezeRotation));
+    if (set.useGravity) {
+        b.setFlags(b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        b.setGravity(world->getGravity());
+    } else {
+        b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        b.setGravity(btVector3(0, 0, 0));
+    }
+    if (s.kind == BodyKind::Static) {
+        b.forceActivationState(ISLAND_SLEEPING);  // never woken, so never re-boxed each step
+    } else if (s.kind == BodyKind::Kinematic || !set.canSleep) {
+        b.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        b.forceActivationState(ACTIVE_TAG);
+        b.activate(true);
+    }
+}
+
+BodyPose WorldState::PoseOf(const BodySlot& s) const {
+    const btTransform& t = s.body->getWorldTransform();
+    glm::quat rotation = ToGlm(t.getRotation());
+    return {ToGlm(t.getOrigin()) - rotation * s.shape.offset, rotation};
+}
+
+void WorldState::Place(BodySlot& s, const BodyPose& pose, bool teleport) {
+    glm::quat rotation = glm::normalize(pose.rotation);
+    btTransform t(ToBullet(rotation), ToBullet(pose.position + rotation * s.shape.offset));
+    s.body->setWorldTransform(t);
+    // A kinematic move keeps the old pose here, so the step reads a velocity from the change.
+    if (teleport) s.body->setInterpolationWorldTransform(t);
+    if (s.body->isInWorld()) world->updateSingleAabb(s.body.get());
+    if (s.kind == BodyKind::Dynamic) s.body->activate(true);
+}
+
+std::vector<TriggerPair> WorldState::ScanTriggers() {
+    // The step left the boxes where the bodies were before it moved them; refresh them and
+    // the broadphase pairs, then ask the narrow phase about each trigger pair.
+    world->updateAabbs();
+    world->computeOverlappingPairs();
+    btOverlappingPairCache* cache = broadphase->getOverlappingPairCache();
+    const int count = cache->getNumOverlappingPairs();
+    btBroadphasePair* pairs = count > 0 ? cache->getOverlappingPairArrayPtr() : nullptr;
+
+    std::vector<TriggerPair> found;
+    for (int i = 0; i < count; ++i) {
+        auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        const BodySlot* sa = SlotOf(a);
+        const BodySlot* sb = SlotOf(b);
+        if (!sa || !sb || (!sa->trigger && !sb->trigger)) continue;
+        TouchProbe probe;
+        world->contactPairTest(a, b, probe);
+        if (!probe.touching) continue;
+        BodyHandle ha = HandleOf(*sa), hb = HandleOf(*sb);
+        bool aIsTrigger =
+            sa->trigger && (!sb->trigger || std::tie(sa->userId, ha) < std::tie(sb->userId, hb));
+        if (aIsTrigger)
+            found.push_back({ha, hb, sa->userId, sb->userId});
+        else
+            found.push_back({hb, ha, sb->userId, sa->userId});
+    }
+    return found;
+}
+
+}  // namespace engine
