@@ -31,6 +31,8 @@ public:
 
     // The class name shown in dumps ("Rigidbody", "GameController3").
     const std::string& TypeName() const;
+    // The text a widget shows, for the headless dump; false for everything else.
+    virtual bool DumpText(std::string& /*out*/) const { return false; }
 
 private:
     friend class GameObject;

@@ -1,0 +1,109 @@
+#include "platform/runner/Runner.h"
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/runner/Dump.h"
+#include "platform/runner/Platform.h"
+#include "platform/runner/ScriptPlayer.h"
+#include "platform/system/Analytics.h"
+#include "platform/system/Application.h"
+#include "platform/system/Clock.h"
+#include "platform/system/DataDirectory.h"
+#include "platform/system/PrefStore.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kDefaultHeadlessFrames = 600;  // ten seconds when nothing else says when to stop
+
+int Fail(std::ostream& err, const std::string& message, int status = 2) {
+    err << "ridgeback: " << message << "\n";
+    return status;
+}
+
+}  // namespace
+
+int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::ostream& err,
+            const volatile std::sig_atomic_t* stopSignal) {
+    EngineConfig cfg;
+    cfg.seed = o.seed;
+    cfg.headless = o.headless;
+    cfg.echoLog = !o.Dumps("log");
+    Engine engine(cfg);
+    if (setup.registerScenes) setup.registerScenes(engine);
+
+    if (o.listScenes) {
+        for (const auto& name : engine.SceneNames())
+            out << name << "\n";
+        return 0;
+    }
+    // Everything a bad run could trip on is checked before the store is opened.
+    std::string scene = o.scene.empty() ? setup.firstScene : o.scene;
+    if (scene.empty() && !engine.SceneNames().empty()) scene = engine.SceneNames().front();
+    if (!engine.HasScene(scene))
+        return Fail(err, fmt::format("unknown scene '{}' (see --list-scenes)", scene));
+    ScriptResult script;
+    if (!o.script.empty()) {
+        script = LoadScript(o.script);
+        if (!script.ok()) return Fail(err, script.error);
+    }
+    if (!o.headless && !o.screenshot.empty() && o.frames < 0)
+        return Fail(err, "--screenshot needs --frames (the frame to take)");
+    if (o.headless && !o.screenshot.empty()) return Fail(err, "--screenshot needs a window: drop --headless");
+
+    DataDirectory dataDir(o.dataDir);
+    dataDir.Ensure();
+    engine.AddService(std::make_unique<Clock>());
+    auto& app = engine.AddService(std::make_unique<Application>());
+    app.SetScreenSize(o.width, o.height);
+    auto platform = CreatePlatform(engine, o);
+    if (!platform) return Fail(err, "the window could not be opened (see the log)", 1);
+    if (!o.script.empty())
+        engine.AddService(
+            std::make_unique<ScriptPlayer>(std::move(script.commands), o.script, platform->Hooks()));
+    platform->AddServices(engine);
+    engine.AddService(PrefStore::Open(dataDir.Path()));
+    engine.AddService(std::make_unique<Analytics>(dataDir.Path()));
+
+    engine.LoadSceneNow(scene);
+    auto* player = engine.GetService<ScriptPlayer>();
+    int frames = 0;
+    int limit = o.frames;
+    if (limit < 0 && o.headless && !player) limit = kDefaultHeadlessFrames;
+    using Clock = std::chrono::steady_clock;
+    auto started = Clock::now();
+    auto last = started;
+    for (;;) {
+        if (limit >= 0 && frames >= limit) break;
+        if (engine.QuitRequested() || app.QuitRequested()) break;
+        if (stopSignal && *stopSignal) break;
+        if (o.headless && o.frames < 0 && player && player->Finished()) break;
+        float dt = o.dt;
+        if (!o.headless) {
+            auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            if (frames == 0) dt = 1.0f / 60.0f;
+        }
+        if (frames == limit - 1 && !o.screenshot.empty()) platform->RequestScreenshot(o.screenshot);
+        engine.Frame(dt);
+        platform->AfterFrame();
+        ++frames;
+    }
+    if (o.bench) {
+        double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        out << fmt::format("frames: {}  seconds: {:.3f}  fps: {:.1f}  mean frame: {:.3f} ms\n", frames,
+                           seconds, frames / seconds, 1000.0 * seconds / std::max(1, frames));
+    }
+    int status = platform->ScreenshotFailed() ? 1 : 0;
+    if (!o.dump.empty()) out << BuildDump(engine, o.dump).dump(1) << "\n";
+    return status;
+}
+
+}  // namespace engine
