@@ -59,7 +59,9 @@ int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::os
 
     DataDirectory dataDir(o.dataDir);
     dataDir.Ensure();
-    engine.AddService(std::make_unique<Clock>());
+    auto& clock = engine.AddService(std::make_unique<Clock>());
+    // Headless, the date moves with the frames, not the wall: a run reads the same however fast it goes.
+    if (o.headless) clock.Set(Clock::SystemNow());
     auto& app = engine.AddService(std::make_unique<Application>());
     app.SetScreenSize(o.width, o.height);
     auto platform = CreatePlatform(engine, o);
@@ -76,8 +78,8 @@ int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::os
     int frames = 0;
     int limit = o.frames;
     if (limit < 0 && o.headless && !player) limit = kDefaultHeadlessFrames;
-    using Clock = std::chrono::steady_clock;
-    auto started = Clock::now();
+    using Wall = std::chrono::steady_clock;
+    auto started = Wall::now();
     auto last = started;
     for (;;) {
         if (limit >= 0 && frames >= limit) break;
@@ -86,18 +88,19 @@ int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::os
         if (o.headless && o.frames < 0 && player && player->Finished()) break;
         float dt = o.dt;
         if (!o.headless) {
-            auto now = Clock::now();
+            auto now = Wall::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
             if (frames == 0) dt = 1.0f / 60.0f;
         }
         if (frames == limit - 1 && !o.screenshot.empty()) platform->RequestScreenshot(o.screenshot);
         engine.Frame(dt);
+        if (o.headless) clock.Advance(dt);
         platform->AfterFrame();
         ++frames;
     }
     if (o.bench) {
-        double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        double seconds = std::chrono::duration<double>(Wall::now() - started).count();
         out << fmt::format("frames: {}  seconds: {:.3f}  fps: {:.1f}  mean frame: {:.3f} ms\n", frames,
                            seconds, frames / seconds, 1000.0 * seconds / std::max(1, frames));
     }
