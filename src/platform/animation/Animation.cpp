@@ -1,0 +1,203 @@
+#include "platform/animation/Animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxPassesPerFrame = 64;  // a tiny looping clip in a long frame fires no storm
+}
+
+float AnimationState::place() const {
+    if (clip.length <= 0) return 1;
+    float n = time / clip.length;
+    if (clip.wrapMode != WrapMode::Loop) return std::clamp(n, 0.0f, 1.0f);
+    return n - std::floor(n);
+}
+
+void Animation::AddClip(AnimationClip c) {
+    clips.push_back(std::move(c));
+    EnsureStates();
+}
+
+void Animation::EnsureStates() {
+    for (; statesBuilt < clips.size(); ++statesBuilt) {
+        AnimationState s;
+        s.clip = clips[statesBuilt];
+        states.push_back(std::move(s));
+    }
+}
+
+AnimationState* Animation::Find(std::string_view name, bool warn) {
+    EnsureStates();
+    for (auto& s : states)
+        if (s.clip.name == name) return &s;
+    if (warn && warned.insert(std::string(name)).second)
+        Debug::LogWarning(fmt::format("Animation on '{}': no clip '{}'", gameObject().name, name));
+    return nullptr;
+}
+
+AnimationState* Animation::State(std::string_view name) {
+    return Find(name, false);
+}
+
+void Animation::Restart(AnimationState& s) {
+    s.time = 0;
+    s.enabled = true;
+    s.freshStart = true;
+}
+
+void Animation::Halt(AnimationState& s) {
+    s.enabled = false;
+    s.time = 0;
+    s.weight = 0;
+    s.fadeRate = 0;
+    s.freshStart = false;
+}
+
+bool Animation::Play(std::string_view name) {
+    AnimationState* s = Find(name, true);
+    if (!s) return false;
+    for (auto& other : states)
+        if (&other != s && other.enabled) Halt(other);
+    if (!s->enabled) Restart(*s);
+    s->weight = 1;
+    s->fadeRate = 0;
+    current = s;
+    return true;
+}
+
+bool Animation::Play() {
+    EnsureStates();
+    if (!clip.empty()) return Play(clip);
+    if (states.empty()) return false;
+    return Play(states.front().clip.name);
+}
+
+void Animation::CrossFade(std::string_view name, float fadeLength) {
+    if (fadeLength <= 0) {
+        Play(name);
+        return;
+    }
+    AnimationState* s = Find(name, true);
+    if (!s) return;
+    if (!s->enabled) {
+        Restart(*s);
+        s->weight = 0;
+    }
+    s->fadeTarget = 1;
+    s->fadeRate = 1 / fadeLength;
+    for (auto& other : states) {
+        if (&other == s || !other.enabled) continue;
+        other.fadeTarget = 0;
+        other.fadeRate = 1 / fadeLength;
+    }
+    current = s;
+}
+
+void Animation::Stop() {
+    for (auto& s : states)
+        Halt(s);
+}
+
+void Animation::Stop(std::string_view name) {
+    if (AnimationState* s = Find(name, true)) Halt(*s);
+}
+
+bool Animation::isPlaying() const {
+    return std::any_of(states.begin(), states.end(), [](const AnimationState& s) { return s.enabled; });
+}
+
+bool Animation::IsPlaying(std::string_view name) const {
+    return std::any_of(states.begin(), states.end(),
+                       [name](const AnimationState& s) { return s.enabled && s.clip.name == name; });
+}
+
+const std::string& Animation::currentClip() const {
+    static const std::string none;
+    return current ? current->clip.name : none;
+}
+
+float Animation::time() const {
+    return current ? current->time : 0;
+}
+
+float Animation::normalizedTime() const {
+    return current ? current->normalizedTime() : 0;
+}
+
+void Animation::Start() {
+    if (playAutomatically && !isPlaying()) Play();
+}
+
+void Animation::Advance(AnimationState& s, float dt, std::vector<Due>& due) {
+    const float len = s.clip.length;
+    const float t0 = s.time;
+    float t1 = t0 + dt * s.speed;
+    const bool fresh = s.freshStart;
+    s.freshStart = false;
+    auto inWindow = [&](float at) { return (at > t0 || (fresh && at >= t0)) && at <= t1; };
+    if (s.clip.wrapMode == WrapMode::Loop && len > 0) {
+        int first = static_cast<int>(std::floor(t0 / len));
+        int last = std::min(static_cast<int>(std::floor(t1 / len)), first + kMaxPassesPerFrame);
+        for (int pass = first; pass <= last; ++pass)
+            for (const auto& e : s.clip.events) {
+                float at = pass * len + std::clamp(e.time, 0.0f, len);
+                if (inWindow(at)) due.push_back({at, e});
+            }
+    } else {
+        t1 = std::min(t1, std::max(len, 0.0f));
+        for (const auto& e : s.clip.events)
+            if (float at = std::clamp(e.time, 0.0f, len); inWindow(at)) due.push_back({at, e});
+    }
+    s.time = t1;
+    if (s.fadeRate > 0) {
+        s.weight = s.weight < s.fadeTarget ? std::min(s.fadeTarget, s.weight + s.fadeRate * dt)
+                                           : std::max(s.fadeTarget, s.weight - s.fadeRate * dt);
+        if (s.weight == s.fadeTarget) s.fadeRate = 0;
+    }
+}
+
+void Animation::Pose() {
+    if (!rig) rig = GetComponent<PoseRig>();
+    if (!rig) return;
+    std::vector<PoseRig::Sample> playing;
+    for (const auto& s : states)
+        if (s.enabled) playing.push_back({s.clip.name, s.place(), s.weight});
+    rig->Apply(playing);
+}
+
+void Animation::Update() {
+    EnsureStates();
+    const float dt = Time::deltaTime();
+    if (dt <= 0 || !isPlaying()) return;
+    std::vector<Due> due;
+    for (auto& s : states)
+        if (s.enabled) Advance(s, dt, due);
+    Pose();
+    // After posing, so a clip that ran out leaves its last pose.
+    for (auto& s : states) {
+        if (!s.enabled) continue;
+        bool faded = s.fadeTarget == 0 && s.fadeRate == 0 && s.weight == 0;
+        bool ended = s.clip.wrapMode == WrapMode::Once && s.time >= s.clip.length;
+        if (faded || ended) Halt(s);
+    }
+    // Last: a handler may play, stop or cross-fade.
+    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+    Ref<GameObject> self(&gameObject());
+    for (const Due& d : due) {
+        if (!self || !self->activeInHierarchy()) break;
+        if (self->SendMessage(d.event.message, d.event.argument) == 0 &&
+            warned.insert(d.event.message).second)
+            Debug::LogWarning(
+                fmt::format("Animation event '{}' on '{}' has no receiver", d.event.message, self->name));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// The clip player: plays clips by name, cross-fades between them, reports what is playing
+// and sends each clip's events. It advances in Update by the scaled frame time, so it
+// stands still at time scale 0. With a PoseRig on the object (or set in `rig`) it also
+// poses the model by the rule of each playing clip.
+#pragma once
+
+#include <deque>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/PoseRig.h"
+#include "platform/engine/Behaviour.h"
+
+namespace engine {
+
+class Animation : public Behaviour {
+public:
+    // Authored with the model.
+    std::vector<AnimationClip> clips;  // the clips it can play
+    std::string clip;                  // played at Start when playAutomatically; empty: the first clip
+    bool playAutomatically = true;
+    Ref<PoseRig> rig;  // empty: the PoseRig on this object, if any
+
+    void AddClip(AnimationClip c);
+    // Plays the clip alone at full weight. A clip that is already playing carries on from
+    // where it is; a stopped one starts from 0. False (and a warning) for an unknown name.
+    bool Play(std::string_view name);
+    bool Play();  // the default clip
+    // Fades the clip in over fadeLength seconds and every other playing clip out; the others
+    // stop when their weight reaches 0.
+    void CrossFade(std::string_view name, float fadeLength = 0.3f);
+    void Stop();
+    void Stop(std::string_view name);
+
+    bool isPlaying() const;
+    bool IsPlaying(std::string_view name) const;
+    AnimationState* State(std::string_view name);  // null for an unknown clip
+    const std::string& currentClip() const;        // the last clip played or faded to
+    float time() const;                            // of the current clip
+    float normalizedTime() const;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    struct Due {
+        float at;
+        AnimationEvent event;  // a copy: a handler may add clips
+    };
+    void EnsureStates();
+    AnimationState* Find(std::string_view name, bool warn);
+    static void Restart(AnimationState& s);
+    static void Halt(AnimationState& s);
+    void Advance(AnimationState& s, float dt, std::vector<Due>& due);
+    void Pose();
+
+    // ---- run-time ----
+    std::deque<AnimationState> states;  // a deque: handles from State() stay valid
+    size_t statesBuilt = 0;             // clips turned into states so far
+    AnimationState* current = nullptr;
+    std::set<std::string, std::less<>> warned;
+};
+
+}  // namespace engine

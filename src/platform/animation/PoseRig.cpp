@@ -1,0 +1,67 @@
+#include "platform/animation/PoseRig.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+
+PoseRig::Part& PoseRig::Resolve(const std::string& path) {
+    for (Part& p : parts)
+        if (p.path == path) return p;
+    Part p;
+    p.path = path;
+    if (Transform* t = transform().Find(path)) {
+        p.transform = t;
+        p.restPosition = t->localPosition();
+        p.restRotation = t->localRotation();
+    } else {
+        Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, path));
+    }
+    parts.push_back(std::move(p));
+    return parts.back();
+}
+
+void PoseRig::Apply(std::span<const Sample> playing) {
+    for (Part& p : parts)
+        p.turn = p.move = {};
+    for (const Sample& s : playing) {
+        if (s.weight <= 0) continue;
+        auto rule = rules.find(s.clip);
+        if (rule == rules.end()) continue;
+        for (const PoseMotion& m : rule->second.motions) {
+            Part& p = Resolve(m.part);
+            float v = m.Sample(s.place) * s.weight;
+            switch (m.channel) {
+                case PoseChannel::TurnX:
+                    p.turn.x += v;
+                    break;
+                case PoseChannel::TurnY:
+                    p.turn.y += v;
+                    break;
+                case PoseChannel::TurnZ:
+                    p.turn.z += v;
+                    break;
+                case PoseChannel::MoveX:
+                    p.move.x += v;
+                    break;
+                case PoseChannel::MoveY:
+                    p.move.y += v;
+                    break;
+                case PoseChannel::MoveZ:
+                    p.move.z += v;
+                    break;
+            }
+        }
+    }
+    // Parts no rule moves this frame go back to rest.
+    for (Part& p : parts) {
+        Transform* t = p.transform.get();
+        if (!t) continue;
+        t->SetLocalPosition(p.restPosition + p.move);
+        t->SetLocalRotation(p.restRotation * Quaternion::Euler(p.turn));
+    }
+}
+
+}  // namespace engine

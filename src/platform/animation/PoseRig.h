@@ -1,0 +1,50 @@
+// The moving parts of a model built from primitives and the rule each clip applies to them.
+// The clip player and the animator on the same object hand it what is playing each frame
+// (clip name, place in the pass, blend weight); the rig sets each part's local pose to its
+// rest pose plus the weighted motions. A part is found by its path under the rig the first
+// time a rule names it, and its pose at that moment is its rest pose.
+//
+// When nothing plays the parts keep their last pose, so a body that tipped over stays down.
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/PoseRule.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+class PoseRig : public Component {
+public:
+    // Authored with the model.
+    std::map<std::string, PoseRule, std::less<>> rules;  // by clip or state name
+
+    struct Sample {
+        std::string_view clip;
+        float place;   // 0..1 in the clip's pass
+        float weight;  // 0..1 blend weight
+    };
+    void Apply(std::span<const Sample> playing);
+
+private:
+    struct Part {
+        std::string path;
+        Ref<Transform> transform;  // empty when no such child: warned about once
+        Vector3 restPosition;
+        Quaternion restRotation;
+        Vector3 turn;  // degrees, this frame
+        Vector3 move;  // local units, this frame
+    };
+    Part& Resolve(const std::string& path);
+
+    // ---- run-time ----
+    std::vector<Part> parts;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/animation/Animation.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Counts the clip events it hears.
+class Footsteps : public Behaviour {
+public:
+    std::vector<std::string> heard;
+    void Step() { heard.push_back("Step"); }
+    void Land() { heard.push_back("Land"); }
+    const NameTable* Names() const override {
+        static const auto table = NameTable::Of<Footsteps>([](auto& t) {
+            t.Message("Step", &Footsteps::Step);
+            t.Message("Land", &Footsteps::Land);
+        });
+        return &table;
+    }
+};
+
+class AnimationTest : public testing_support::EngineTest {
+protected:
+    Animation& Make(std::vector<AnimationClip> clips, bool autoPlay = false) {
+        Animation* a = nullptr;
+        engine().Build([&] {
+            auto& o = Create("Deer");
+            a = &o.AddComponent<Animation>();
+            a->clips = std::move(clips);
+            a->playAutomatically = autoPlay;
+            ears = &o.AddComponent<Footsteps>();
+        });
+        return *a;
+    }
+    Footsteps* ears = nullptr;
+};
+
+TEST_F(AnimationTest, CrossFadePlaysTheNewClipAndStopsTheOldAtTheEndOfTheFade) {
+    auto& a = Make({{"idle", 2, WrapMode::Loop, {}}, {"walk", 1, WrapMode::Loop, {}}}, true);
+    Step();
+    EXPECT_TRUE(a.IsPlaying("idle"));  // played automatically: the first clip
+    a.CrossFade("walk", 0.3f);
+    EXPECT_TRUE(a.IsPlaying("walk"));
+    EXPECT_EQ(a.currentClip(), "walk");
+    Step(12);  // 0.2 s
+    EXPECT_TRUE(a.IsPlaying("idle"));
+    EXPECT_NEAR(a.State("idle")->weight, 1 - 0.2f / 0.3f, 1e-3);
+    Step(7);
+    EXPECT_FALSE(a.IsPlaying("idle"));
+    EXPECT_TRUE(a.IsPlaying("walk"));
+    EXPECT_EQ(a.State("walk")->weight, 1);
+    EXPECT_NEAR(a.time(), 19 / 60.0f, 1e-4);
+}
+
+TEST_F(AnimationTest, WrapModesDecideWhatHappensAtTheEnd) {
+    struct Case {
+        WrapMode mode;
+        bool playingAfter;
+        float normalizedAfter;  // of the clip, after 1.5 lengths
+    };
+    for (Case c : {Case{WrapMode::Once, false, 0}, Case{WrapMode::ClampForever, true, 1},
+                   Case{WrapMode::Loop, true, 1.5f}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        auto& a = Make({{"jump", 0.5f, c.mode, {}}});
+        a.Play("jump");
+        StepSeconds(0.45f);
+        EXPECT_TRUE(a.isPlaying());
+        StepSeconds(0.3f);
+        EXPECT_EQ(a.isPlaying(), c.playingAfter);
+        EXPECT_NEAR(a.normalizedTime(), c.normalizedAfter, 0.02f);
+    }
+}
+
+TEST_F(AnimationTest, NothingMovesAtTimeScaleZero) {
+    auto& a = Make({{"jump", 0.5f, WrapMode::Once, {}}});
+    a.Play("jump");
+    Time::SetTimeScale(0);
+    StepSeconds(5);
+    EXPECT_TRUE(a.isPlaying());
+    EXPECT_EQ(a.time(), 0);
+}
+
+TEST_F(AnimationTest, EventsFireOncePerPass) {
+    struct Case {
+        const char* what;
+        AnimationClip clip;
+        float seconds;
+        size_t steps;
+    };
+    std::vector<Case> cases = {
+        // at 0.5 of each 1 s pass: 0.5, 1.5, 2.5
+        {"loop", {"walk", 1, WrapMode::Loop, {{0.5f, "Step", {}}}}, 2.75f, 3},
+        // one at the very start and one at the very end of each pass: 0, 1, 1, 2, 2
+        {"loop ends", {"walk", 1, WrapMode::Loop, {{0, "Step", {}}, {1, "Step", {}}}}, 2.05f, 5},
+        // a held clip sends its end event once, however long it holds
+        {"clamp", {"die", 1, WrapMode::ClampForever, {{1, "Step", {}}}}, 3, 1},
+        // events past a clip's length fire at its end
+        {"once", {"die", 1, WrapMode::Once, {{0.2f, "Step", {}}, {5, "Step", {}}}}, 2, 2},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& a = Make({c.clip});
+        a.Play(c.clip.name);
+        StepSeconds(c.seconds);
+        EXPECT_EQ(ears->heard.size(), c.steps);
+    }
+}
+
+TEST_F(AnimationTest, EventsComeInTimeOrderAndAHandlerMayPlayAnotherClip) {
+    auto& a = Make({{"attack", 0.5f, WrapMode::Once, {{0.4f, "Land", {}}, {0.1f, "Step", {}}}},
+                    {"idle", 1, WrapMode::Loop, {}}});
+    a.Play("attack");
+    Step(60);  // a second in one go would be capped; 60 frames covers it
+    std::vector<std::string> expected = {"Step", "Land"};
+    EXPECT_EQ(ears->heard, expected);
+    EXPECT_FALSE(a.isPlaying());
+
+    a.Play("nope");
+    a.Play("nope");
+    EXPECT_EQ(log().Count("Animation on 'Deer': no clip 'nope'"), 1);
+}
+
+}  // namespace

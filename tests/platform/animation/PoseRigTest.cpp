@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "platform/animation/Animation.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/PoseRig.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A four-legged animal built from primitives: Body with four legs under it.
+class PoseRigTest : public testing_support::EngineTest {
+protected:
+    PoseRigTest() {
+        engine().Build([&] {
+            root = &Create("Boar");
+            auto& body = Create("Body", &root->transform());
+            body.transform().SetLocalPosition({0, 1, 0});
+            for (const char* leg : {"LegFL", "LegFR", "LegBL", "LegBR"})
+                Create(leg, &body.transform());
+            rig = &root->AddComponent<PoseRig>();
+            std::vector<std::string> a = {"Body/LegFL", "Body/LegBR"}, b = {"Body/LegFR", "Body/LegBL"};
+            rig->rules["Walk"] = PoseRules::Walk(a, b, 25, 1);
+            rig->rules["Run"] = PoseRules::Run(a, b, "Body", 40, 2);
+            rig->rules["Death"] = PoseRules::TipOver("Body", 90, 0.5f);
+            anim = &root->AddComponent<Animator>();
+            anim->states = {{"Walk", 1, true}, {"Run", 1, true}, {"Death", 1, false}};
+        });
+    }
+    float Pitch(const char* path) const {
+        float x = root->transform().Find(path)->localEulerAngles().x;
+        return x > 180 ? x - 360 : x;
+    }
+    float Roll(const char* path) const { return root->transform().Find(path)->localEulerAngles().z; }
+    GameObject* root = nullptr;
+    PoseRig* rig = nullptr;
+    Animator* anim = nullptr;
+};
+
+TEST_F(PoseRigTest, WalkingSwingsOppositeLegsAndRunningSwingsFasterAndWider) {
+    StepSeconds(0.25f);  // a quarter stride: the peak of the swing
+    EXPECT_NEAR(Pitch("Body/LegFL"), 25, 1.5f);
+    EXPECT_NEAR(Pitch("Body/LegFR"), -25, 1.5f);
+    EXPECT_NEAR(Pitch("Body/LegBR"), 25, 1.5f);
+
+    anim->Play("Run", 0, 0);
+    StepSeconds(0.125f);  // two strides a second: a quarter stride again
+    EXPECT_NEAR(Pitch("Body/LegFL"), 40, 2.5f);
+    EXPECT_NEAR(Pitch("Body/LegBL"), -40, 2.5f);
+}
+
+TEST_F(PoseRigTest, DeathTipsTheBodyOverAndItStaysDown) {
+    Vector3 restPosition = root->transform().Find("Body")->localPosition();
+    anim->Play("Death");
+    StepSeconds(0.25f);
+    float half = Roll("Body");
+    EXPECT_GT(half, 20);
+    EXPECT_LT(half, 70);
+    StepSeconds(3);
+    EXPECT_NEAR(Roll("Body"), 90, 1e-2);
+    EXPECT_EQ(root->transform().Find("Body")->localPosition(), restPosition);  // Run's bob is gone
+    EXPECT_NEAR(Pitch("Body/LegFL"), 0, 1e-3);                                 // legs back at rest
+}
+
+TEST_F(PoseRigTest, ClipPlayerPosesTooAndLeavesTheLastPoseWhenAClipEnds) {
+    engine().Build([&] {
+        auto& gate = Create("Gate");
+        Create("Door", &gate.transform());
+        auto& r = gate.AddComponent<PoseRig>();
+        r.rules["Open"] = PoseRules::DoorOpen("Door", 80);
+        auto& a = gate.AddComponent<Animation>();
+        a.clips = {{"Open", 1, WrapMode::Once, {}}};
+    });
+    StepSeconds(1.5f);
+    auto* door = engine().Find("Gate")->transform().Find("Door");
+    EXPECT_NEAR(door->localEulerAngles().y, 80, 1e-2);
+    EXPECT_FALSE(engine().Find("Gate")->GetComponent<Animation>()->isPlaying());
+}
+
+TEST_F(PoseRigTest, AMissingPartIsNamedOnce) {
+    rig->rules["Walk"] = PoseRules::Walk({"Body/LegXX"}, {});
+    Step(3);
+    EXPECT_EQ(log().Count("PoseRig on 'Boar': no part 'Body/LegXX'"), 1);
+}
+
+}  // namespace
