@@ -1,0 +1,3 @@
+#include "services/SocialButton.h"
+
+void SocialButton::OnClick() {}
