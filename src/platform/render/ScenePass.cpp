@@ -1,0 +1,198 @@
+#include "platform/render/ScenePass.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/Frustum.h"
+#include "platform/render/GpuMesh.h"
+#include "platform/render/GpuTexture.h"
+
+namespace engine {
+namespace {
+
+constexpr GLuint kFirstInstanceAttribute = 5;
+constexpr GLuint kInstanceAttributes = 7;  // four model columns, colour, mask colour, flags
+
+bool ColorLess(const glm::vec4& a, const glm::vec4& b) {
+    for (int i = 0; i < 4; ++i)
+        if (a[i] != b[i]) return a[i] < b[i];
+    return false;
+}
+
+}  // namespace
+
+RenderResult<std::unique_ptr<ScenePass>> ScenePass::Create() {
+    RenderResult<ShaderProgram> plain = ShaderProgram::Build(ShaderProgram::Kind::Scene);
+    if (!plain) return RenderError{plain.Error()};
+    RenderResult<ShaderProgram> textured = ShaderProgram::Build(ShaderProgram::Kind::SceneTextured);
+    if (!textured) return RenderError{textured.Error()};
+    return std::make_unique<ScenePass>(std::move(plain.Value()), std::move(textured.Value()));
+}
+
+ScenePass::Variant::Variant(ShaderProgram p) : program(std::move(p)) {
+    uViewProjection = program.Uniform("uViewProjection");
+    uViewDepth = program.Uniform("uViewDepth");
+    uToLight = program.Uniform("uToLight");
+    uLightColor = program.Uniform("uLightColor");
+    uAmbient = program.Uniform("uAmbient");
+    uFog = program.Uniform("uFog");
+    uFogColor = program.Uniform("uFogColor");
+    uTexture = program.Uniform("uTexture");
+}
+
+ScenePass::ScenePass(ShaderProgram p, ShaderProgram t) : plain(std::move(p)), textured(std::move(t)) {
+    glGenBuffers(1, &instanceBuffer);
+}
+
+ScenePass::~ScenePass() {
+    glDeleteBuffers(1, &instanceBuffer);
+}
+
+void ScenePass::Use(Variant& v, const View& view) {
+    v.program.Use();
+    glm::mat4 viewProjection = view.projection * view.view;
+    glUniformMatrix4fv(v.uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glm::vec4 depthRow(view.view[0][2], view.view[1][2], view.view[2][2], view.view[3][2]);
+    glUniform4fv(v.uViewDepth, 1, glm::value_ptr(depthRow));
+    glm::vec3 dir = view.light.direction;
+    glm::vec3 toLight = glm::length(dir) > 0 ? -glm::normalize(dir) : glm::vec3(0, 1, 0);
+    glUniform3fv(v.uToLight, 1, glm::value_ptr(toLight));
+    glm::vec3 lightColor = view.light.color * view.light.intensity;
+    glUniform3fv(v.uLightColor, 1, glm::value_ptr(lightColor));
+    glUniform3fv(v.uAmbient, 1, glm::value_ptr(view.light.ambient));
+    float range = std::max(view.fog.end - view.fog.start, 0.001f);
+    glUniform3f(v.uFog, view.fog.start, 1.0f / range, view.fog.enabled ? 1.0f : 0.0f);
+    glUniform3fv(v.uFogColor, 1, glm::value_ptr(view.fog.color));
+    if (v.uTexture >= 0) glUniform1i(v.uTexture, 0);
+}
+
+void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats) {
+    Frustum frustum = Frustum::FromMatrix(view.projection * view.view);
+    // The share of the viewport's height a sphere of radius 1 at depth 1 covers; a perspective
+    // projection divides it by the depth, an orthographic one does not.
+    float heightScale = view.projection[1][1];
+    bool perspective = view.projection[3][3] == 0;
+    entries.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (!item.mesh) continue;
+        const glm::vec4& s = item.boundingSphere;
+        if (s.w >= 0 && !frustum.IntersectsSphere(glm::vec3(s), s.w)) {
+            ++stats.itemsCulled;
+            continue;
+        }
+        bool transparent = item.color.a < 1 || (item.useMask && item.maskColor.a < 1);
+        glm::vec3 centre = s.w >= 0 ? glm::vec3(s) : glm::vec3(item.model[3]);
+        float depth = (view.view * glm::vec4(centre, 1)).z;
+        const GpuMesh* mesh = item.mesh;
+        if (s.w >= 0 && mesh->Lod()) {
+            float share = s.w * heightScale / (perspective ? std::max(depth, s.w) : 1.0f);
+            while (mesh->Lod() && share < mesh->LodScreenHeight())
+                mesh = mesh->Lod();
+        }
+        entries.push_back({&item, mesh, depth, transparent, static_cast<uint32_t>(i)});
+    }
+    if (entries.empty()) return;
+
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.transparent != b.transparent) return !a.transparent;
+        if (a.transparent) {
+            if (a.depth != b.depth) return a.depth > b.depth;  // far first, so nearer glass blends over it
+        } else {
+            if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
+            if (a.item->texture != b.item->texture) return std::less<>()(a.item->texture, b.item->texture);
+            if (a.item->color != b.item->color) return ColorLess(a.item->color, b.item->color);
+        }
+        return a.index < b.index;
+    });
+
+    instances.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const DrawItem& item = *entries[i].item;
+        Instance& inst = instances[i];
+        std::memcpy(inst.model, glm::value_ptr(item.model), sizeof inst.model);
+        std::memcpy(inst.color, glm::value_ptr(item.color), sizeof inst.color);
+        std::memcpy(inst.maskColor, glm::value_ptr(item.maskColor), sizeof inst.maskColor);
+        inst.flags[0] = item.useMask ? 1.0f : 0.0f;
+        inst.flags[1] = item.unlit ? 1.0f : 0.0f;
+        inst.flags[2] = inst.flags[3] = 0;
+    }
+    // A fresh store each view: the driver orphans the old one instead of waiting on it.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+                 instances.data(), GL_STREAM_DRAW);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+
+    bool blending = false;
+    const Variant* current = nullptr;
+    bool plainReady = false, texturedReady = false;  // uniforms set for this view
+    const GpuTexture* bound = nullptr;
+    size_t first = 0;
+    while (first < entries.size()) {
+        const DrawItem& lead = *entries[first].item;
+        size_t end = first + 1;
+        while (end < entries.size() && entries[end].transparent == entries[first].transparent &&
+               entries[end].mesh == entries[first].mesh && entries[end].item->texture == lead.texture)
+            ++end;
+        if (entries[first].transparent && !blending) {
+            // See-through items test depth but leave it alone, so they do not hide each other.
+            blending = true;
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        Variant& wanted = lead.texture ? textured : plain;
+        if (current != &wanted) {
+            bool& ready = lead.texture ? texturedReady : plainReady;
+            if (ready)
+                wanted.program.Use();
+            else
+                Use(wanted, view);
+            ready = true;
+            current = &wanted;
+        }
+        if (lead.texture && lead.texture != bound) {
+            bound = lead.texture;
+            glBindTexture(GL_TEXTURE_2D, bound->GlName());
+        }
+        DrawRun(first, end - first, stats);
+        first = end;
+    }
+
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void ScenePass::DrawRun(size_t first, size_t count, RenderStats& stats) {
+    const GpuMesh& mesh = *entries[first].mesh;
+    glBindVertexArray(mesh.VertexArray());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    // There is no base instance in GLES 3.0, so the run's slice is picked by pointer offsets.
+    size_t base = first * sizeof(Instance);
+    for (GLuint a = 0; a < kInstanceAttributes; ++a) {
+        GLuint location = kFirstInstanceAttribute + a;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(base + a * 4 * sizeof(float)));
+        glVertexAttribDivisor(location, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.IndexCount()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+    ++stats.drawCalls;
+    stats.itemsDrawn += static_cast<int>(count);
+    stats.triangles += static_cast<int>(mesh.IndexCount() / 3 * count);
+}
+
+}  // namespace engine

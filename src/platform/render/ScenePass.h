@@ -1,0 +1,59 @@
+// Draws one view's list of items: culls them against the view, swaps small ones for their
+// meshes' coarser stand-ins, sorts them (opaque by mesh, texture and colour; see-through ones
+// far to near) and draws each run of one mesh as one instanced call, since the software
+// rasteriser pays dearly per draw call and per triangle.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/render/RenderTypes.h"
+#include "platform/render/ShaderProgram.h"
+
+namespace engine {
+
+class ScenePass {
+public:
+    static RenderResult<std::unique_ptr<ScenePass>> Create();
+
+    ScenePass(ShaderProgram plain, ShaderProgram textured);
+    ~ScenePass();
+    ScenePass(const ScenePass&) = delete;
+    ScenePass& operator=(const ScenePass&) = delete;
+
+    // Draws into the bound framebuffer and viewport, which the renderer has set and cleared.
+    void Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats);
+
+private:
+    struct Entry {
+        const DrawItem* item;
+        const GpuMesh* mesh;  // the item's mesh or the stand-in its size on screen picks
+        float depth;          // view-space distance of the bounding centre, for see-through items
+        bool transparent;
+        uint32_t index;  // place in the input, so equal keys keep a stable order
+    };
+    struct Instance {
+        float model[16];
+        float color[4];
+        float maskColor[4];
+        float flags[4];  // mask on, unlit
+    };
+    // The untextured program carries fewer varyings, which the rasteriser pays for per triangle.
+    struct Variant {
+        explicit Variant(ShaderProgram p);
+        ShaderProgram program;
+        int uViewProjection, uViewDepth, uToLight, uLightColor, uAmbient, uFog, uFogColor, uTexture;
+    };
+
+    void Use(Variant& v, const View& view);
+    void DrawRun(size_t first, size_t count, RenderStats& stats);
+
+    Variant plain, textured;
+    unsigned instanceBuffer = 0;
+    // Kept between frames so a steady scene allocates nothing.
+    std::vector<Entry> entries;
+    std::vector<Instance> instances;
+};
+
+}  // namespace engine

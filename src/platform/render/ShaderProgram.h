@@ -1,0 +1,34 @@
+// A linked GL program built from the game's shader sources. The sources are written for
+// `#version 330 core` but keep to what GLES 3.0 has, so the phone build only swaps the
+// version line (see ShaderProgram.cpp).
+#pragma once
+
+#include <string>
+
+#include "platform/render/RenderResult.h"
+
+namespace engine {
+
+class ShaderProgram {
+public:
+    enum class Kind { Scene, SceneTextured, Ui };
+
+    // Compiles and links; the error carries the driver's log.
+    static RenderResult<ShaderProgram> Build(Kind kind);
+
+    ShaderProgram(ShaderProgram&& other) noexcept;
+    ShaderProgram& operator=(ShaderProgram&& other) noexcept;
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+    ~ShaderProgram();
+
+    void Use() const;
+    int Uniform(const char* name) const;  // location, -1 when the linker dropped it
+    unsigned GlName() const { return program; }
+
+private:
+    explicit ShaderProgram(unsigned program) : program(program) {}
+    unsigned program = 0;
+};
+
+}  // namespace engine
