@@ -1,0 +1,49 @@
+#include "progress/PlayerMoney2.h"
+
+#include "platform/engine/GameObject.h"
+#include "progress/WalletStore.h"
+
+void PlayerMoney2::Awake() {
+    Load();
+    Show();
+}
+
+void PlayerMoney2::Load() {
+    WalletStore::Load(moneyAmount);
+}
+
+void PlayerMoney2::Save() {
+    WalletStore::Save(moneyAmount);
+}
+
+void PlayerMoney2::Show() {
+    if (!moneyTxt) return;
+    // WALLET-UI: the text widget is not in the UI module yet; once it is, write
+    // std::to_string(moneyAmount) into moneyTxt here.
+}
+
+int PlayerMoney2::GetMoney() {
+    Load();
+    return moneyAmount;
+}
+
+void PlayerMoney2::AddMoney(int money) {
+    moneyAmount = WalletStore::Add(moneyAmount, money);
+    Save();
+    Show();
+    Sfx();
+}
+
+void PlayerMoney2::Sfx() {
+    if (!moneySfx) return;
+    if (!audioSource) {
+        audioSource = GetComponent<engine::AudioSource>();
+        if (!audioSource) {
+            auto& added = gameObject().AddComponent<engine::AudioSource>();
+            added.playOnAwake = false;  // it sounds for money only, not when the object wakes again
+            audioSource = added;
+        }
+    }
+    audioSource->clip = moneySfx;
+    audioSource->Play();
+}

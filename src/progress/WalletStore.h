@@ -1,0 +1,14 @@
+// The stored balance both wallets share: "money" and its digest, always written as a pair, so
+// a balance edited outside the game no longer matches its digest and is reset.
+#pragma once
+
+class WalletStore {
+public:
+    // Verified load. With "money" stored, balance takes it; a digest that is missing or does
+    // not belong to it resets the balance to 0 and stores the pair again. Without "money" the
+    // balance keeps its value and nothing is written.
+    static void Load(int& balance);
+    static void Save(int balance);
+    // balance + change, held at the 32-bit limits: a rich player must not wrap into debt.
+    static int Add(int balance, int change);
+};
