@@ -32,7 +32,7 @@ void WarnBadArgument(std::string_view expected);
 // Reads a message argument as A: the exact type, a number converted to another number, or a
 // type built from a number (a hit record from a script's damage value).
 template <class A>
-A ArgAs(const MessageArg& arg) {
+std::decay_t<A> ArgAs(const MessageArg& arg) {
     using D = std::decay_t<A>;
     if (const D* p = std::any_cast<D>(&arg)) return *p;
     double number = 0;
