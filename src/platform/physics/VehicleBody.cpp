@@ -49,6 +49,9 @@ struct WheelRaycaster : btVehicleRaycaster {
 struct VehicleBody::Parts : btActionInterface {
     // Brakes are forces here and impulses per step in the library, so they are set each step.
     void updateAction(btCollisionWorld* collisionWorld, btScalar dt) override {
+        // A disabled chassis is out of the world but the action is not: its springs would
+        // keep pushing the frozen body, and it would come back moving.
+        if (!vehicle->getRigidBody()->isInWorld()) return;
         for (int i = 0; i < vehicle->getNumWheels(); ++i)
             vehicle->setBrake(brakes[std::size_t(i)] * dt, i);
         vehicle->updateAction(collisionWorld, dt);
@@ -175,8 +178,13 @@ void VehicleBody::AddForce(glm::vec3 newtons) {
 
 BodyPose VehicleBody::WheelPose(int wheel) const {
     if (!Alive("WheelPose") || wheel < 0 || wheel >= WheelCount()) return {};
+    // Updating the drawn pose starts by clearing the contact the last step found; keep it,
+    // or a car whose wheels were drawn would report itself airborne.
+    btWheelInfo& info = parts->vehicle->getWheelInfo(wheel);
+    const btWheelInfo::RaycastInfo contact = info.m_raycastInfo;
     parts->vehicle->updateWheelTransform(wheel, false);
-    const btTransform& t = parts->vehicle->getWheelInfo(wheel).m_worldTransform;
+    info.m_raycastInfo = contact;
+    const btTransform& t = info.m_worldTransform;
     return {ToGlm(t.getOrigin()), glm::normalize(ToGlm(t.getRotation()))};
 }
 

@@ -52,6 +52,7 @@ TEST_F(VehicleTest, SettlesOnItsFourWheels) {
     EXPECT_LT(wheel.position.x, -0.5f);
     EXPECT_GT(wheel.position.z, 1);
     EXPECT_NEAR(wheel.position.y, car.Desc().wheelRadius, 0.05f);
+    EXPECT_EQ(car.GroundedWheels(), 4);  // drawing a wheel leaves its contact alone
 }
 
 TEST_F(VehicleTest, FullThrottlePassesSixtyWithinTenSecondsChangingUp) {

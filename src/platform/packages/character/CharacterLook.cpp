@@ -1,0 +1,87 @@
+#include "platform/packages/character/CharacterLook.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
+#include "platform/packages/character/CharacterMotor.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+
+void CharacterLook::Awake() {
+    yawDegrees = transform().eulerAngles().y;
+}
+
+void CharacterLook::SetLook(float yaw, float pitch) {
+    yawDegrees = Mathf::Repeat(yaw, 360);
+    pitchDegrees = std::clamp(pitch, minPitch, maxPitch);
+    transform().SetRotation(Quaternion::Euler(0, yawDegrees, 0));
+}
+
+Vector2 CharacterLook::LookInput() {
+    Vector2 look(Input::GetAxis(xAxis), Input::GetAxis(yAxis));
+    // Desktop: the mouse looks while the right button is held.
+    if (Input::GetMouseButton(1)) {
+        Vector3 m = Input::mousePosition();
+        Vector2 now(m.x, m.y);
+        if (mouseHeld) look = look + (now - lastMouse) * mouseUnitsPerPixel;
+        lastMouse = now;
+        mouseHeld = true;
+    } else {
+        mouseHeld = false;
+    }
+    return look + Input::GetStick(Stick::Right) * (stickUnitsPerSecond * Time::deltaTime());
+}
+
+void CharacterLook::Update() {
+    Vector2 look = LookInput();
+    const CharacterMotor* motor = GetComponent<CharacterMotor>();
+    float turnX = motor ? motor->turnSpeedX : 3.f;
+    float turnY = motor ? motor->turnSpeedY : 3.f;
+    // Through the scope the same drag turns less, so aiming stays steady.
+    float scope = std::clamp(fieldOfView / 60.f, 0.1f, 1.f);
+    if (look.x != 0 || look.y != 0)
+        SetLook(yawDegrees + look.x * turnX * scope, pitchDegrees - look.y * turnY * scope);
+}
+
+Vector3 CharacterLook::Pivot() const {
+    return transform().position() + Quaternion::Euler(0, yawDegrees, 0) * shoulder;
+}
+
+// From the look itself rather than the camera's transform, which only follows in
+// LateUpdate: a shot in the frame of a turn goes where the player now looks. A camera
+// pulled in by a wall stays on this line.
+Vector3 CharacterLook::AimOrigin() const {
+    return Pivot() + AimDirection() * -cameraDistance;
+}
+
+Vector3 CharacterLook::AimDirection() const {
+    return Quaternion::Euler(pitchDegrees, yawDegrees, 0) * Vector3::forward();
+}
+
+void CharacterLook::LateUpdate() {
+    Transform* cam = cameraTransform.get();
+    if (!cam) return;
+    const Quaternion view = Quaternion::Euler(pitchDegrees, yawDegrees, 0);
+    const Vector3 pivot = Pivot();
+    Vector3 at = AimOrigin();
+    if (Physics* physics = Physics::Current()) {
+        Physics::Query query;
+        if (const Rigidbody* rb = GetComponent<Rigidbody>()) query.ignore = rb->body();
+        // A ball the size of the lens swept back from the pivot stops at the first wall.
+        query.maxDistance = cameraDistance;
+        if (auto hit = physics->SphereCast(pivot, clearance, at - pivot, query))
+            at = pivot + (at - pivot).normalized() * hit->distance;
+        // And the ground under it stays under it.
+        query.maxDistance = pivot.y - at.y + 50;
+        if (auto ground = physics->Cast(Vector3(at.x, std::max(at.y, pivot.y), at.z), Vector3::down(), query))
+            at.y = std::max(at.y, ground->point.y + clearance);
+    }
+    cam->SetPositionAndRotation(at, view);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// The hunter's rifle, on the hunter's root. Fire (the on-screen button's Fire(), the left
+// mouse button, the pad's right trigger) casts a ray from the centre of the camera up to
+// `range`, past the hunter's own body and through trigger zones, and sends "OnHit" with a
+// HitInfo to the object struck, or to the nearest object above it that answers. A shot
+// needs the rifle raised (the motor's weaponReady) and `fireInterval` since the last one.
+// The scope (Zoom, ToggleZoom; the pad's left trigger, "z") narrows the field of view and
+// sets the motor's zooming flag; lowering the rifle takes the eye off it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace engine {
+
+class GameObject;
+
+class Rifle : public Behaviour {
+public:
+    // Authored.
+    float damage = 50;                              // hit points a hit takes, sent with "OnHit"
+    float range = 300;                              // world units
+    float fireInterval = 1;                         // seconds between shots: the bolt is worked in between
+    float normalFieldOfView = 60;                   // degrees
+    float zoomFieldOfView = 20;                     // degrees through the scope
+    int layerMask = Physics::DefaultRaycastLayers;  // layers a bullet can strike
+    bool mouseFires = true;  // the left mouse button fires (desktop); the touch HUD turns it off
+    std::string zoomKey = "z";
+    Ref<GameObject> model;  // shown while the input's showWeapon is set; may be empty
+
+    bool Fire();  // true when a shot went off
+    void Zoom();
+    void Unzoom();
+    void ToggleZoom();
+    bool zooming() const;
+
+    // Run-time.
+    int shotsFired = 0;
+    std::optional<RaycastHit> lastHit;  // what the last shot struck, if anything
+
+    void Update() override;
+    const NameTable* Names() const override;
+
+private:
+    void SetFieldOfView(float degrees);
+    void FireMessage() { Fire(); }
+
+    // ---- run-time ----
+    double nextShot = 0;  // game time the bolt is back
+};
+
+}  // namespace engine

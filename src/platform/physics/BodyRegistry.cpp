@@ -1,0 +1,166 @@
+// BodyRegistry: its entries, and what the components tell it.
+#include "platform/physics/BodyRegistry.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+
+BodyRegistry::BodyRegistry(PhysicsWorld& w, Forget f) : world(w), forget(std::move(f)) {}
+BodyRegistry::~BodyRegistry() = default;
+
+bool BodyRegistry::TakesPart(const Collider& c) {
+    return c.IsAlive() && !c.gone && c.enabled() && c.gameObject().activeInHierarchy();
+}
+
+bool BodyRegistry::TakesPart(const Rigidbody& rb) {
+    return rb.IsAlive() && !rb.gone && rb.enabled() && rb.gameObject().activeInHierarchy();
+}
+
+Rigidbody* BodyRegistry::RigidbodyOf(const Collider& c) {
+    for (const Transform* t = &c.transform(); t; t = t->parent())
+        if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>(); rb && TakesPart(*rb)) return rb;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- records
+
+int BodyRegistry::NewRecord(uint64_t userId) {
+    int index;
+    if (!freeRecords.empty()) {
+        index = freeRecords.back();
+        freeRecords.pop_back();
+    } else {
+        index = int(records.size());
+        records.emplace_back();
+    }
+    records[std::size_t(index)] = BodyRecord{};
+    records[std::size_t(index)].live = true;
+    records[std::size_t(index)].userId = userId;
+    byUser[userId] = index;
+    return index;
+}
+
+void BodyRegistry::RemoveRecord(int index, bool forgetPairs) {
+    BodyRecord& r = records[std::size_t(index)];
+    if (!r.live) return;
+    if (!r.external && !r.body.IsNull()) world.Remove(r.body);
+    if (Collider* c = r.collider.get(); c && !r.ownsRigidbody && c->record == index) {
+        c->record = -1;
+        c->handle = {};
+    }
+    for (auto& m : r.members)
+        if (Collider* c = m.get(); c && c->memberOf == index) {
+            c->memberOf = -1;
+            c->handle = {};
+        }
+    if (Rigidbody* rb = r.rigidbody.get(); rb && r.ownsRigidbody && rb->record == index) {
+        rb->record = -1;
+        rb->handle = {};
+    }
+    uint64_t userId = r.userId;
+    byUser.erase(userId);
+    r = BodyRecord{};
+    freeRecords.push_back(index);
+    if (forgetPairs) forget(userId);
+}
+
+BodyRecord* BodyRegistry::RecordOf(const Rigidbody& rb) {
+    return rb.record >= 0 ? &records[std::size_t(rb.record)] : nullptr;
+}
+
+const BodyRecord* BodyRegistry::Find(uint64_t userId) const {
+    auto it = byUser.find(userId);
+    return it == byUser.end() ? nullptr : &records[std::size_t(it->second)];
+}
+
+Collider* BodyRegistry::Reported(uint64_t userId) const {
+    const BodyRecord* r = Find(userId);
+    if (!r) return nullptr;
+    if (!r->ownsRigidbody) return r->collider.get();
+    for (const auto& m : r->members)
+        if (m && TakesPart(*m)) return m.get();
+    return nullptr;
+}
+
+Collider* BodyRegistry::ColliderAt(uint64_t userId, int shapeIndex) const {
+    const BodyRecord* r = Find(userId);
+    if (!r) return nullptr;
+    if (!r->ownsRigidbody) return r->collider.get();
+    if (shapeIndex >= 0 && std::size_t(shapeIndex) < r->members.size()) {
+        Collider* c = r->members[std::size_t(shapeIndex)].get();
+        if (c && TakesPart(*c)) return c;
+    }
+    return Reported(userId);
+}
+
+// ---------------------------------------------------------------- notes from components
+
+void BodyRegistry::Note(Collider& c) {
+    if (c.listed) return;
+    c.listed = true;
+    changedColliders.emplace_back(&c);
+}
+
+void BodyRegistry::Note(Rigidbody& rb) {
+    if (rb.listed) return;
+    rb.listed = true;
+    changedBodies.emplace_back(&rb);
+}
+
+void BodyRegistry::Leave(Collider& c) {
+    if (c.record >= 0) RemoveRecord(c.record);
+    if (c.memberOf >= 0) {
+        // The Rigidbody's body is rebuilt without it at the next Flush.
+        if (Rigidbody* rb = records[std::size_t(c.memberOf)].rigidbody.get()) Note(*rb);
+        c.memberOf = -1;
+        c.handle = {};
+    }
+}
+
+void BodyRegistry::Leave(Rigidbody& rb) {
+    DropRigidbody(rb);
+}
+
+void BodyRegistry::DropRigidbody(Rigidbody& rb) {
+    if (!rb.external.IsNull() && world.IsValid(rb.external)) world.SetEnabled(rb.external, false);
+    BodyRecord* r = RecordOf(rb);
+    if (!r) return;
+    std::vector<Ref<Collider>> members = r->members;
+    RemoveRecord(rb.record);
+    // Its colliders stand still as static ones now, if they are still about.
+    for (auto& m : members)
+        if (m) Note(*m);
+    for (auto& other : records)
+        if (other.live && !other.ownsRigidbody && other.rigidbody == &rb && other.collider)
+            Note(*other.collider);
+}
+
+void BodyRegistry::UseExternal(Rigidbody& rb, BodyHandle body, uint64_t userId,
+                               std::function<void(const BodyPose&)> teleport) {
+    if (rb.record >= 0) RemoveRecord(rb.record);
+    rb.external = body;
+    rb.externalUserId = userId;
+    rb.externalTeleport = std::move(teleport);
+    Rebuild(rb);  // at once, so hits on the new body name its colliders from the start
+}
+
+void BodyRegistry::ReleaseExternal(BodyHandle body) {
+    for (int i = 0; i < int(records.size()); ++i) {
+        BodyRecord& r = records[std::size_t(i)];
+        if (!r.live || !r.external || r.body != body) continue;
+        Ref<Rigidbody> rb = r.rigidbody;
+        RemoveRecord(i);
+        if (rb) {
+            rb->external = {};
+            rb->externalUserId = 0;
+            rb->externalTeleport = nullptr;
+            Note(*rb);  // an ordinary body from now on, if it stays
+        }
+        return;
+    }
+}
+
+}  // namespace engine

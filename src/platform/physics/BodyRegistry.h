@@ -1,0 +1,118 @@
+// Inside the physics folder: which world body stands for which colliders, and keeping the
+// two in step. A static collider or a trigger has a body of its own; the solid colliders of
+// a Rigidbody share one; a vehicle or a walker may bring a body it owns for its Rigidbody.
+// Each body carries a user id that lives as long as its entry, so hits and trigger pairs
+// map back to colliders even across a rebuild.
+//
+// Components only note changes; Flush applies them (at each fixed step and before each
+// query), SyncPoses carries transforms moved by game code into the world before the step,
+// and WriteBack moves the transforms of dynamic bodies after it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/Shapes.h"
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld;
+class Rigidbody;
+struct TerrainData;
+
+struct BodyRecord {
+    bool live = false;
+    uint64_t userId = 0;
+    BodyHandle body;
+    Ref<Collider> collider;              // a body of one collider: that collider
+    Ref<Rigidbody> rigidbody;            // a Rigidbody's body; or the one a trigger rides on
+    std::vector<Ref<Collider>> members;  // a Rigidbody's body: the collider of each shape
+    bool ownsRigidbody = false;          // the body stands for `rigidbody`
+    bool external = false;               // owned by a vehicle or walker; never removed here
+
+    // What was built, to notice changes.
+    std::vector<ShapeDesc> shapes;
+    std::shared_ptr<const TerrainData> terrain;
+    BodyKind kind = BodyKind::Static;
+    bool trigger = false;
+    int layer = 0;
+    BodySettings settings;
+
+    // Where the transform was. A static, trigger or kinematic body is put where its
+    // transform is whenever that differs from `placed`; a dynamic one is teleported when
+    // its transform's local pose is not the one written back after the last step.
+    BodyPose placed;
+    Vector3 writtenPosition;
+    Quaternion writtenRotation;
+};
+
+class BodyRegistry {
+public:
+    using Forget = std::function<void(uint64_t userId)>;
+    BodyRegistry(PhysicsWorld& world, Forget forget);
+    ~BodyRegistry();
+    BodyRegistry(const BodyRegistry&) = delete;
+    BodyRegistry& operator=(const BodyRegistry&) = delete;
+
+    // From the components' hooks.
+    void Note(Collider& c);   // enabled, or changed: looked at again at the next Flush
+    void Leave(Collider& c);  // disabled or destroyed: out of the world at once
+    void Note(Rigidbody& rb);
+    void Leave(Rigidbody& rb);
+
+    // Bodies owned elsewhere. The owner builds its body with a user id from NewUserId and
+    // releases it here before removing it from the world.
+    uint64_t NewUserId() { return nextUserId++; }
+    void UseExternal(Rigidbody& rb, BodyHandle body, uint64_t userId,
+                     std::function<void(const BodyPose&)> teleport);
+    void ReleaseExternal(BodyHandle body);
+
+    // The shapes the solid colliders under `rb` make, in the Rigidbody's frame, with the
+    // collider of each (in the same order). A vehicle builds its chassis from these.
+    std::vector<ShapeDesc> ShapesOf(const Rigidbody& rb, std::vector<Collider*>* members = nullptr) const;
+
+    void Flush();
+    void SyncPoses();
+    void WriteBack();
+
+    const BodyRecord* Find(uint64_t userId) const;
+    Collider* Reported(uint64_t userId) const;                    // the collider a trigger event names
+    Collider* ColliderAt(uint64_t userId, int shapeIndex) const;  // the collider a ray struck
+    std::size_t Size() const { return byUser.size(); }
+
+    // A collider or Rigidbody still meant to be in the world: alive, enabled, active.
+    static bool TakesPart(const Collider& c);
+    static bool TakesPart(const Rigidbody& rb);
+    static Rigidbody* RigidbodyOf(const Collider& c);  // the nearest one above that takes part
+
+private:
+    int NewRecord(uint64_t userId);
+    void RemoveRecord(int index, bool forget = true);
+    void Resolve(Collider& c);
+    void BuildAlone(Collider& c, Rigidbody* rb);
+    void Rebuild(Rigidbody& rb);
+    void DropRigidbody(Rigidbody& rb);
+    std::vector<Collider*> Gather(const Rigidbody& rb) const;
+    void SyncAlone(int index);
+    void SyncRigidbody(int index);
+    BodyRecord* RecordOf(const Rigidbody& rb);
+
+    PhysicsWorld& world;
+    Forget forget;
+    std::vector<BodyRecord> records;  // by index; dead ones wait in freeRecords
+    std::vector<int> freeRecords;
+    std::unordered_map<uint64_t, int> byUser;
+    std::vector<Ref<Collider>> changedColliders;
+    std::vector<Ref<Rigidbody>> changedBodies;
+    uint64_t nextUserId = 1;
+};
+
+}  // namespace engine

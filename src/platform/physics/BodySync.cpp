@@ -1,0 +1,155 @@
+// BodyRegistry: carrying transforms into the world before a step and back after it.
+#include "platform/physics/BodyRegistry.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BodyMatch.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/TerrainCollider.h"
+
+namespace engine {
+
+using detail::Same;
+using detail::ShapeIn;
+using detail::WorldPose;
+
+// ---------------------------------------------------------------- keeping in step
+
+void BodyRegistry::SyncPoses() {
+    // Rebuilds may add entries; the loop reads the size afresh.
+    for (int i = 0; i < int(records.size()); ++i) {
+        if (!records[std::size_t(i)].live) continue;
+        if (records[std::size_t(i)].ownsRigidbody)
+            SyncRigidbody(i);
+        else
+            SyncAlone(i);
+    }
+}
+
+void BodyRegistry::SyncAlone(int index) {
+    BodyRecord& r = records[std::size_t(index)];
+    Collider* c = r.collider.get();
+    if (!c || !TakesPart(*c)) {
+        if (c)
+            Leave(*c);
+        else
+            RemoveRecord(index);
+        return;
+    }
+    Transform& t = c->transform();
+    if (r.terrain) {
+        if (static_cast<TerrainCollider*>(c)->terrainData != r.terrain) return Resolve(*c);
+    } else {
+        std::optional<ShapeDesc> s = c->Shape(t.lossyScale());
+        if (c->isTrigger != r.trigger || !s || !Same(*s, r.shapes[0])) return Resolve(*c);
+    }
+    if (int layer = c->gameObject().layer; layer != r.layer) {
+        world.SetLayer(r.body, layer);
+        r.layer = layer;
+    }
+    BodyPose pose = WorldPose(t);
+    if (r.terrain) pose.rotation = glm::quat(1, 0, 0, 0);
+    if (!Same(pose, r.placed)) {
+        world.SetPose(r.body, pose);
+        r.placed = pose;
+    }
+}
+
+void BodyRegistry::SyncRigidbody(int index) {
+    BodyRecord& r = records[std::size_t(index)];
+    Rigidbody* rb = r.rigidbody.get();
+    if (!rb || !TakesPart(*rb)) {
+        if (rb)
+            DropRigidbody(*rb);
+        else
+            RemoveRecord(index);
+        return;
+    }
+    for (const auto& m : r.members)
+        if (!m || !TakesPart(*m)) return Rebuild(*rb);
+    Transform& t = rb->transform();
+    if (!r.external) {
+        // A collider resized or moved on the body: build it again.
+        const BodyPose bodyPose = WorldPose(t);
+        for (std::size_t i = 0; i < r.members.size(); ++i) {
+            std::optional<ShapeDesc> s = ShapeIn(*r.members[i], *rb, bodyPose);
+            if (!s || i >= r.shapes.size() || !Same(*s, r.shapes[i])) return Rebuild(*rb);
+        }
+        BodySettings settings = rb->Settings();
+        if (!Same(settings, r.settings)) {
+            world.SetSettings(r.body, settings);
+            r.settings = settings;
+        }
+        BodyKind kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
+        if (kind != r.kind) {
+            world.SetKind(r.body, kind);
+            r.kind = kind;
+            r.placed = bodyPose;
+        }
+    }
+    if (int layer = rb->gameObject().layer; layer != r.layer) {
+        world.SetLayer(r.body, layer);
+        r.layer = layer;
+    }
+
+    if (r.kind == BodyKind::Kinematic && !r.external) {
+        BodyPose target{rb->moveTo ? rb->moveTo->glm() : t.position().glm(),
+                        rb->turnTo ? rb->turnTo->glm() : t.rotation().glm()};
+        if (rb->moveTo || rb->turnTo)
+            world.MoveKinematic(r.body, target);  // swept: it pushes what is in its way
+        else if (!Same(target, r.placed))
+            world.SetPose(r.body, target);
+        r.placed = target;
+        return;
+    }
+
+    // Game code moved the transform since the last write-back: a teleport.
+    const bool moved = t.localPosition() != r.writtenPosition;
+    const bool turned = t.localRotation() != r.writtenRotation;
+    if (moved || turned) {
+        BodyPose pose = world.Pose(r.body);
+        if (moved) pose.position = t.position().glm();
+        if (turned) pose.rotation = t.rotation().glm();
+        if (!r.external)
+            world.SetPose(r.body, pose);
+        else if (moved || !rb->RotationFrozen())  // a walker turns its transform, not its capsule
+            rb->externalTeleport ? rb->externalTeleport(pose) : world.SetPose(r.body, pose);
+        r.writtenPosition = t.localPosition();
+        r.writtenRotation = t.localRotation();
+    }
+    if (!r.external && (rb->moveTo || rb->turnTo)) {
+        BodyPose pose = world.Pose(r.body);
+        if (rb->moveTo) pose.position = rb->moveTo->glm();
+        if (rb->turnTo) pose.rotation = rb->turnTo->glm();
+        world.SetPose(r.body, pose);
+        rb->moveTo.reset();
+        rb->turnTo.reset();
+    }
+}
+
+void BodyRegistry::WriteBack() {
+    for (auto& r : records) {
+        if (!r.live || !r.ownsRigidbody) continue;
+        Rigidbody* rb = r.rigidbody.get();
+        if (!rb) continue;
+        Transform& t = rb->transform();
+        if (r.kind == BodyKind::Dynamic) {
+            BodyPose p = world.Pose(r.body);
+            if (rb->RotationFrozen())
+                t.SetPosition(Vector3(p.position));
+            else
+                t.SetPositionAndRotation(Vector3(p.position), Quaternion(p.rotation));
+        } else if (rb->moveTo || rb->turnTo) {
+            if (rb->moveTo) t.SetPosition(*rb->moveTo);
+            if (rb->turnTo) t.SetRotation(*rb->turnTo);
+            rb->moveTo.reset();
+            rb->turnTo.reset();
+            r.placed = WorldPose(t);
+        }
+        r.writtenPosition = t.localPosition();
+        r.writtenRotation = t.localRotation();
+    }
+}
+
+}  // namespace engine

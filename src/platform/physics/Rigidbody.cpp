@@ -1,0 +1,127 @@
+#include "platform/physics/Rigidbody.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BodyRegistry.h"
+#include "platform/physics/Physics.h"
+
+namespace engine {
+
+namespace {
+
+// The world holding `body`, or null when the body is not (yet) in one.
+PhysicsWorld* WorldOf(BodyHandle body) {
+    Physics* p = Physics::Current();
+    return p && !body.IsNull() && p->world().IsValid(body) ? &p->world() : nullptr;
+}
+
+bool IsDynamic(PhysicsWorld& w, BodyHandle body) {
+    return w.Kind(body) == BodyKind::Dynamic;
+}
+
+}  // namespace
+
+BodySettings Rigidbody::Settings() const {
+    BodySettings s;
+    s.mass = mass;
+    s.linearDrag = drag;
+    s.angularDrag = angularDrag;
+    s.useGravity = useGravity;
+    s.freezePosition = {(constraints & FreezePositionX) != 0, (constraints & FreezePositionY) != 0,
+                        (constraints & FreezePositionZ) != 0};
+    s.freezeRotation = {(constraints & FreezeRotationX) != 0, (constraints & FreezeRotationY) != 0,
+                        (constraints & FreezeRotationZ) != 0};
+    return s;
+}
+
+Vector3 Rigidbody::velocity() const {
+    if (PhysicsWorld* w = WorldOf(handle)) return Vector3(w->LinearVelocity(handle));
+    return heldVelocity.value_or(Vector3());
+}
+
+void Rigidbody::SetVelocity(const Vector3& v) {
+    if (PhysicsWorld* w = WorldOf(handle)) {
+        if (IsDynamic(*w, handle)) w->SetLinearVelocity(handle, v.glm());
+        return;
+    }
+    heldVelocity = v;
+}
+
+Vector3 Rigidbody::angularVelocity() const {
+    if (PhysicsWorld* w = WorldOf(handle)) return Vector3(w->AngularVelocity(handle));
+    return heldSpin.value_or(Vector3());
+}
+
+void Rigidbody::SetAngularVelocity(const Vector3& v) {
+    if (PhysicsWorld* w = WorldOf(handle)) {
+        if (IsDynamic(*w, handle)) w->SetAngularVelocity(handle, v.glm());
+        return;
+    }
+    heldSpin = v;
+}
+
+void Rigidbody::Push(const PendingForce& f) {
+    PhysicsWorld* w = WorldOf(handle);
+    if (!w) {
+        heldForces.push_back(f);
+        return;
+    }
+    if (!IsDynamic(*w, handle)) return;  // forces do not move a kinematic body
+    if (f.torque)
+        w->AddTorque(handle, f.force.glm(), f.mode);
+    else if (f.at)
+        w->AddForceAtPosition(handle, f.force.glm(), f.at->glm(), f.mode);
+    else
+        w->AddForce(handle, f.force.glm(), f.mode);
+}
+
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    Push({force, std::nullopt, mode, false});
+}
+
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
+    Push({force, worldPoint, mode, false});
+}
+
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    Push({torque, std::nullopt, mode, true});
+}
+
+void Rigidbody::MovePosition(const Vector3& position) {
+    if (!WorldOf(handle)) {
+        transform().SetPosition(position);  // no body yet: it is built where the transform is
+        return;
+    }
+    moveTo = position;
+}
+
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+    if (!WorldOf(handle)) {
+        transform().SetRotation(rotation);
+        return;
+    }
+    turnTo = rotation;
+}
+
+void Rigidbody::WakeUp() {
+    if (PhysicsWorld* w = WorldOf(handle); w && IsDynamic(*w, handle)) w->WakeUp(handle);
+}
+
+bool Rigidbody::IsSleeping() const {
+    PhysicsWorld* w = WorldOf(handle);
+    return w && w->IsSleeping(handle);
+}
+
+void Rigidbody::OnEnable() {
+    Physics::Require().Bodies().Note(*this);
+}
+
+void Rigidbody::OnDisable() {
+    if (Physics* p = Physics::Current()) p->Bodies().Leave(*this);
+}
+
+void Rigidbody::OnDestroy() {
+    gone = true;
+    if (Physics* p = Physics::Current()) p->Bodies().Leave(*this);
+}
+
+}  // namespace engine

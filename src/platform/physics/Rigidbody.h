@@ -1,0 +1,102 @@
+// A body the simulation moves. The colliders on its object and on its children (down to
+// the next Rigidbody) make up its shape; trigger colliders among them ride along as their
+// own zones. A dynamic body writes its pose into the transform after each fixed step; a
+// kinematic one follows its transform (or MovePosition/MoveRotation) and pushes dynamic
+// bodies out of its way without being pushed back.
+//
+// Moving the transform from game code is a teleport: it is noticed at the next fixed step
+// and the body is put there, keeping its velocity. Disabling the Rigidbody takes its body
+// out of the world, like deactivating the object does; its colliders then stand still as
+// static ones. A Rigidbody without a solid collider has no body and does nothing.
+//
+// Changed fields (mass, drag, the switches, constraints) reach the body at the next fixed
+// step. Velocities and forces set before the body exists are kept for it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/PhysicsTypes.h"
+
+namespace engine {
+
+class Rigidbody final : public Behaviour {
+public:
+    // Bits of `constraints`: world axes along which the body never moves / about which it
+    // never turns.
+    enum Constraint : uint32_t {
+        None = 0,
+        FreezePositionX = 1u << 0,
+        FreezePositionY = 1u << 1,
+        FreezePositionZ = 1u << 2,
+        FreezeRotationX = 1u << 3,
+        FreezeRotationY = 1u << 4,
+        FreezeRotationZ = 1u << 5,
+        FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
+        FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
+        FreezeAll = FreezePosition | FreezeRotation,
+    };
+
+    // Authored.
+    float mass = 1;               // kg
+    float drag = 0;               // 1/s: the velocity loses drag * dt of itself each step
+    float angularDrag = 0.05f;    // 1/s, the same for the spin
+    bool useGravity = true;       // false: floats where it is pushed
+    bool isKinematic = false;     // moved by its transform or MovePosition, never by forces
+    uint32_t constraints = None;  // Constraint bits
+
+    Vector3 velocity() const;  // world units per second
+    void SetVelocity(const Vector3& v);
+    Vector3 angularVelocity() const;  // radians per second about the world axes
+    void SetAngularVelocity(const Vector3& v);
+    void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const Vector3& force, const Vector3& worldPoint,
+                            ForceMode mode = ForceMode::Force);
+    void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
+    // A kinematic body moves there over the next step, pushing what is in its way; a
+    // dynamic one is put there.
+    void MovePosition(const Vector3& position);
+    void MoveRotation(const Quaternion& rotation);
+    void WakeUp();
+    bool IsSleeping() const;
+
+    bool RotationFrozen() const { return (constraints & FreezeRotation) == FreezeRotation; }
+    BodySettings Settings() const;              // the fields as the world takes them
+    BodyHandle body() const { return handle; }  // null until it joins the world
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class BodyRegistry;
+    struct PendingForce {
+        Vector3 force;
+        std::optional<Vector3> at;  // world point, or the centre of mass
+        ForceMode mode;
+        bool torque;
+    };
+    void Push(const PendingForce& f);
+
+    // ---- run-time ----
+    BodyHandle handle;                    // the body in the world, or null
+    int record = -1;                      // its entry in the service's table
+    bool listed = false;                  // waiting in the service's list of changes
+    bool gone = false;                    // OnDestroy has run
+    std::optional<Vector3> heldVelocity;  // set before the body existed
+    std::optional<Vector3> heldSpin;
+    std::vector<PendingForce> heldForces;
+    std::optional<Vector3> moveTo;     // MovePosition for the next step
+    std::optional<Quaternion> turnTo;  // MoveRotation for the next step
+    // A body owned elsewhere (a vehicle's chassis, a walker's capsule) stands in for this one.
+    BodyHandle external;
+    uint64_t externalUserId = 0;
+    std::function<void(const BodyPose&)> externalTeleport;
+};
+
+}  // namespace engine
