@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -33,6 +34,10 @@ public:
     const std::string& TypeName() const;
     // The text a widget shows, for the headless dump; false for everything else.
     virtual bool DumpText(std::string& /*out*/) const { return false; }
+    // Named values the component shows in the headless dump, e.g. {"playerInCar", "false"};
+    // numbers and true/false appear as such, anything else as text.
+    using DumpFields = std::vector<std::pair<std::string, std::string>>;
+    virtual void DumpState(DumpFields& /*out*/) const {}
 
 private:
     friend class GameObject;

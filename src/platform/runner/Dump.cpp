@@ -51,6 +51,12 @@ json DumpObject(GameObject& o) {
         if (dynamic_cast<Transform*>(c.get())) continue;
         json comp = {{"type", c->TypeName()}};
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) comp["enabled"] = b->enabled();
+        Component::DumpFields fields;
+        c->DumpState(fields);
+        for (const auto& [key, value] : fields) {
+            json parsed = json::parse(value, nullptr, false);
+            comp["state"][key] = parsed.is_discarded() || parsed.is_object() || parsed.is_array() ? json(value) : parsed;
+        }
         components.push_back(std::move(comp));
         if (!hasText) hasText = c->DumpText(text);
     }
