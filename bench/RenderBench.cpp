@@ -1,6 +1,7 @@
 // Frame cost of the GL renderer on the software rasteriser under SDL's offscreen driver
 // (no X server): a 40k-triangle terrain, 300 primitives and a HUD at 1280 x 720, swapped
-// every frame. Run: build-h3/bench/bench_Render
+// every frame; then the sandbox scene through the engine, drawn by the GL render service
+// and headless (where a frame must stay under a millisecond). Run: build-h6/bench/bench_Render
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,12 +11,18 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/Scenes.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/render/Font.h"
+#include "platform/render/GlRenderService.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TerrainMesh.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/Window.h"
+#include "platform/runner/HeadlessPlatform.h"
+#include "platform/ui/UiSystem.h"
 
 using namespace engine;
 
@@ -180,6 +187,53 @@ void BM_FrameWithLod(benchmark::State& state) {
     RunFrames(state, 8, true);
 }
 BENCHMARK(BM_FrameWithLod)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The sandbox as the game draws it: components gathered by the GL render service each frame.
+void BM_SandboxFrameOffscreen(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Engine engine(EngineConfig{.seed = 1, .headless = false});
+    auto w = Window::Create({.width = kWidth, .height = kHeight, .hidden = true, .vsync = false});
+    if (!w) {
+        state.SkipWithError(("no GL context: " + w.Error()).c_str());
+        return;
+    }
+    auto r = Renderer::Create(*w.Value());
+    if (!r) {
+        state.SkipWithError(("no renderer: " + r.Error()).c_str());
+        return;
+    }
+    auto& service = static_cast<GlRenderService&>(engine.AddService<RenderService>(
+        std::make_unique<GlRenderService>(std::move(w.Value()), std::move(r.Value()))));
+    engine.AddService(std::make_unique<Input>());
+    engine.AddService(std::make_unique<UiSystem>());
+    content::RegisterScenes(engine);
+    engine.LoadSceneNow("sandbox");
+    for (int i = 0; i < 10; ++i)
+        engine.Frame(1.0f / 60);
+    for (auto _ : state)
+        engine.Frame(1.0f / 60);
+    const RenderStats& s = service.renderer().Stats();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["triangles"] = s.triangles;
+    state.counters["drawCalls"] = s.drawCalls;
+    state.counters["culled"] = s.itemsCulled;
+}
+BENCHMARK(BM_SandboxFrameOffscreen)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// A headless frame of the sandbox, with the services of a headless run: at most 1 ms.
+void BM_SandboxFrameHeadless(benchmark::State& state) {
+    Engine engine(EngineConfig{.seed = 1, .headless = true});
+    Options o;
+    o.headless = true;
+    HeadlessPlatform platform(o);
+    platform.AddServices(engine);
+    content::RegisterScenes(engine);
+    engine.LoadSceneNow("sandbox");
+    for (auto _ : state)
+        engine.Frame(1.0f / 60);
+}
+BENCHMARK(BM_SandboxFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 // CPU only: the mesh build a level pays once, and the text layout a HUD pays per frame.
 void BM_BuildTerrainMesh(benchmark::State& state) {

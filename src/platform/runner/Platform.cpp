@@ -1,22 +1,14 @@
 #include "platform/runner/Platform.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/runner/HeadlessPlatform.h"
+#include "platform/runner/WindowPlatform.h"
 
 namespace engine {
 
-namespace {
-
-// Until the input, physics, audio and render layers are wired in, every run is headless.
-class HeadlessPlatform : public Platform {
-public:
-    void AddServices(Engine&) override {}
-    ScriptHooks Hooks() override { return {}; }
-};
-
-}  // namespace
-
-std::unique_ptr<Platform> CreatePlatform(Engine&, const Options&) {
-    return std::make_unique<HeadlessPlatform>();
+std::unique_ptr<Platform> CreatePlatform(Engine&, const Options& o) {
+    if (o.headless) return std::make_unique<HeadlessPlatform>(o);
+    return WindowPlatform::Open(o);
 }
 
 }  // namespace engine
