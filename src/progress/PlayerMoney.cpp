@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
 #include "progress/WalletStore.h"
 
 void PlayerMoney::Start() {
@@ -38,6 +39,5 @@ void PlayerMoney::AddMoney(int money, bool sound) {
 
 void PlayerMoney::ShowMoney() {
     if (!moneyTxt) return;
-    // WALLET-UI: the text widget is not in the UI module yet; once it is, write
-    // std::to_string(money) into moneyTxt here.
+    moneyTxt->text = std::to_string(money);
 }

@@ -1,6 +1,7 @@
 #include "progress/PlayerMoney2.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
 #include "progress/WalletStore.h"
 
 void PlayerMoney2::Awake() {
@@ -18,8 +19,7 @@ void PlayerMoney2::Save() {
 
 void PlayerMoney2::Show() {
     if (!moneyTxt) return;
-    // WALLET-UI: the text widget is not in the UI module yet; once it is, write
-    // std::to_string(moneyAmount) into moneyTxt here.
+    moneyTxt->text = std::to_string(moneyAmount);
 }
 
 int PlayerMoney2::GetMoney() {
