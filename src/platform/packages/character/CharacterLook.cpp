@@ -1,5 +1,7 @@
 #include "platform/packages/character/CharacterLook.h"
 
+#include "platform/render/Camera.h"
+
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
@@ -82,6 +84,8 @@ void CharacterLook::LateUpdate() {
             at.y = std::max(at.y, ground->point.y + clearance);
     }
     cam->SetPositionAndRotation(at, view);
+    if (auto* lens = cam->gameObject().GetComponent<Camera>())
+        lens->fieldOfView = fieldOfView;  // the scope narrows it
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/packages/vehicle/VehicleCamera.h"
 
+#include "platform/render/Camera.h"
+
 #include <cmath>
 
 #include "platform/engine/Engine.h"
@@ -55,6 +57,7 @@ void VehicleCamera::LateUpdate() {
         Cockpit(*car);
     else
         Chase(*car, Time::deltaTime());
+    if (auto* lens = GetComponent<Camera>()) lens->fieldOfView = fieldOfView;
 }
 
 void VehicleCamera::Cockpit(Transform& car) {
