@@ -191,7 +191,12 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
         r.body = rb.external;
         r.kind = world.Kind(r.body);
         r.layer = world.Layer(r.body);
+        // Back in the world after a time out of it (an inactive walker carried along by the
+        // car): it stands where its transform was put meanwhile, not where it left.
+        const bool rejoining = !world.IsEnabled(r.body);
         world.SetEnabled(r.body, true);
+        if (rejoining)
+            rb.externalTeleport ? rb.externalTeleport(WorldPose(t)) : world.SetPose(r.body, WorldPose(t));
     } else {
         if (shapes.empty()) {
             if (index >= 0) RemoveRecord(index);
