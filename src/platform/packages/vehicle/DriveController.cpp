@@ -134,6 +134,11 @@ void DriveController::FixedUpdate() {
         input.brake = controls.brake;
         input.steer = controls.steer;
         input.handbrake = controls.handbrake;
+    } else if (CurrentSpeed() < parkBelowKmh) {
+        // Left alone and nearly still: it holds itself, so it does not roll off down a hill
+        // while the hunter walks.
+        input.brake = 1;
+        input.handbrake = 1;
     }
     drive.Update(*body, input, Time::fixedDeltaTime());
 }

@@ -40,6 +40,7 @@ public:
     int steeredWheels = 2;        // the first this many of wheelNames steer
     bool readPlayerInput = true;  // false: the tutorial or a script fills `controls`
     std::string resetKey = "r";   // rights an overturned car while control is enabled
+    float parkBelowKmh = 3;       // without control and slower than this, the brakes hold it
 
     // Play state, set by the game.
     bool controlEnabled = true;  // the driver's input reaches the car only when set
