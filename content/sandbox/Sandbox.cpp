@@ -1,5 +1,10 @@
 #include "content/sandbox/Sandbox.h"
 
+#include "content/hunt/PlayerRig.h"
+#include "content/vehicles/Cars.h"
+#include "hunt/GameController3.h"
+#include "platform/physics/TerrainCollider.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -7,16 +12,10 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/TerrainMesh.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/WorldText.h"
 
 namespace content {
@@ -26,7 +25,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Scene;
-using engine::Vector2;
 using engine::Vector3;
 
 // The valley: 128 x 128 cells of 2 m, centred on the origin, cut into 8 x 8 chunks so the
@@ -97,6 +95,15 @@ void PaintGround(engine::MeshData& m) {
 void BuildTerrain(Scene& scene, const Ground& ground) {
     GameObject& terrain = scene.CreateObject("Terrain");
     engine::HeightGrid grid = ground.Grid();
+    // The same heights as the drawn ground, so wheels and boots stand on what is seen; the
+    // collider's first sample sits at its object, the grid's corner.
+    GameObject& ground_ = scene.CreateObject("Ground", &terrain.transform());
+    ground_.transform().SetPosition({-kHalf, 0, -kHalf});
+    auto data = std::make_shared<engine::TerrainData>();
+    data->columns = data->rows = kCells + 1;
+    data->cellSize = kCellSize;
+    data->heights.assign(grid.heights.begin(), grid.heights.end());
+    ground_.AddComponent<engine::TerrainCollider>().terrainData = data;
     auto chunk = [&](int cx, int cz, int step, float skirt) {
         engine::MeshData m = BuildTerrainChunk(grid, cx, cz, kChunkCells, kChunkCells, step, skirt);
         PaintGround(m);
@@ -183,62 +190,9 @@ void BuildSkyAndLight(Scene& scene, const Ground& ground) {
     light.color = {1, 0.96f, 0.88f, 1};
     light.intensity = 1;
 
-    GameObject& cam = scene.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform().SetPosition({0, ground.HeightAt(0, -90) + 22, -90});
-    cam.transform().SetEulerAngles({14, 0, 0});
-    auto& camera = cam.AddComponent<engine::Camera>();
-    camera.fieldOfView = 60;
-    camera.nearClipPlane = 0.3f;
-    camera.farClipPlane = 320;
-
     GameObject& sign = scene.CreateObject("Valley Sign");
     sign.transform().SetPosition({0, ground.HeightAt(0, 0) + 6, 0});
     sign.AddComponent<engine::WorldText>().text = "Ridgeback valley";
-}
-
-engine::Text& AddText(Scene& scene, GameObject& parent, const char* name, const std::string& text, float size,
-                      engine::TextAnchor alignment) {
-    GameObject& o = scene.CreateObject(name, &parent.transform());
-    o.AddComponent<engine::RectTransform>().Stretch(8);
-    auto& t = o.AddComponent<engine::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.alignment = alignment;
-    return t;
-}
-
-engine::Button& AddButton(Scene& scene, GameObject& canvas, const char* name, const char* label,
-                          Vector2 position) {
-    GameObject& o = scene.CreateObject(name, &canvas.transform());
-    o.AddComponent<engine::RectTransform>().Place({1, 0}, position, {180, 72});
-    o.AddComponent<engine::Image>().color = {0.1f, 0.12f, 0.1f, 0.7f};
-    AddText(scene, o, "Label", label, 26, engine::TextAnchor::MiddleCenter);
-    return o.AddComponent<engine::Button>();
-}
-
-void BuildHud(Scene& scene) {
-    GameObject& canvas = scene.CreateObject("HUD");
-    canvas.AddComponent<engine::RectTransform>();
-    canvas.AddComponent<engine::Canvas>();
-
-    GameObject& panel = scene.CreateObject("StatusPanel", &canvas.transform());
-    panel.AddComponent<engine::RectTransform>().Place({0, 1}, {20, -20}, {420, 56});
-    auto& back = panel.AddComponent<engine::Image>();
-    back.color = {0, 0, 0, 0.45f};
-    back.raycastTarget = false;
-    engine::Ref<engine::Text> status = &AddText(scene, panel, "StatusText", "Sandbox: look around the valley",
-                                                24, engine::TextAnchor::MiddleLeft);
-
-    auto say = [status](const char* line) {
-        return [status, line] {
-            if (status) status->text = line;
-        };
-    };
-    AddButton(scene, canvas, "EnterCarBtn", "Enter car", {-30, 30})
-        .onClick.AddListener(say("No car here yet"));
-    AddButton(scene, canvas, "FireBtn", "Fire", {-30, 120}).onClick.AddListener(say("Bang!"));
-    AddButton(scene, canvas, "MapBtn", "Map", {-30, 210}).onClick.AddListener(say("The map opens later"));
 }
 
 }  // namespace
@@ -248,11 +202,15 @@ void BuildSandbox(Scene& scene) {
     BuildTerrain(scene, ground);
     BuildFlora(scene, ground);
     BuildSkyAndLight(scene, ground);
-    BuildHud(scene);
 
-    auto& hunter = scene.CreateObject("Hunter");
-    hunter.tag = "PlayerFPS";
-    hunter.transform().SetPosition({0, ground.HeightAt(0, -70) + 1, -70});
+    // The whole ring: the hunter boards the car a second in, drives, and gets out on foot.
+    PlayerRigSettings settings;
+    settings.walkerStart = {0, ground.HeightAt(0, -70), -70};
+    settings.retryScene = "sandbox";
+    PlayerRig rig = BuildPlayerRig(scene, settings);
+    const Vector3 carAt{4, ground.HeightAt(4, -66) + 0.3f, -66};
+    GameObject& car = engine::Instantiate(CarTemplate(CarLooks()[0]), carAt);
+    rig.controller->SetVehicle(&car);
 }
 
 }  // namespace content

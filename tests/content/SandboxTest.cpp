@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "content/Scenes.h"
+#include "hunt/GameController3.h"
+#include "platform/packages/character/Rifle.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderService.h"
 #include "platform/runner/Dump.h"
@@ -61,29 +63,30 @@ TEST_F(SandboxTest, AHeadlessFrameDrawsNothingAndKeepsEveryComponent) {
     EXPECT_GE(render->MeshRenderers().size(), 300u) << "terrain chunks, trees and rocks";
     Camera* camera = Camera::main();
     ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(camera->name(), "Main Camera");
-    // The valley sign stands in front of the camera, on screen.
-    Vector3 sign = camera->WorldToScreenPoint(engine().Find("Valley Sign")->transform().position());
-    EXPECT_GT(sign.z, 0);
-    EXPECT_GT(sign.x, 0);
-    EXPECT_LT(sign.x, 1280);
+    EXPECT_EQ(camera->name(), "TpsCamera");  // on foot until the hunter has boarded
     Step(30);
     for (const LogLine& line : log().Lines())
         EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 TEST_F(SandboxTest, ButtonsAnswerScriptClicksAndTapsAndTheDumpShowsTheirTexts) {
-    EXPECT_EQ(DumpedText("HUD/StatusPanel/StatusText"), "Sandbox: look around the valley");
-    EXPECT_EQ(DumpedText("HUD/FireBtn/Label"), "Fire");
-
-    ASSERT_TRUE(hooks.click(*engine().Find("HUD/EnterCarBtn")));
-    EXPECT_EQ(DumpedText("HUD/StatusPanel/StatusText"), "No car here yet");
-    EXPECT_FALSE(hooks.click(*engine().Find("HUD/StatusPanel"))) << "no button there";
-
-    // A finger on the fire button, bottom right: 30 px in, the second button up.
-    hooks.touchDrag(1160, 156, 0, 0, 0.1f);
+    EXPECT_EQ(DumpedText("HUD/TopBar/ScoreText"), "Score 0");
+    EXPECT_FALSE(hooks.click(*engine().Find("HUD/TopBar"))) << "no button there";
+    // Both displays are off until the first boarding is over; show the on-foot one as
+    // getting out does, while the hunter still stands by the car with his rifle raised.
+    GameController3::Instance->playerFpsGui->SetActive(true);
+    EXPECT_EQ(DumpedText("HUD/FpsGui/FireBtn/Label"), "Fire");
+    auto* rifle = engine().Find("Hunter")->GetComponent<Rifle>();
+    ASSERT_NE(rifle, nullptr);
+    rifle->fireInterval = 0;  // no bolt to work between the two shots of this test
+    Step(36);
+    const int before = rifle->shotsFired;
+    ASSERT_TRUE(hooks.click(*engine().Find("HUD/FpsGui/FireBtn")));
+    EXPECT_EQ(rifle->shotsFired, before + 1);
+    // A finger on the fire button, bottom right (40 px in, 150 px square).
+    hooks.touchDrag(1165, 115, 0, 0, 0.1f);
     Step(10);
-    EXPECT_EQ(DumpedText("HUD/StatusPanel/StatusText"), "Bang!");
+    EXPECT_EQ(rifle->shotsFired, before + 2);
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include "content/animals/Animals.h"
+
+#include <array>
+
+#include "content/animals/AnimalModels.h"
+#include "hunt/AnimalStrike.h"
+#include "hunt/Enemy2.h"
+#include "hunt/Enemy3.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/PoseRig.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::PoseChannel;
+using engine::PoseMotion;
+using engine::PoseShape;
+
+namespace {
+
+// Bigger and more dangerous pays more; the runners are the fast ones.
+constexpr std::array<SpeciesInfo, 16> kSpecies = {{
+    {Animal::rabbit, 1.5f, 6.0f, 500, false, 0, 0},
+    {Animal::fox, 2.0f, 7.0f, 1000, false, 0, 0},
+    {Animal::wolf, 3.0f, 8.5f, 4000, true, 12, 2.0f},
+    {Animal::stag, 2.5f, 8.0f, 3500, false, 0, 0},
+    {Animal::bear, 2.0f, 6.0f, 8000, true, 10, 2.8f},
+    {Animal::elephant, 1.5f, 5.0f, 12000, true, 14, 4.5f},
+    {Animal::hippopotamus, 1.5f, 5.0f, 6000, true, 10, 3.5f},
+    {Animal::lion, 2.5f, 8.0f, 9000, true, 15, 2.8f},
+    {Animal::rhinoceros, 1.8f, 6.5f, 10000, true, 14, 3.5f},
+    {Animal::zebra, 2.5f, 8.0f, 3000, false, 0, 0},
+    {Animal::gazelle, 2.5f, 9.0f, 2000, false, 0, 0},
+    {Animal::hyena, 2.5f, 7.5f, 4000, true, 12, 2.2f},
+    {Animal::buffalo, 2.0f, 6.5f, 7000, true, 12, 3.2f},
+    {Animal::giraffe, 2.0f, 6.0f, 5000, false, 0, 0},
+    {Animal::cheetah, 3.0f, 11.0f, 6500, true, 14, 2.2f},
+    {Animal::leopard, 3.0f, 9.0f, 6000, true, 13, 2.3f},
+}};
+
+constexpr const char* kLegsA[] = {"Body/LegFL", "Body/LegBR"};
+constexpr const char* kLegsB[] = {"Body/LegFR", "Body/LegBL"};
+
+void AddRules(engine::PoseRig& rig, const AnimalShape& shape) {
+    const std::vector<std::string> a(std::begin(kLegsA), std::end(kLegsA));
+    const std::vector<std::string> b(std::begin(kLegsB), std::end(kLegsB));
+    rig.rules[AnimalClip::idle] = engine::PoseRules::Breathe("Body", 0.01f + shape.bounds.y * 0.005f);
+    engine::PoseRule lookAbout = engine::PoseRules::Breathe("Body");
+    lookAbout.motions.push_back({"Body/Head", PoseChannel::TurnY, PoseShape::Swing, 35, 1, 0, 1});
+    rig.rules[AnimalClip::idle2] = lookAbout;
+    engine::PoseRule walk = engine::PoseRules::Walk(a, b, 25, 1);
+    walk.motions.push_back({"Body/Head", PoseChannel::TurnX, PoseShape::Swing, 4, 2, 0, 1});
+    rig.rules[AnimalClip::walk] = walk;
+    rig.rules[AnimalClip::run] = engine::PoseRules::Run(a, b, "Body", 40, 2);
+    // Rolls onto its side and sinks to the ground.
+    engine::PoseRule death = engine::PoseRules::TipOver("Body", 90, 0.5f);
+    death.motions.push_back(
+        {"Body", PoseChannel::MoveY, PoseShape::Ramp, -shape.hipHeight * 0.7f, 1, 0, 0.5f});
+    rig.rules[AnimalClip::death] = death;
+    // A lunge with the head thrown down and up.
+    engine::PoseRule attack;
+    attack.motions.push_back({"Body", PoseChannel::MoveZ, PoseShape::Pulse, shape.bounds.z * 0.15f, 1, 0, 1});
+    attack.motions.push_back({"Body/Head", PoseChannel::TurnX, PoseShape::Pulse, 30, 1, 0, 1});
+    attack.motions.push_back({"Body/LegFL", PoseChannel::TurnX, PoseShape::Pulse, -35, 1, 0, 1});
+    attack.motions.push_back({"Body/LegFR", PoseChannel::TurnX, PoseShape::Pulse, -35, 1, 0, 1});
+    rig.rules[AnimalClip::attack] = attack;
+}
+
+}  // namespace
+
+const SpeciesInfo& Species(Animal animal) {
+    const int i = static_cast<int>(animal);
+    return kSpecies[i >= 0 && i < 16 ? i : 0];
+}
+
+void AuthorAnimal(EnemyFields& fields, const SpeciesInfo& species) {
+    fields.animal = species.animal;
+    fields.walkSpeed = species.walkSpeed;
+    fields.runSpeed = species.runSpeed;
+    fields.moneyAward = species.moneyAward;
+    fields.idle1AnimName = AnimalClip::idle;
+    fields.idle2AnimName = AnimalClip::idle2;
+    fields.walkAnimName = AnimalClip::walk;
+    fields.runAnimName = AnimalClip::run;
+    fields.deathAnimName = AnimalClip::death;
+    fields.attackAnimName = AnimalClip::attack;
+    // Mostly grazing and strolling; now and then a trot.
+    fields.anims = {AnimalClip::idle, AnimalClip::idle2, AnimalClip::walk, AnimalClip::walk, AnimalClip::run};
+}
+
+void AddAnimalClips(engine::Animation& player) {
+    using engine::WrapMode;
+    player.clips = {
+        {AnimalClip::idle, 2.0f, WrapMode::Loop, {}},  {AnimalClip::idle2, 3.0f, WrapMode::Loop, {}},
+        {AnimalClip::walk, 1.0f, WrapMode::Loop, {}},  {AnimalClip::run, 0.5f, WrapMode::Loop, {}},
+        {AnimalClip::death, 1.2f, WrapMode::Once, {}}, {AnimalClip::attack, 0.8f, WrapMode::Once, {}},
+    };
+    player.clip = AnimalClip::idle;
+}
+
+engine::Template AnimalTemplate(Animal animal, AnimalBrain brain) {
+    const SpeciesInfo& species = Species(animal);
+    return {std::string(AnimalName(animal)), [&species, brain](GameObject& root) {
+                GameObject& myself = engine::Engine::Current().CreateObject("Myself", &root.transform());
+                const AnimalShape shape = BuildAnimalModel(myself, species.animal);
+                AddAnimalClips(myself.AddComponent<engine::Animation>());
+                AddRules(myself.AddComponent<engine::PoseRig>(), shape);
+
+                auto& body = root.AddComponent<engine::Rigidbody>();
+                body.mass = shape.mass;
+                body.drag = 1;
+                body.constraints = engine::Rigidbody::FreezeRotationX | engine::Rigidbody::FreezeRotationZ;
+                auto& box = root.AddComponent<engine::BoxCollider>();
+                box.size = shape.bounds;
+                box.center = {0, shape.bounds.y * 0.5f, 0};
+
+                EnemyFields* fields = nullptr;
+                if (brain == AnimalBrain::Enemy3)
+                    fields = &root.AddComponent<Enemy3>().Authoring();
+                else
+                    fields = &root.AddComponent<Enemy2>().Authoring();
+                AuthorAnimal(*fields, species);
+                fields->Myself = &myself.transform();
+
+                if (species.dangerous) {
+                    auto& strike = root.AddComponent<AnimalStrike>();
+                    strike.strikeRange = species.strikeRange;
+                    strike.chargeRange = species.chargeRange;
+                }
+            }};
+}
+
+}  // namespace content

@@ -1,0 +1,209 @@
+#include "content/hunt/HuntHud.h"
+
+#include <fmt/format.h>
+
+#include "content/common/Ui.h"
+#include "content/markers/Overlays.h"
+#include "hunt/AnimalClass.h"
+#include "hunt/GameController3.h"
+#include "hunt/HudTouchZone.h"
+#include "hunt/Stats.h"
+#include "platform/packages/character/Rifle.h"
+#include "platform/packages/joystick/Joystick.h"
+#include "platform/packages/joystick/TouchArea.h"
+#include "platform/packages/vehicle/DriveController.h"
+#include "platform/packages/vehicle/PedalButton.h"
+#include "platform/packages/vehicle/SpeedText.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "progress/PlayerMoney2.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector2;
+
+namespace {
+
+const Color kPanel{0, 0, 0, 0.45f};
+const Color kGold{1, 0.86f, 0.35f, 1};
+
+// Calls fn on the level's controller while it lives (buttons outlive nothing, but be safe).
+std::function<void()> OnController(GameController3& c, void (GameController3::*fn)()) {
+    Ref<GameController3> ref(&c);
+    return [ref, fn] {
+        if (ref) (ref.get()->*fn)();
+    };
+}
+
+void BuildMoveStick(GameObject& display) {
+    GameObject& base = AddBox(display, "MoveStick", {0, 0}, {40, 40}, {220, 220}, {1, 1, 1, 0.18f});
+    GameObject& stick = AddBox(base, "Stick", {0.5f, 0.5f}, {0, 0}, {90, 90}, {1, 1, 1, 0.45f});
+    auto& joystick = base.AddComponent<engine::Joystick>();
+    joystick.baseImage = &base;
+    joystick.stickImage = &stick;
+    base.AddComponent<HudTouchZone>().joystick = &joystick;
+}
+
+void BuildLookArea(GameObject& display) {
+    // The right half of the screen turns drags into looking around.
+    GameObject& area = engine::Engine::Current().CreateObject("LookArea", &display.transform());
+    auto& rect = area.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0.5f, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    auto& look = area.AddComponent<engine::TouchArea>();
+    look.sensitivity = 0.12f;
+    area.AddComponent<HudTouchZone>().lookArea = &look;
+}
+
+void BuildFootDisplay(GameObject& display, GameController3& c, HudParts& parts) {
+    BuildLookArea(display);
+    BuildMoveStick(display);
+    Ref<GameController3> controller(&c);
+    auto fire = [controller] {
+        if (!controller || !controller->Player()) return;
+        if (auto* rifle = controller->Player()->GetComponent<engine::Rifle>(); rifle && rifle->Fire())
+            controller->PlayerShoot();  // a shot frightens the animals nearby
+    };
+    auto zoom = [controller] {
+        if (!controller || !controller->Player()) return;
+        if (auto* rifle = controller->Player()->GetComponent<engine::Rifle>()) rifle->ToggleZoom();
+    };
+    parts.fireBtn = &AddButton(display, "FireBtn", "Fire", {1, 0}, {-40, 40}, {150, 150}, fire,
+                               {0.45f, 0.08f, 0.05f, 0.75f})
+                         .gameObject();
+    parts.zoomBtn = &AddButton(display, "ZoomBtn", "Scope", {1, 0}, {-40, 210}, {150, 80}, zoom).gameObject();
+    parts.enterCarBtn = &AddButton(display, "EnterCarBtn", "Get in", {1, 0}, {-210, 40}, {170, 80},
+                                   OnController(c, &GameController3::EnterCar))
+                             .gameObject();
+}
+
+void AddPedal(GameObject& display, const std::string& name, const std::string& caption, Vector2 anchor,
+              Vector2 at, Vector2 size, const std::string& axis, float value) {
+    auto& button = AddButton(display, name, caption, anchor, at, size);
+    auto& pedal = button.gameObject().AddComponent<engine::PedalButton>();
+    pedal.axis = axis;
+    pedal.value = value;
+}
+
+void BuildCarDisplay(GameObject& display, GameController3& c, HudParts& parts) {
+    AddPedal(display, "GasBtn", "Gas", {1, 0}, {-40, 40}, {140, 190}, "Vertical", 1);
+    AddPedal(display, "BrakeBtn", "Brake", {1, 0}, {-200, 40}, {140, 130}, "Vertical", -1);
+    AddPedal(display, "LeftBtn", "<", {0, 0}, {40, 40}, {150, 130}, "Horizontal", -1);
+    AddPedal(display, "RightBtn", ">", {0, 0}, {210, 40}, {150, 130}, "Horizontal", 1);
+    parts.exitCarBtn = &AddButton(display, "ExitCarBtn", "Get out", {1, 1}, {-40, -270}, {170, 80},
+                                  OnController(c, &GameController3::ExitCar))
+                            .gameObject();
+    Ref<GameController3> controller(&c);
+    AddButton(display, "FlipBtn", "Flip", {1, 1}, {-40, -360}, {170, 70}, [controller] {
+        if (controller && controller->PlayerCarController())
+            controller->PlayerCarController()->ResetUpright();
+    });
+    auto& speed = AddLabel(display, "SpeedText", "0 km/h", {0.5f, 0}, {0, 40}, {260, 60}, 36);
+    speed.fontStyle = engine::Font::Style::Bold;
+    speed.gameObject().AddComponent<engine::SpeedText>();
+}
+
+void BuildTopBar(GameObject& canvas, GameController3& c, Stats& stats, HudParts& parts) {
+    GameObject& bar = AddBox(canvas, "TopBar", {0, 1}, {20, -20}, {300, 96}, kPanel);
+    auto& money = AddLabel(bar, "MoneyText", "0", {0, 1}, {14, -6}, {280, 44}, 32,
+                           engine::TextAnchor::MiddleLeft, kGold);
+    money.fontStyle = engine::Font::Style::Bold;
+    auto& score = AddLabel(bar, "ScoreText", stats.prefix + "0", {0, 1}, {14, -50}, {280, 40}, 26,
+                           engine::TextAnchor::MiddleLeft);
+    parts.moneyTextFoot = &money.gameObject();
+    parts.scoreText = &score.gameObject();
+    stats.scoreScreenTxt = &score.gameObject();
+    if (auto* wallet = c.GetComponent<PlayerMoney2>()) wallet->moneyTxt = &money;
+}
+
+void BuildStatistics(GameObject& canvas, Stats& stats, const std::vector<Animal>& species,
+                     const std::function<int(Animal)>& points, HudParts& parts) {
+    const float rowHeight = 34;
+    const float height = 150 + rowHeight * static_cast<float>(species.size());
+    GameObject& panel =
+        AddBox(canvas, "StatisticPanel", {0.5f, 0.5f}, {0, -20}, {560, height}, {0.05f, 0.06f, 0.05f, 0.9f});
+    AddLabel(panel, "Title", "Hunt statistics", {0.5f, 1}, {0, -30}, {520, 44}, 32).fontStyle =
+        engine::Font::Style::Bold;
+    AddLabel(panel, "Head", "Animal          Kills     Points", {0, 1}, {30, -70}, {500, 30}, 22,
+             engine::TextAnchor::MiddleLeft, {0.8f, 0.8f, 0.7f, 1});
+    for (size_t i = 0; i < species.size(); ++i) {
+        const Animal a = species[i];
+        const float y = -105 - rowHeight * static_cast<float>(i);
+        AddLabel(panel, std::string(AnimalName(a)), std::string(AnimalName(a)), {0, 1}, {30, y}, {220, 30},
+                 24, engine::TextAnchor::MiddleLeft);
+        AnimalClass row;
+        row.animalType = a;
+        row.animalScore = points ? points(a) : 1;
+        row.animalKillCountTxt = &AddLabel(panel, "Kills", "0", {0, 1}, {270, y}, {80, 30}, 24).gameObject();
+        row.animalScoreSumTxt = &AddLabel(panel, "Points", "0", {0, 1}, {390, y}, {100, 30}, 24).gameObject();
+        stats.animalEntity.push_back(row);
+    }
+    stats.scoreTableTxt = &AddLabel(panel, "Total", "0", {0.5f, 0}, {0, 40}, {300, 40}, 30,
+                                    engine::TextAnchor::MiddleCenter, kGold)
+                               .gameObject();
+    parts.statisticPanel = &panel;
+    parts.backStatsBtn = &AddButton(panel, "BackStatsBtn", "Back", {1, 0}, {-16, 16}, {120, 56},
+                                    [panelRef = Ref<GameObject>(&panel)] {
+                                        if (panelRef) panelRef->SetActive(false);
+                                    })
+                              .gameObject();
+    panel.SetActive(false);
+}
+
+void BuildGameOver(GameObject& canvas, const std::string& retryScene, HudParts& parts) {
+    GameObject& screen = AddScreenPanel(canvas, "GameOverGui", {0.15f, 0.02f, 0.02f, 0.55f});
+    AddLabel(screen, "Title", "An animal got you", {0.5f, 1}, {0, -60}, {800, 70}, 48).fontStyle =
+        engine::Font::Style::Bold;
+    auto reload = [retryScene] { engine::Engine::Current().LoadScene(retryScene); };
+    auto menu = [retryScene] {
+        auto& e = engine::Engine::Current();
+        e.LoadScene(e.HasScene("menu") ? "menu" : retryScene);
+    };
+    AddButton(screen, "RetryBtn", "Hunt again", {0.5f, 0}, {-150, 40}, {260, 80}, reload);
+    AddButton(screen, "MenuBtn", "Menu", {0.5f, 0}, {150, 40}, {260, 80}, menu);
+    screen.SetActive(false);
+    parts.gameOverGui = &screen;
+}
+
+}  // namespace
+
+HudParts BuildHuntHud(engine::Scene& scene, GameController3& c, Stats& stats,
+                      const std::vector<Animal>& species, const std::string& retryScene,
+                      const std::function<int(Animal)>& points) {
+    HudParts parts;
+    GameObject& canvas = AddCanvas(scene, "HUD");
+    parts.canvas = &canvas;
+    parts.messages = &AddScreenPanel(canvas, "Messages");
+    GameObject& foot = AddScreenPanel(canvas, "FpsGui");
+    GameObject& drive = AddScreenPanel(canvas, "CarGui");
+    parts.fpsGui = &foot;
+    parts.carGui = &drive;
+    BuildFootDisplay(foot, c, parts);
+    BuildCarDisplay(drive, c, parts);
+    BuildTopBar(canvas, c, stats, parts);
+    BuildStatistics(canvas, stats, species, points, parts);
+    BuildGameOver(canvas, retryScene, parts);
+    // The statistics panel shows over the game-over screen.
+    parts.statisticPanel->transform().SetSiblingIndex(canvas.transform().childCount());
+    GameObject& claw = engine::Instantiate(markers::ClawOverlay());
+    claw.transform().SetParent(&canvas.transform(), false);
+
+    c.playerFpsGui = parts.fpsGui;
+    c.playerCarGui = parts.carGui;
+    c.enterCarBtn = parts.enterCarBtn;
+    c.exitCarBtn = parts.exitCarBtn;
+    c.damagedGui = &claw;
+    c.gameOverGui = parts.gameOverGui;
+    c.statisticPanel = parts.statisticPanel;
+    c.backStatsBtn = parts.backStatsBtn;
+    c.messagesGUI = parts.messages;
+    c.floatingMessages = markers::FloatingMessage();
+    return parts;
+}
+
+}  // namespace content

@@ -1,0 +1,28 @@
+// The two heads-up displays of a hunting level and its screens, on one canvas.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hunt/Animal.h"
+#include "platform/engine/Engine.h"
+
+class GameController3;
+class Stats;
+
+namespace content {
+
+struct HudParts {
+    engine::Ref<engine::GameObject> canvas, fpsGui, carGui, enterCarBtn, exitCarBtn, fireBtn, zoomBtn;
+    engine::Ref<engine::GameObject> gameOverGui, statisticPanel, backStatsBtn, messages, pausePanel;
+    engine::Ref<engine::GameObject> moneyTextFoot, moneyTextCar, scoreText;
+};
+
+// Builds the displays for `controller` (buttons call it, its wallet shows its balance) and
+// fills the statistics rows of `stats`.
+HudParts BuildHuntHud(engine::Scene& scene, GameController3& controller, Stats& stats,
+                      const std::vector<Animal>& species, const std::string& retryScene,
+                      const std::function<int(Animal)>& pointsFor);
+
+}  // namespace content

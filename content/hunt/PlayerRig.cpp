@@ -1,0 +1,87 @@
+#include "content/hunt/PlayerRig.h"
+
+#include "content/characters/DriverFigure.h"
+#include "content/common/Parts.h"
+#include "content/hunt/HuntHud.h"
+#include "content/markers/MiniMapLayer.h"
+#include "content/markers/MiniMapRig.h"
+#include "hunt/GameController3.h"
+#include "hunt/MiniMap.h"
+#include "hunt/Stats.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/packages/character/CharacterInput.h"
+#include "platform/packages/character/CharacterLook.h"
+#include "platform/packages/character/CharacterMotor.h"
+#include "platform/packages/character/Rifle.h"
+#include "platform/packages/vehicle/VehicleCamera.h"
+#include "platform/render/Camera.h"
+#include "progress/PlayerMoney2.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::PrimitiveType;
+
+namespace {
+
+GameObject& AddCamera(engine::Scene& scene, const std::string& name) {
+    GameObject& o = scene.CreateObject(name);
+    o.tag = "MainCamera";
+    auto& cam = o.AddComponent<engine::Camera>();
+    cam.fieldOfView = 60;
+    cam.nearClipPlane = 0.3f;
+    cam.farClipPlane = 450;
+    cam.cullingMask = ExcludeMiniMap(~0);  // the markers are for the minimap alone
+    return o;
+}
+
+GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObject& camera) {
+    GameObject& hunter = scene.CreateObject("Hunter");
+    hunter.tag = "PlayerFPS";  // the entrance, the animals and the level edges know him by it
+    hunter.transform().SetPosition(at);
+    BuildHunterModel(hunter, {0.3f, 0.36f, 0.2f});
+    GameObject& rifle =
+        AddAnchor(hunter.transform().Find("Body")->gameObject(), "Rifle", {0.3f, 0.45f, 0.25f});
+    AddPart(rifle, "Stock", PrimitiveType::Cube, {0, 0, -0.15f}, {0.07f, 0.1f, 0.35f}, {0.35f, 0.22f, 0.1f});
+    AddPart(rifle, "Barrel", PrimitiveType::Cylinder, {0, 0.03f, 0.35f}, {0.04f, 0.35f, 0.04f},
+            {0.15f, 0.15f, 0.15f}, {90, 0, 0});
+    hunter.AddComponent<engine::CharacterMotor>();
+    hunter.AddComponent<engine::CharacterLook>().cameraTransform = &camera.transform();
+    auto& gun = hunter.AddComponent<engine::Rifle>();
+    gun.model = &rifle;
+    gun.mouseFires =
+        false;  // the first finger is also the mouse: with the touch display, the Fire button shoots
+    hunter.AddComponent<engine::CharacterInput>();
+    return hunter;
+}
+
+}  // namespace
+
+PlayerRig BuildPlayerRig(engine::Scene& scene, const PlayerRigSettings& s) {
+    GameObject& gc = scene.CreateObject("GameController");
+    auto& controller = gc.AddComponent<GameController3>();
+    gc.AddComponent<PlayerMoney2>();
+    auto& stats = gc.AddComponent<Stats>();
+    controller.stats = &stats;
+
+    GameObject& tpsCamera = AddCamera(scene, "TpsCamera");
+    GameObject& carCamera = AddCamera(scene, "CarCamera");
+    carCamera.AddComponent<engine::VehicleCamera>();
+    controller.playerTpsCamera = &tpsCamera;
+    controller.playerCarCamera = &carCamera;
+
+    GameObject& hunter = BuildHunter(scene, s.walkerStart, tpsCamera);
+    controller.playerPerson = &hunter;
+    GameObject& driver = engine::Instantiate(DriverFigureTemplate(), s.walkerStart);
+    driver.SetActive(false);  // the controller switches it on to board
+    controller.playerDummyDriver = &driver;
+
+    HudParts hud = BuildHuntHud(scene, controller, stats, s.species, s.retryScene, s.pointsFor);
+    markers::MiniMapRig map = markers::BuildMiniMap(scene, s.carDistance);
+    controller.miniMap = map.map;
+    markers::AddMiniMapView(*hud.fpsGui, map);
+    markers::AddMiniMapView(*hud.carGui, map);
+    return {&controller, &hunter, hud.canvas};
+}
+
+}  // namespace content

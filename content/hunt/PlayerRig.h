@@ -1,0 +1,33 @@
+// Everything a hunting level needs around the player: the level controller with its wallet,
+// the walking hunter and his camera, the driver figure, the vehicle camera, both heads-up
+// displays, the damage overlay, the game-over screen with its statistics, and the pause.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hunt/Animal.h"
+#include "platform/engine/Engine.h"
+
+class GameController3;
+
+namespace content {
+
+struct PlayerRigSettings {
+    engine::Vector3 walkerStart;           // where the hunter stands before boarding
+    std::vector<Animal> species;           // rows of the statistics panel
+    std::function<int(Animal)> pointsFor;  // statistics points of one kill
+    std::string retryScene;                // the game-over screen's retry reloads this
+    float carDistance = 150;               // world units from the walker to the minimap's edge
+};
+
+struct PlayerRig {
+    engine::Ref<GameController3> controller;
+    engine::Ref<engine::GameObject> hunter;
+    engine::Ref<engine::GameObject> hud;
+};
+
+PlayerRig BuildPlayerRig(engine::Scene& scene, const PlayerRigSettings& settings);
+
+}  // namespace content

@@ -1,0 +1,111 @@
+#include "content/vehicles/Cars.h"
+
+#include "content/common/Parts.h"
+#include "hunt/CarComponents.h"
+#include "hunt/CarEntrance.h"
+#include "platform/packages/vehicle/DriveController.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Vector3;
+
+const std::vector<CarLook>& CarLooks() {
+    static const std::vector<CarLook> looks = {
+        {"Ranger", {0.25f, 0.42f, 0.22f}, {0.15f, 0.15f, 0.15f}, 2.6f, true},
+        {"Bison", {0.62f, 0.18f, 0.12f}, {0.2f, 0.2f, 0.2f}, 1.6f, false},
+        {"Falcon", {0.85f, 0.78f, 0.55f}, {0.3f, 0.25f, 0.2f}, 2.2f, true},
+    };
+    return looks;
+}
+
+namespace {
+
+const Color kGlass{0.12f, 0.16f, 0.2f};
+const Color kTyre{0.08f, 0.08f, 0.08f};
+const Color kRim{0.6f, 0.6f, 0.62f};
+const Color kLamp{1.0f, 0.95f, 0.75f};
+const Color kTail{0.75f, 0.08f, 0.05f};
+
+void BuildWheel(GameObject& car, const std::string& name, const Vector3& at) {
+    // The wheel object sits at the wheel's centre; the tyre lies on its side under it.
+    GameObject& wheel = AddAnchor(car, name, at);
+    AddPart(wheel, "Tyre", PrimitiveType::Cylinder, {}, {0.8f, 0.15f, 0.8f}, kTyre, {0, 0, 90});
+    AddPart(wheel, "Rim", PrimitiveType::Cylinder, {}, {0.45f, 0.16f, 0.45f}, kRim, {0, 0, 90});
+}
+
+void BuildBody(GameObject& car, const CarLook& look, const Color& paint) {
+    AddPaintedPart(car, "Body", PrimitiveType::Cube, {0, 0.9f, 0}, {1.8f, 0.7f, 4.4f}, paint);
+    const float cabZ = 0.8f - look.cabinLength / 2;  // the cab's front stands over the front axle
+    AddPaintedPart(car, "Cabin", PrimitiveType::Cube, {0, 1.6f, cabZ}, {1.7f, 0.7f, look.cabinLength}, paint);
+    AddPart(car, "Windscreen", PrimitiveType::Cube, {0, 1.65f, cabZ + look.cabinLength / 2 + 0.01f},
+            {1.5f, 0.5f, 0.05f}, kGlass);
+    AddPart(car, "WindowR", PrimitiveType::Cube, {0.86f, 1.65f, cabZ},
+            {0.05f, 0.45f, look.cabinLength * 0.8f}, kGlass);
+    AddPart(car, "BumperF", PrimitiveType::Cube, {0, 0.6f, 2.25f}, {1.9f, 0.25f, 0.2f}, look.trim);
+    AddPart(car, "BumperR", PrimitiveType::Cube, {0, 0.6f, -2.25f}, {1.9f, 0.25f, 0.2f}, look.trim);
+    AddPart(car, "Grille", PrimitiveType::Cube, {0, 0.95f, 2.21f}, {1.0f, 0.35f, 0.05f}, look.trim);
+    for (float x : {-0.65f, 0.65f}) {
+        AddPart(car, x < 0 ? "LampL" : "LampR", PrimitiveType::Cube, {x, 1.0f, 2.21f}, {0.3f, 0.18f, 0.05f},
+                kLamp);
+        AddPart(car, x < 0 ? "TailL" : "TailR", PrimitiveType::Cube, {x, 1.0f, -2.21f}, {0.3f, 0.15f, 0.05f},
+                kTail);
+    }
+    if (look.roofRack)
+        AddPart(car, "RoofRack", PrimitiveType::Cube, {0, 2.0f, cabZ}, {1.5f, 0.08f, look.cabinLength * 0.8f},
+                look.trim);
+    if (look.cabinLength < 2)
+        AddPart(car, "Spare", PrimitiveType::Cylinder, {0, 1.45f, -1.6f}, {0.75f, 0.12f, 0.75f}, kTyre);
+}
+
+// The driver's door on the left: hinged at its front edge, yaw 0 shut, yaw 60 open outwards.
+GameObject& BuildDoor(GameObject& car, const Color& paint) {
+    GameObject& hinge = AddAnchor(car, "DoorHinge", {-0.91f, 1.25f, 1.0f});
+    AddPaintedPart(hinge, "DoorPanel", PrimitiveType::Cube, {0, 0, -0.55f}, {0.06f, 0.8f, 1.1f}, paint);
+    AddPart(hinge, "DoorWindow", PrimitiveType::Cube, {-0.01f, 0.4f, -0.55f}, {0.06f, 0.4f, 0.9f}, kGlass);
+    return hinge;
+}
+
+void BuildAnchors(GameObject& car, GameObject& door) {
+    auto& anchors = car.AddComponent<CarComponents>();
+    anchors.seatPoint = &AddAnchor(car, "SeatPoint", {-0.4f, 0.15f, 0.35f}).transform();
+    anchors.seatPoint2 = &AddAnchor(car, "SeatPoint2", {-0.55f, 0.3f, 0.35f}).transform();
+    anchors.openDoorPoint = &AddAnchor(car, "OpenDoorPoint", {-1.55f, 0.0f, 0.45f}, {0, 90, 0}).transform();
+    anchors.door = &door.transform();
+    // The entrance: where the walker waits while driving (one unit above his feet) and the
+    // trigger that offers the enter button when he stands by the door.
+    GameObject& entrance = AddAnchor(car, "CarEntrance", {-2.0f, 1.0f, 0.45f});
+    entrance.AddComponent<CarEntrance>();
+    auto& zone = entrance.AddComponent<engine::BoxCollider>();
+    zone.isTrigger = true;
+    zone.size = {2.2f, 2.0f, 3.0f};
+    anchors.doorTrigger = &entrance;
+}
+
+}  // namespace
+
+engine::Template CarTemplate(const CarLook& look) {
+    return CarTemplate(look, look.paint);
+}
+
+engine::Template CarTemplate(const CarLook& look, const Color& paint) {
+    return {look.name, [look, paint](GameObject& car) {
+                car.tag = "Player";
+                BuildBody(car, look, paint);
+                GameObject& door = BuildDoor(car, paint);
+                BuildWheel(car, "WheelFL", {-0.85f, 0.4f, 1.4f});
+                BuildWheel(car, "WheelFR", {0.85f, 0.4f, 1.4f});
+                BuildWheel(car, "WheelRL", {-0.85f, 0.4f, -1.4f});
+                BuildWheel(car, "WheelRR", {0.85f, 0.4f, -1.4f});
+                BuildAnchors(car, door);
+                car.AddComponent<engine::Rigidbody>().mass = 1500;
+                // Nobody drives it until the driver is seated.
+                car.AddComponent<engine::DriveController>().controlEnabled = false;
+            }};
+}
+
+}  // namespace content

@@ -1,0 +1,290 @@
+#include "hunt/EnemyBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "hunt/GameController3.h"
+#include "hunt/SpawnPoints.h"
+#include "platform/animation/Animation.h"
+#include "platform/engine/Engine.h"
+#include "platform/packages/character/HitInfo.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/system/Analytics.h"
+
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kTurnRate = 5;          // the turn covers frame time x 5 of what is left
+constexpr float kDistanceCheck = 0.1f;  // Enemy3's seconds between distance checks
+constexpr float kSettleTime = 5;        // seconds before an idle animal may be made kinematic
+
+inline bool PoseIsLocal(const engine::Transform& t) {
+    const engine::Transform* parent = t.parent();
+    return !parent ||
+           (!parent->parent() && parent->localPosition() == Vector3::zero() &&
+            parent->localRotation() == Quaternion::identity() && parent->localScale() == Vector3::one());
+}
+
+// The rotation that looks along the level direction (dx, 0, dz) of length `length`, world up:
+// a turn about the vertical only, built without the general look-rotation's matrix.
+inline Quaternion LookAlong(float dx, float dz, float length) {
+    const float w = length + dz;
+    const float n = std::sqrt(dx * dx + w * w);
+    if (n < 1e-6f * length) return {0, 1, 0, 0};  // straight behind: half a turn
+    return {0, dx / n, 0, w / n};
+}
+
+// Equal to within a millionth in every component (either sign: q and -q turn alike).
+inline bool SameRotation(const Quaternion& a, const Quaternion& b) {
+    const float sign = Quaternion::Dot(a, b) < 0 ? -1.0f : 1.0f;
+    return std::fabs(a.x - sign * b.x) + std::fabs(a.y - sign * b.y) + std::fabs(a.z - sign * b.z) +
+               std::fabs(a.w - sign * b.w) <
+           1e-6f;
+}
+
+// Normalised linear interpolation along the shorter arc, as Quaternion::Lerp, kept here
+// where the whole herd turns every frame.
+inline Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t) {
+    const float sign = Quaternion::Dot(a, b) < 0 ? -1.0f : 1.0f;
+    const float x = a.x + (sign * b.x - a.x) * t, y = a.y + (sign * b.y - a.y) * t;
+    const float z = a.z + (sign * b.z - a.z) * t, w = a.w + (sign * b.w - a.w) * t;
+    const float inv = 1.0f / std::sqrt(x * x + y * y + z * z + w * w);
+    return {x * inv, y * inv, z * inv, w * inv};
+}
+
+void SendEvent(std::string_view prefix, Animal animal) {
+    if (auto* analytics = engine::Engine::Current().GetService<engine::Analytics>())
+        analytics->CustomEvent(std::string(prefix) + std::string(AnimalName(animal)));
+}
+
+}  // namespace
+
+const engine::NameTable* EnemyBase::Names() const {
+    static const auto table = engine::NameTable::Of<EnemyBase>([](auto& t) {
+        t.Message("OnHit", &EnemyBase::OnHit);
+        t.Message("Attack", &EnemyBase::Attack);
+        t.Message("CloserAttack", &EnemyBase::CloserAttack);
+    });
+    return &table;
+}
+
+void EnemyBase::Awake() {
+    myTransform = &transform();
+    rb = GetComponent<engine::Rigidbody>();
+    if (Myself) anim = Myself->gameObject().GetComponent<engine::Animation>();
+}
+
+void EnemyBase::Start() {
+    StartCoroutine(StartRoutine());
+}
+
+engine::Routine EnemyBase::StartRoutine() {
+    if (GameController3::Instance && GameController3::Instance->Player()) {
+        player = GameController3::Instance->Player();
+        playerTransform = &player->transform();
+    }
+    sqrMaxRange = static_cast<float>(maxRange) * static_cast<float>(maxRange);
+    co_await engine::WaitForSeconds(kSettleTime);
+    started = true;
+}
+
+void EnemyBase::Update() {
+    if (hp <= 0 || engine::Time::timeScale() < 0.01f) return;
+    const float dt = engine::Time::deltaTime();
+    if (timethink <= 0)
+        Decide();
+    else
+        timethink -= dt;
+
+    // Clips that do not loop are started again. A looping clip never stops by itself, so
+    // only a clip that ends needs the player asked.
+    if (!currentLoops)
+        if (engine::Animation* clips = anim.get(); clips && !clips->isPlaying())
+            clips->CrossFade(currentAnimation);
+
+    engine::Rigidbody* body = rb.get();
+    if (currentKind == ClipKind::Idle) {
+        if (started && body) body->isKinematic = true;
+        return;
+    }
+    if (body) body->isKinematic = false;
+
+    // The herd's parent normally stands at the origin unturned: then the local pose is the
+    // world pose and the parent's math can be skipped.
+    engine::Transform& self = *myTransform;
+    const bool local = PoseIsLocal(self);
+    const Vector3 position = local ? self.localPosition() : self.position();
+    targetPosition.y = position.y;
+    const float dx = targetPosition.x - position.x;
+    const float dz = targetPosition.z - position.z;
+    const float left = std::sqrt(dx * dx + dz * dz);
+    // Standing on the target there is no direction to look along: keep the heading.
+    if (left > 1e-6f) {
+        const Quaternion now = local ? self.localRotation() : self.rotation();
+        const Quaternion look = LookAlong(dx, dz, left);
+        // Once it faces the target the turn gives back the same rotation: skip it.
+        if (!SameRotation(now, look)) {
+            const Quaternion turned = Nlerp(now, look, std::min(dt * kTurnRate, 1.0f));
+            if (local)
+                self.SetLocalRotation(turned);
+            else
+                self.SetRotation(turned);
+        }
+    }
+    const float speed = currentKind == ClipKind::Walk  ? walkSpeed
+                        : currentKind == ClipKind::Run ? runSpeed
+                                                       : 0;
+    if (speed <= 0) return;
+    const float step = speed * dt;
+    // Never past the target.
+    const Vector3 moved = step >= left ? targetPosition : position + Vector3(dx, 0, dz) * (step / left);
+    if (local)
+        self.SetLocalPosition(moved);
+    else
+        self.SetPosition(moved);
+}
+
+void EnemyBase::FixedUpdate() {
+    // The walker's transform goes with his object; he is only inactive while driving, and
+    // then the controller keeps him at the car, so a car that comes close frightens too.
+    if (hp <= 0 || !playerTransform) return;
+    if (!everyStep) {
+        timeToCalcDistance -= engine::Time::fixedDeltaTime();
+        if (timeToCalcDistance > 0) return;
+        timeToCalcDistance = kDistanceCheck;
+    }
+    if (PlayerWithin(sqrMaxRange)) Panic(timethinkClosePanic);
+    if (testDamage > 0) {
+        ApplyDamageCore(testDamage);
+        testDamage = 0;
+    }
+}
+
+bool EnemyBase::PlayerWithin(float sqrDistance) const {
+    const engine::Transform* walker = playerTransform.get();
+    if (!walker) return false;
+    const Vector3 mine = PoseIsLocal(*myTransform) ? myTransform->localPosition() : myTransform->position();
+    const Vector3 his = PoseIsLocal(*walker) ? walker->localPosition() : walker->position();
+    return (mine - his).sqrMagnitude() < sqrDistance;
+}
+
+Vector3 EnemyBase::RandomTarget() const {
+    const int x = engine::Random::Range(minWorldX, maxWorldX);
+    const int z = engine::Random::Range(minWorldZ, maxWorldZ);
+    return {static_cast<float>(x), 50, static_cast<float>(z)};
+}
+
+void EnemyBase::SetClip(const std::string& name) {
+    currentAnimation = name;
+    // Names are compared once here, not every frame.
+    if (name == idle1AnimName || name == idle2AnimName)
+        currentKind = ClipKind::Idle;
+    else if (name == walkAnimName)
+        currentKind = ClipKind::Walk;
+    else if (name == runAnimName)
+        currentKind = ClipKind::Run;
+    else
+        currentKind = ClipKind::Other;
+    currentLoops = false;
+    if (engine::Animation* clips = anim.get()) {
+        clips->CrossFade(currentAnimation);
+        const engine::AnimationState* state = clips->State(currentAnimation);
+        currentLoops = state && state->clip.wrapMode == engine::WrapMode::Loop;
+    }
+}
+
+void EnemyBase::Decide() {
+    targetPosition = RandomTarget();
+    timethink = engine::Random::Range(2.1f, 10.0f);
+    if (!anims.empty()) SetClip(anims[engine::Random::Range(0, static_cast<int>(anims.size()))]);
+    panic = false;
+}
+
+void EnemyBase::Panic(float _timethink) {
+    if (panic) return;
+    panic = true;
+    targetPosition = RandomTarget();
+    timethink = _timethink;
+    SetClip(runAnimName);
+}
+
+void EnemyBase::Attack(float _timethink) {
+    if (playerTransform) targetPosition = playerTransform->position();
+    timethink = _timethink;
+    SetClip(runAnimName);
+}
+
+void EnemyBase::CloserAttack(float _timethink) {
+    if (playerTransform) targetPosition = playerTransform->position();
+    timethink = _timethink;
+    SetClip(attackAnimName);
+    if (GameController3::Instance) GameController3::Instance->PlayerDamaged();
+}
+
+void EnemyBase::OnHit(const engine::HitInfo& hit) {
+    if (hp <= 0) return;
+    hp -= hit.damage;
+    if (hp > 0) return;
+    // Stags and bears lie bigger than the rest.
+    Die(animal == Animal::stag || animal == Animal::bear ? 1.5f : 1.0f);
+}
+
+void EnemyBase::ApplyDamageCore(int damage) {
+    if (hp <= 0) return;
+    hp -= static_cast<float>(damage);
+    if (hp > 0) return;
+    Die(1.5f);
+}
+
+void EnemyBase::Die(float pickupRadius) {
+    if (engine::Animation* clips = anim.get()) clips->CrossFade(deathAnimName);
+    if (engine::Rigidbody* body = rb.get()) {
+        // Limp: the corpse falls over where it stands.
+        body->isKinematic = false;
+        body->drag = 10;
+        body->constraints = engine::Rigidbody::None;
+    }
+    // The sphere is added at death, so a living animal has no pickup area.
+    auto& pickup = gameObject().AddComponent<engine::SphereCollider>();
+    pickup.isTrigger = true;
+    pickup.radius = pickupRadius;
+    SendEvent("Player Kill Animal ", animal);
+}
+
+void EnemyBase::OnTriggerEnter(engine::Collider& other) {
+    if (!other.CompareTag(playerTag) || getAnimal || hp > 0) return;
+    getAnimal = true;
+    GetAnimal();
+}
+
+void EnemyBase::GetAnimal() {
+    Collect();
+    // The map icon answers "OnDead" by hiding its markers.
+    gameObject().SendMessage("OnDead");
+    SendEvent("Player Get Animal ", animal);
+    gameObject().SetActive(false);
+}
+
+void EnemyBase::Resurrection() {
+    getAnimal = false;
+    if (GameController3::Instance && GameController3::Instance->animalSpawnPoints && playerTransform)
+        myTransform->SetPosition(
+            GameController3::Instance->animalSpawnPoints->GetFarSpawnPoint(*playerTransform));
+    hp = 100;
+    // The corpse may have rolled over: stand it up on its old heading.
+    myTransform->SetRotation(Quaternion::Euler(0, myTransform->eulerAngles().y, 0));
+    if (engine::Rigidbody* body = rb.get()) {
+        // Upright again: it may still turn about the vertical.
+        body->isKinematic = false;
+        body->drag = 1;
+        body->constraints = engine::Rigidbody::FreezeRotationX | engine::Rigidbody::FreezeRotationZ;
+    }
+    if (!anims.empty()) SetClip(anims[engine::Random::Range(0, static_cast<int>(anims.size()))]);
+    // The map icon answers "Resurrection" by showing its markers again.
+    gameObject().SendMessage("Resurrection");
+    panic = false;
+    if (auto* pickup = GetComponent<engine::SphereCollider>()) engine::Destroy(*pickup);
+}

@@ -1,0 +1,41 @@
+// What is authored with an animal: species, clips, speeds, think times, health and award.
+// Enemy3 shows these to every other component; Enemy2 keeps them to itself and only the
+// content builders reach them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hunt/Animal.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/math/Vector3.h"
+
+struct EnemyFields {
+    Animal animal = Animal::rabbit;         // species, also its text in analytics events
+    engine::Ref<engine::Transform> Myself;  // the child carrying the clip player
+    float walkSpeed = 3;                    // world units per second while the walk clip is current
+    float runSpeed = 5;                     // world units per second while the run clip is current
+    float timethink = 0;                    // seconds to the next decision; 0 decides in the first frame
+    float timethinkShootPanic = 10;         // think time of a panic caused by a shot
+    float timethinkClosePanic = 6;          // think time of a panic caused by the player coming close
+    float hp = 100;                         // health; 0 or below is dead
+    int maxRange = 20;                      // world units below which the player makes it panic
+    int moneyAward = 10000;                 // money paid when the corpse is collected
+    std::vector<std::string> anims;         // the clips a decision draws from; at least one
+    std::string idle1AnimName;              // the two idle clips: an idle animal stands still
+    std::string idle2AnimName;
+    std::string walkAnimName;
+    std::string runAnimName;  // also panic and the charge
+    std::string deathAnimName = "death";
+    std::string attackAnimName;      // the close strike
+    engine::Vector3 targetPosition;  // where it is heading; every decision overwrites it
+    int testDamage = 0;              // above 0: applied at the next distance check, then reset
+
+    // The square random targets are drawn from, in whole world units. Authored per animal for
+    // Enemy2; Enemy3 never exposes them, so its square stays the whole 1000 x 1000 map.
+    int minWorldX = 0;
+    int minWorldZ = 0;
+    int maxWorldX = 1000;
+    int maxWorldZ = 1000;
+};
