@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/packages/ads/CachingNetwork.h"
+#include "platform/packages/ads/PlacementNetwork.h"
+#include "platform/packages/social/GameServices.h"
 #include "platform/runner/Dump.h"
 #include "platform/runner/Platform.h"
 #include "platform/runner/ScriptPlayer.h"
@@ -72,6 +75,11 @@ int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::os
     platform->AddServices(engine);
     engine.AddService(PrefStore::Open(dataDir.Path()));
     engine.AddService(std::make_unique<Analytics>(dataDir.Path()));
+    // The two ad networks and the game services answer from the start, so a first scene's
+    // requests are heard (the window fits them with their on-screen players after a frame).
+    engine.AddService(std::make_unique<PlacementNetwork>());
+    engine.AddService(std::make_unique<CachingNetwork>());
+    engine.AddService(std::make_unique<GameServices>(dataDir.Path()));
 
     engine.LoadSceneNow(scene);
     auto* player = engine.GetService<ScriptPlayer>();
