@@ -1,16 +1,20 @@
 #include "content/Scenes.h"
 
+#include "content/hunt/HuntLevels.h"
 #include "content/sandbox/Sandbox.h"
 #include "platform/engine/Engine.h"
 
 namespace content {
 
 void RegisterScenes(engine::Engine& e) {
+    e.RegisterScene("hunt_forest", BuildHuntForest);
+    e.RegisterScene("hunt_savanna", BuildHuntSavanna);
     e.RegisterScene("sandbox", BuildSandbox);
 }
 
+// No menus yet: the game opens on the first hunting level.
 const char* FirstScene() {
-    return "sandbox";
+    return "hunt_forest";
 }
 
 }  // namespace content

@@ -17,6 +17,11 @@ void PlayerMoney2::Save() {
     WalletStore::Save(moneyAmount);
 }
 
+void PlayerMoney2::DumpState(DumpFields& out) const {
+    out.emplace_back("moneyAmount", std::to_string(moneyAmount));
+    out.emplace_back("digestMatches", WalletStore::StoredPairMatches() ? "true" : "false");
+}
+
 void PlayerMoney2::Show() {
     if (!moneyTxt) return;
     moneyTxt->text = std::to_string(moneyAmount);

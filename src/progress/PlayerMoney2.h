@@ -34,5 +34,7 @@ public:
     int GetMoney();
     // Negative to spend. Nothing is refused: checking the price is the caller's task.
     void AddMoney(int money);
+    // The headless dump shows the balance and whether its stored digest matches (never the digest).
+    void DumpState(DumpFields& out) const override;
     void Sfx();
 };

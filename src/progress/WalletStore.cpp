@@ -26,6 +26,14 @@ void WalletStore::Load(int& balance) {
     }
 }
 
+bool WalletStore::StoredPairMatches() {
+    engine::PrefStore* store = Prefs::Store();
+    if (!store || !store->HasKey(PrefKeys::Money)) return true;
+    const std::string_view digestKey = Utilities::moneyVerifyField();
+    return store->HasKey(digestKey) &&
+           store->GetString(digestKey) == Utilities::Md5Sum(std::to_string(store->GetInt(PrefKeys::Money)));
+}
+
 void WalletStore::Save(int balance) {
     engine::PrefStore* store = Prefs::Store();
     if (!store) return;

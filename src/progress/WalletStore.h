@@ -11,4 +11,6 @@ public:
     static void Save(int balance);
     // balance + change, held at the 32-bit limits: a rich player must not wrap into debt.
     static int Add(int balance, int change);
+    // Whether the stored balance and its digest belong together (true when nothing is stored).
+    static bool StoredPairMatches();
 };

@@ -139,6 +139,10 @@ void DriveController::FixedUpdate() {
         // while the hunter walks.
         input.brake = 1;
         input.handbrake = 1;
+    } else {
+        // Left alone and rolling: a touch of brake, so a slope cannot keep it running away
+        // from a driver who waits to get out.
+        input.brake = coastBrake;
     }
     drive.Update(*body, input, Time::fixedDeltaTime());
 }

@@ -41,6 +41,7 @@ public:
     bool readPlayerInput = true;  // false: the tutorial or a script fills `controls`
     std::string resetKey = "r";   // rights an overturned car while control is enabled
     float parkBelowKmh = 3;       // without control and slower than this, the brakes hold it
+    float coastBrake = 0.15f;     // 0..1 brake while it rolls on without control
 
     // Play state, set by the game.
     bool controlEnabled = true;  // the driver's input reaches the car only when set

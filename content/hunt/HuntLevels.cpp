@@ -1,0 +1,175 @@
+#include "content/hunt/HuntLevels.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "content/animals/Animals.h"
+#include "content/common/Ui.h"
+#include "content/hunt/PlayerRig.h"
+#include "content/levels/World.h"
+#include "content/markers/Markers.h"
+#include "content/markers/Pickups.h"
+#include "content/vehicles/Cars.h"
+#include "garage/SelectedObjectIndex.h"
+#include "hunt/EnemyIcon.h"
+#include "hunt/GameController3.h"
+#include "hunt/SpawnPoint.h"
+#include "hunt/SpawnPoints.h"
+#include "hunt/StopTrigger.h"
+#include "hunt/StopTriggerTps.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "progress/PlayerMoney.h"
+#include "services/AdsManager.h"
+#include "services/SocialInstance.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+struct LevelPlan {
+    std::string scene;
+    std::vector<Animal> species;
+    int perSpecies = 2;
+    WorldLayout (*world)(engine::Scene&);
+};
+
+// Statistics points grow with the size and danger of the species, like its award.
+int PointsFor(Animal a) {
+    return std::max(1, Species(a).moneyAward / 100);
+}
+
+void BuildCarSpawnPoint(engine::Scene& scene, const WorldLayout& w) {
+    GameObject& point = scene.CreateObject("CarSpawnPoint");
+    point.transform().SetPosition(w.carStart + Vector3{0, 0.3f, 0});
+    point.transform().SetEulerAngles({0, w.carYaw, 0});
+    point.AddComponent<SelectedObjectIndex>();  // "SelectedCarIndex", the garage's choice
+    auto& spawn = point.AddComponent<SpawnPoint>();
+    for (const CarLook& look : CarLooks())
+        spawn.cars.push_back(CarTemplate(look));
+}
+
+void BuildAnimals(engine::Scene& scene, const LevelPlan& plan, const WorldLayout& w,
+                  GameController3& controller) {
+    GameObject& spawner = scene.CreateObject("SpawnPoints");
+    for (size_t i = 0; i < w.animalSpawns.size(); ++i) {
+        GameObject& p = scene.CreateObject(fmt::format("Point {}", i + 1), &spawner.transform());
+        p.transform().SetPosition(w.animalSpawns[i]);
+    }
+    GameObject& animals = scene.CreateObject("Animals");
+    int n = 0;
+    for (Animal a : plan.species)
+        for (int k = 1; k <= plan.perSpecies; ++k) {
+            // Half of them the older behaviour: both kinds live in the levels.
+            AnimalBrain brain = (n++ % 3 == 2) ? AnimalBrain::Enemy3 : AnimalBrain::Enemy2;
+            const Vector3 at = w.animalSpawns[static_cast<size_t>(n) % w.animalSpawns.size()];
+            GameObject& animal = engine::Instantiate(AnimalTemplate(a, brain), at);
+            animal.name = fmt::format("{} {}", AnimalName(a), k);
+            animal.transform().SetParent(&animals.transform(), true);
+            auto& icon = animal.AddComponent<EnemyIcon>();
+            icon.indicatorNearTemplate = markers::AnimalMarkerNear();
+            icon.indicatorFarTemplate = markers::AnimalMarkerFar();
+            icon.objectsDistance = 150;
+            icon.maxDistance = 320;
+        }
+    auto& points = spawner.AddComponent<SpawnPoints>();
+    points.animals = &animals.transform();
+    controller.animalSpawnPoints = &points;
+}
+
+// Invisible walls on the world's edge: the car is stopped dead with a warning, the walker's
+// edge switches itself off when he reaches it.
+void BuildEdges(engine::Scene& scene, const WorldLayout& w, GameObject& hud) {
+    GameObject& warning =
+        AddBox(hud, "BlockBack", {0.5f, 1}, {0, -140}, {620, 64}, {0.5f, 0.1f, 0.05f, 0.8f});
+    AddLabel(warning, "Text", "The hunting ground ends here", {0.5f, 0.5f}, {0, 0}, {600, 60}, 28);
+    warning.SetActive(false);
+    const float half = w.size / 2 - 10;
+    const struct {
+        Vector3 at, size;
+    } walls[] = {{{0, 0, half}, {w.size, 60, 4}},
+                 {{0, 0, -half}, {w.size, 60, 4}},
+                 {{half, 0, 0}, {4, 60, w.size}},
+                 {{-half, 0, 0}, {4, 60, w.size}}};
+    int i = 0;
+    for (const auto& wall : walls) {
+        GameObject& edge = scene.CreateObject(fmt::format("Edge {}", ++i));
+        edge.transform().SetPosition(wall.at);
+        auto& box = edge.AddComponent<engine::BoxCollider>();
+        box.isTrigger = true;
+        box.size = wall.size;
+        edge.AddComponent<StopTrigger>().blockBack = &warning;
+        GameObject& walkerEdge = scene.CreateObject(fmt::format("Walker Edge {}", i));
+        walkerEdge.transform().SetPosition(wall.at);
+        auto& walkerBox = walkerEdge.AddComponent<engine::BoxCollider>();
+        walkerBox.isTrigger = true;
+        walkerBox.size = wall.size;
+        walkerEdge.AddComponent<StopTriggerTps>();
+    }
+}
+
+// The process-wide services' objects: the first level that runs creates them; they survive
+// and any later copy removes itself.
+void BuildServices(engine::Scene& scene) {
+    GameObject& ads = scene.CreateObject("AdsManager");
+    auto& manager = ads.AddComponent<AdsManager>();
+    manager.placementGameId = "ridgeback-demo";
+    GameObject& social = scene.CreateObject("SocialInstance");
+    social.AddComponent<SocialInstance>();
+}
+
+void BuildAmbience(engine::Scene& scene, const char* clip) {
+    GameObject& o = scene.CreateObject("Ambience");
+    auto& src = o.AddComponent<engine::AudioSource>();
+    if (auto* audio = engine::Audio::Current()) src.clip = audio->Clip(clip);
+    src.loop = true;
+    src.volume = 0.35f;
+}
+
+void BuildHuntLevel(engine::Scene& scene, const LevelPlan& plan) {
+    WorldLayout w = plan.world(scene);
+    PlayerRigSettings settings;
+    settings.walkerStart = w.carStart + Vector3{-3, 0, 0};
+    settings.species = plan.species;
+    settings.pointsFor = PointsFor;
+    settings.retryScene = plan.scene;
+    PlayerRig rig = BuildPlayerRig(scene, settings);
+    GameObject& gc = rig.controller->gameObject();
+    auto& oldWallet = gc.AddComponent<PlayerMoney>();  // money packs pay through it
+
+    BuildCarSpawnPoint(scene, w);
+    BuildAnimals(scene, plan, w, *rig.controller);
+    BuildEdges(scene, w, *rig.hud);
+    std::vector<Vector3> packs;
+    for (size_t i = 0; i < w.track.size() && packs.size() < 4; i += std::max<size_t>(1, w.track.size() / 4))
+        packs.push_back(w.track[i] + Vector3{6, 0, 0});
+    markers::PlaceMoneyPacks(scene, oldWallet, packs, 2500);
+    BuildServices(scene);
+    BuildAmbience(scene, "ambient");
+}
+
+}  // namespace
+
+void BuildHuntForest(engine::Scene& scene) {
+    BuildHuntLevel(scene, {"hunt_forest",
+                           {Animal::rabbit, Animal::fox, Animal::wolf, Animal::stag, Animal::bear},
+                           3,
+                           BuildForestWorld});
+}
+
+void BuildHuntSavanna(engine::Scene& scene) {
+    BuildHuntLevel(scene, {"hunt_savanna",
+                           {Animal::elephant, Animal::hippopotamus, Animal::lion, Animal::rhinoceros,
+                            Animal::zebra, Animal::gazelle, Animal::hyena, Animal::buffalo, Animal::giraffe,
+                            Animal::cheetah, Animal::leopard},
+                           2,
+                           BuildSavannaWorld});
+}
+
+}  // namespace content
