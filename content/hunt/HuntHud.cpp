@@ -8,6 +8,8 @@
 #include "hunt/GameController3.h"
 #include "hunt/HudTouchZone.h"
 #include "hunt/Stats.h"
+#include "menus/BackKeyPause.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/packages/character/Rifle.h"
 #include "platform/packages/joystick/Joystick.h"
 #include "platform/packages/joystick/TouchArea.h"
@@ -66,8 +68,10 @@ void BuildFootDisplay(GameObject& display, GameController3& c, HudParts& parts) 
     Ref<GameController3> controller(&c);
     auto fire = [controller] {
         if (!controller || !controller->Player()) return;
-        if (auto* rifle = controller->Player()->GetComponent<engine::Rifle>(); rifle && rifle->Fire())
+        if (auto* rifle = controller->Player()->GetComponent<engine::Rifle>(); rifle && rifle->Fire()) {
+            if (auto* bang = controller->Player()->GetComponent<engine::AudioSource>()) bang->Play();
             controller->PlayerShoot();  // a shot frightens the animals nearby
+        }
     };
     auto zoom = [controller] {
         if (!controller || !controller->Player()) return;
@@ -170,6 +174,25 @@ void BuildGameOver(GameObject& canvas, const std::string& retryScene, HudParts& 
     parts.gameOverGui = &screen;
 }
 
+void BuildPause(GameObject& canvas, const std::string& retryScene, HudParts& parts) {
+    GameObject& screen = AddScreenPanel(canvas, "PausePanel", {0, 0, 0, 0.5f});
+    AddLabel(screen, "Title", "Paused", {0.5f, 0.5f}, {0, 110}, {600, 80}, 56).fontStyle =
+        engine::Font::Style::Bold;
+    auto& pause = canvas.AddComponent<BackKeyPause>();
+    pause.pausePanel = &screen;
+    Ref<BackKeyPause> ref(&pause);
+    AddButton(screen, "ResumeBtn", "Resume", {0.5f, 0.5f}, {0, 0}, {300, 80}, [ref] {
+        if (ref) ref->Resume();
+    });
+    auto menu = [retryScene] {
+        auto& e = engine::Engine::Current();
+        e.LoadScene(e.HasScene("menu") ? "menu" : retryScene);
+    };
+    AddButton(screen, "MenuBtn", "Leave the hunt", {0.5f, 0.5f}, {0, -100}, {300, 80}, menu);
+    screen.SetActive(false);
+    parts.pausePanel = &screen;
+}
+
 }  // namespace
 
 HudParts BuildHuntHud(engine::Scene& scene, GameController3& c, Stats& stats,
@@ -188,6 +211,7 @@ HudParts BuildHuntHud(engine::Scene& scene, GameController3& c, Stats& stats,
     BuildTopBar(canvas, c, stats, parts);
     BuildStatistics(canvas, stats, species, points, parts);
     BuildGameOver(canvas, retryScene, parts);
+    BuildPause(canvas, retryScene, parts);
     // The statistics panel shows over the game-over screen.
     parts.statisticPanel->transform().SetSiblingIndex(canvas.transform().childCount());
     GameObject& claw = engine::Instantiate(markers::ClawOverlay());

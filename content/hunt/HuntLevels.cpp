@@ -150,6 +150,8 @@ void BuildHuntLevel(engine::Scene& scene, const LevelPlan& plan) {
     for (size_t i = 0; i < w.track.size() && packs.size() < 4; i += std::max<size_t>(1, w.track.size() / 4))
         packs.push_back(w.track[i] + Vector3{6, 0, 0});
     markers::PlaceMoneyPacks(scene, oldWallet, packs, 2500);
+    if (!w.herdSpots.empty())
+        markers::PlaceConsumable(scene, plan.scene + "_trophy", w.herdSpots.front() + Vector3{4, 0, 4});
     BuildServices(scene);
     BuildAmbience(scene, "ambient");
 }

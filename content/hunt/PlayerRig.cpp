@@ -8,6 +8,7 @@
 #include "hunt/GameController3.h"
 #include "hunt/MiniMap.h"
 #include "hunt/Stats.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/packages/character/CharacterInput.h"
 #include "platform/packages/character/CharacterLook.h"
@@ -52,6 +53,9 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     gun.mouseFires =
         false;  // the first finger is also the mouse: with the touch display, the Fire button shoots
     hunter.AddComponent<engine::CharacterInput>();
+    auto& bang = hunter.AddComponent<engine::AudioSource>();
+    bang.playOnAwake = false;
+    if (auto* audio = engine::Audio::Current()) bang.clip = audio->Clip("shot");
     return hunter;
 }
 
@@ -60,7 +64,8 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
 PlayerRig BuildPlayerRig(engine::Scene& scene, const PlayerRigSettings& s) {
     GameObject& gc = scene.CreateObject("GameController");
     auto& controller = gc.AddComponent<GameController3>();
-    gc.AddComponent<PlayerMoney2>();
+    auto& wallet = gc.AddComponent<PlayerMoney2>();
+    if (auto* audio = engine::Audio::Current()) wallet.moneySfx = audio->Clip("coin");
     auto& stats = gc.AddComponent<Stats>();
     controller.stats = &stats;
 

@@ -73,7 +73,9 @@ WorldLayout BuildForestWorld(engine::Scene& scene) {
         c = glm::mix(c, kRock, SmoothStep(0.86f, 0.72f, g.normal.y) + SmoothStep(30, 50, g.position.y) * 0.5f);
         float shore = g.position.y - lake.level;
         if (glm::distance(p, lake.centre) < lake.radius + 20) c = glm::mix(c, kMud, SmoothStep(2.0f, 0.3f, shore));
-        return glm::mix(c, kDirt, SmoothStep(kHalfWidth + 2.5f, kHalfWidth - 0.5f, g.trackDistance));
+        c *= 0.94f + 0.12f * SmoothStep(-0.3f, 0.3f, tint.Fractal(p.x, p.y, 11, 2));  // mottled up close
+        c.a = 1;
+        return glm::mix(c, kDirt, SmoothStep(kHalfWidth + 2, kHalfWidth, g.trackDistance));
     };
 
     WorldLayout layout;

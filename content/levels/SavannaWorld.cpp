@@ -23,7 +23,7 @@ constexpr float kShoulder = 10;     // world units over which the bank meets the
 constexpr float kMaxGrade = 0.12f;  // rise over run along the track (7 degrees)
 constexpr float kTreeGap = kHalfWidth + 4;
 constexpr int kKopjes = 4, kKopjeRocks = 9;
-constexpr int kAcacias = 140, kBushes = 130, kMounds = 30, kLooseRocks = 15, kGrassPatches = 70;
+constexpr int kAcacias = 140, kBushes = 130, kMounds = 30, kLooseRocks = 15, kGrassPatches = 110;
 
 const glm::vec4 kGold{0.69f, 0.61f, 0.40f, 1}, kStraw{0.77f, 0.70f, 0.50f, 1};
 const glm::vec4 kGreen{0.50f, 0.52f, 0.31f, 1}, kBareSoil{0.68f, 0.55f, 0.41f, 1};
@@ -99,6 +99,7 @@ WorldLayout BuildSavannaWorld(engine::Scene& scene) {
         glm::vec2 p(g.position.x, g.position.z);
         float patch = tint.Fractal(p.x, p.y, 70, 3);
         glm::vec4 c = glm::mix(kGold, kStraw, SmoothStep(-0.3f, 0.5f, patch));
+        c *= 0.94f + 0.12f * SmoothStep(-0.3f, 0.3f, tint.Fractal(p.x, p.y, 11, 2));  // mottled up close
         c = glm::mix(c, kGreen, 0.7f * SmoothStep(0.0f, 0.4f, -patch) * (0.4f + 0.6f * grove(p)));
         c = glm::mix(c, kBareSoil, 0.6f * SmoothStep(0.3f, 0.55f, tint.Fractal(p.y, p.x, 40, 2)));
         c = glm::mix(c, kScarp, SmoothStep(3, 14, scarp(p.x, p.y)));
@@ -108,7 +109,8 @@ WorldLayout BuildSavannaWorld(engine::Scene& scene) {
         c = glm::mix(c, kGreen, SmoothStep(28, 6, fromHole) * 0.8f);
         c = glm::mix(c, kMud, SmoothStep(6, 0, fromHole));
         c = glm::mix(c, kShade, 0.5f * g.canopy);
-        return glm::mix(c, kRedEarth, SmoothStep(kHalfWidth + 2.5f, kHalfWidth - 0.5f, g.trackDistance));
+        c.a = 1;
+        return glm::mix(c, kRedEarth, SmoothStep(kHalfWidth + 2, kHalfWidth, g.trackDistance));
     };
 
     WorldLayout layout;
@@ -146,7 +148,12 @@ WorldLayout BuildSavannaWorld(engine::Scene& scene) {
 
     // Acacias stand in loose groves over open grass; the kopjes are left bare.
     WorldModel acacias[] = {AcaciaTree(0), AcaciaTree(1)};
-    auto open = [&](glm::vec2 p) { return kopjeShare(p.x, p.y) > 0 ? 0.0f : 0.25f + 0.75f * grove(p); };
+    // More of everything within sight of the track, where the hunt goes on.
+    auto open = [&](glm::vec2 p) {
+        if (kopjeShare(p.x, p.y) > 0) return 0.0f;
+        float near = 0.3f + 0.7f * SmoothStep(160, 60, ground.TrackDistance(p.x, p.y));
+        return near * (0.25f + 0.75f * grove(p));
+    };
     engine::GameObject& trees = AddAnchor(world, "Trees", {});
     int placed = 0;
     for (int i = 0; i < kAcacias; ++i) {
@@ -168,10 +175,10 @@ WorldLayout BuildSavannaWorld(engine::Scene& scene) {
     }
 
     // Tufts of tall grass where the plain is open.
-    WorldModel grass = GrassPatch({0.74f, 0.66f, 0.42f, 1});
+    WorldModel grass = GrassPatch({0.86f, 0.78f, 0.54f, 1});
     engine::GameObject& tufts = AddAnchor(world, "Grass", {});
     for (int i = 0; i < kGrassPatches; ++i) {
-        auto at = scatter.Find(grass.footprint, kHalfWidth + 1, 12, anywhere);
+        auto at = scatter.Find(grass.footprint, kHalfWidth + 1, 12, open);
         if (!at) continue;
         PlaceModel(tufts, "Grass " + std::to_string(i), grass, ground, *at, engine::Random::Range(0.8f, 1.2f),
                    engine::Random::Range(0.0f, 360.0f), tintOf());

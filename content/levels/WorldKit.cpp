@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "content/common/Parts.h"
 #include "content/levels/TrackPath.h"
@@ -110,38 +112,54 @@ void AddSkyAndSun(engine::GameObject& world, const Air& air) {
 }
 
 void AddTrackStrip(engine::GameObject& world, const TrackPath& track, float halfWidth, const glm::vec4& dirt) {
-    constexpr float kStep = 2.5f;   // world units between cross-sections
+    constexpr float kStep = 4;      // world units between cross-sections
     constexpr float kLift = 0.12f;  // above the ground, enough that it never sinks into it
+    constexpr int kPiece = 40;      // cross-sections a piece, so the pieces out of view are culled
     // Across the track from the left edge: crown, rut, middle, rut, crown.
-    const float across[] = {-1, -0.62f, -0.45f, -0.28f, 0.28f, 0.45f, 0.62f, 1};
-    const float shade[] = {1.08f, 1.0f, 0.8f, 0.97f, 0.97f, 0.8f, 1.0f, 1.08f};
-    constexpr uint32_t kAcross = 8;
-    engine::MeshData m;
+    const float across[] = {-1, -0.5f, -0.3f, 0.3f, 0.5f, 1};
+    const float shade[] = {1.06f, 0.8f, 0.98f, 0.98f, 0.8f, 1.06f};
     int sections = int(track.Length() / kStep);
-    for (int s = 0; s <= sections; ++s) {
-        float along = track.Length() * float(s) / float(sections);  // the last meets the first
-        glm::vec2 p = track.PointAt(along), d = track.DirectionAt(along);
-        glm::vec2 right(d.y, -d.x);
-        float y = track.HeightAt(along) + kLift;
-        for (uint32_t k = 0; k < kAcross; ++k) {
-            glm::vec2 q = p + right * (across[k] * halfWidth);
-            m.positions.push_back({q.x, y, q.y});
-            m.normals.push_back({0, 1, 0});
-            m.colors.push_back({dirt.r * shade[k], dirt.g * shade[k], dirt.b * shade[k], 1});
+    // `stride` 1 is the full strip; the far stand-in keeps the edges and every other section.
+    auto piece = [&](int first, int last, int stride) {
+        std::vector<int> lanes = stride == 1 ? std::vector<int>{0, 1, 2, 3, 4, 5} : std::vector<int>{0, 5};
+        uint32_t width = uint32_t(lanes.size());
+        engine::MeshData m;
+        uint32_t rows = 0;
+        for (int s = first;; s = std::min(s + stride, last)) {
+            float along = track.Length() * float(s) / float(sections);  // the last meets the first
+            glm::vec2 p = track.PointAt(along), d = track.DirectionAt(along);
+            glm::vec2 right(d.y, -d.x);
+            float y = track.HeightAt(along) + kLift;
+            for (int k : lanes) {
+                glm::vec2 q = p + right * (across[k] * halfWidth);
+                m.positions.push_back({q.x, y, q.y});
+                m.normals.push_back({0, 1, 0});
+                float tone = stride == 1 ? shade[k] : 0.95f;
+                m.colors.push_back({dirt.r * tone, dirt.g * tone, dirt.b * tone, 1});
+            }
+            ++rows;
+            if (s == last) break;
         }
-    }
-    for (uint32_t s = 0; s < uint32_t(sections); ++s) {
-        for (uint32_t k = 0; k + 1 < kAcross; ++k) {
-            uint32_t a = s * kAcross + k, b = a + kAcross;
-            // Left to right across, forward along: clockwise seen from above.
-            m.indices.insert(m.indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+        for (uint32_t r = 0; r + 1 < rows; ++r) {
+            for (uint32_t k = 0; k + 1 < width; ++k) {
+                uint32_t a = r * width + k, b = a + width;
+                // Left to right across, forward along: clockwise seen from above.
+                m.indices.insert(m.indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+            }
         }
-    }
-    m.RecalculateBounds();
+        m.RecalculateBounds();
+        return std::make_shared<const engine::MeshData>(std::move(m));
+    };
     engine::GameObject& strip = AddAnchor(world, "Track", {});
-    auto& r = strip.AddComponent<engine::MeshRenderer>();
-    r.mesh = std::make_shared<const engine::MeshData>(std::move(m));
-    r.sharedMaterial = SharedColor(engine::Color::white());
+    auto material = SharedColor(engine::Color::white());
+    for (int first = 0; first < sections; first += kPiece) {
+        int last = std::min(first + kPiece, sections);
+        engine::GameObject& o = AddAnchor(strip, "Track " + std::to_string(first / kPiece), {});
+        auto& r = o.AddComponent<engine::MeshRenderer>();
+        r.mesh = piece(first, last, 1);
+        r.lods = {{piece(first, last, 2), 0.4f}};
+        r.sharedMaterial = material;
+    }
 }
 
 void LayTrack(WorldLayout& layout, const TrackPath& track, const WorldGround& ground) {

@@ -203,8 +203,8 @@ WorldModel GrassPatch(const glm::vec4& straw) {
         for (int b = 0; b < 4; ++b) {
             glm::vec4 color = Shade(straw, 0.88f + 0.08f * float(b));
             glm::mat4 where = At({at.x, h * 0.45f, at.y}, glm::vec3(1), {14, float(i) * 53.0f + float(b) * 90.0f, 0});
-            Add(full, Spike(0.3f, h, 4), color, where);
-            if (i % 3 == 0) Add(coarse, Spike(0.45f, h, 4), color, where);
+            Add(full, Spike(0.4f, h, 4), color, where);
+            if (i % 3 == 0) Add(coarse, Spike(0.6f, h, 4), color, where);
         }
     }
     WorldModel m;
@@ -216,7 +216,7 @@ WorldModel GrassPatch(const glm::vec4& straw) {
 }
 
 WorldModel TermiteMound() {
-    const glm::vec4 earth{0.62f, 0.34f, 0.20f, 1};
+    const glm::vec4 earth{0.54f, 0.34f, 0.23f, 1};
     engine::MeshData full;
     Add(full, P::Cone(1.1f, 3.4f, 7), earth, At({0, 1.6f, 0}));
     Add(full, P::Cone(0.55f, 2.0f, 6), Shade(earth, 0.92f), At({0.6f, 0.9f, 0.3f}));

@@ -4,6 +4,7 @@
 #include "hunt/CarComponents.h"
 #include "hunt/CarEntrance.h"
 #include "platform/packages/vehicle/DriveController.h"
+#include "platform/packages/vehicle/EngineSound.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -105,6 +106,7 @@ engine::Template CarTemplate(const CarLook& look, const Color& paint) {
                 car.AddComponent<engine::Rigidbody>().mass = 1500;
                 // Nobody drives it until the driver is seated.
                 car.AddComponent<engine::DriveController>().controlEnabled = false;
+                car.AddComponent<engine::EngineSound>();
             }};
 }
 
