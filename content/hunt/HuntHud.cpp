@@ -65,6 +65,9 @@ void BuildLookArea(GameObject& display) {
 void BuildFootDisplay(GameObject& display, GameController3& c, HudParts& parts) {
     BuildLookArea(display);
     BuildMoveStick(display);
+    // The rifle shoots through the middle of the view.
+    AddLabel(display, "Crosshair", "+", {0.5f, 0.5f}, {0, 0}, {60, 60}, 40, engine::TextAnchor::MiddleCenter,
+             {1, 1, 1, 0.8f});
     Ref<GameController3> controller(&c);
     auto fire = [controller] {
         if (!controller || !controller->Player()) return;

@@ -47,7 +47,10 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     AddPart(rifle, "Barrel", PrimitiveType::Cylinder, {0, 0.03f, 0.35f}, {0.04f, 0.35f, 0.04f},
             {0.15f, 0.15f, 0.15f}, {90, 0, 0});
     hunter.AddComponent<engine::CharacterMotor>();
-    hunter.AddComponent<engine::CharacterLook>().cameraTransform = &camera.transform();
+    auto& look = hunter.AddComponent<engine::CharacterLook>();
+    look.cameraTransform = &camera.transform();
+    look.shoulder = {0.8f, 1.7f, 0};  // over the right shoulder: the middle of the view stays free to aim
+    look.cameraDistance = 3.2f;
     auto& gun = hunter.AddComponent<engine::Rifle>();
     gun.model = &rifle;
     gun.mouseFires =
