@@ -167,10 +167,10 @@ void Animation::Advance(AnimationState& s, float dt, std::vector<Due>& due) {
 void Animation::Pose() {
     if (!rig) rig = GetComponent<PoseRig>();
     if (!rig) return;
-    std::vector<PoseRig::Sample> playing;
+    poseScratch.clear();  // kept between frames: posing allocates nothing once warm
     for (const auto& s : states)
-        if (s.enabled) playing.push_back({s.clip.name, s.place(), s.weight});
-    rig->Apply(playing);
+        if (s.enabled) poseScratch.push_back({s.clip.name, s.place(), s.weight});
+    rig->Apply(poseScratch);
 }
 
 void Animation::Update() {

@@ -62,6 +62,7 @@ private:
     size_t statesBuilt = 0;             // clips turned into states so far
     AnimationState* current = nullptr;
     std::set<std::string, std::less<>> warned;
+    std::vector<PoseRig::Sample> poseScratch;  // this frame's clips for the rig, reused
 };
 
 }  // namespace engine

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+int PoseRig::IndexOf(const std::string& path) const {
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (parts[i].path == path) return static_cast<int>(i);
+    return -1;
+}
+
 PoseRig::Part& PoseRig::Resolve(const std::string& path) {
     for (Part& p : parts)
         if (p.path == path) return p;
@@ -31,7 +37,11 @@ void PoseRig::Apply(std::span<const Sample> playing) {
         auto rule = rules.find(s.clip);
         if (rule == rules.end()) continue;
         for (const PoseMotion& m : rule->second.motions) {
-            Part& p = Resolve(m.part);
+            if (m.resolvedPart < 0 || m.resolvedPart >= static_cast<int>(parts.size())) {
+                Resolve(m.part);
+                m.resolvedPart = IndexOf(m.part);
+            }
+            Part& p = parts[static_cast<size_t>(m.resolvedPart)];
             float v = m.Sample(s.place) * s.weight;
             switch (m.channel) {
                 case PoseChannel::TurnX:

@@ -42,6 +42,7 @@ private:
         Vector3 move;  // local units, this frame
     };
     Part& Resolve(const std::string& path);
+    int IndexOf(const std::string& path) const;
 
     // ---- run-time ----
     std::vector<Part> parts;

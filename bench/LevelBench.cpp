@@ -1,0 +1,76 @@
+// A hunting level headless: one frame with its animals, physics and minimap, the same with a
+// thousand animals, and the time from start to the first frame.
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include "content/Scenes.h"
+#include "content/animals/Animals.h"
+#include "platform/engine/Engine.h"
+#include "platform/runner/HeadlessPlatform.h"
+#include "platform/system/PrefStore.h"
+
+using namespace engine;
+
+namespace {
+
+struct Level {
+    Engine engine{EngineConfig{.seed = 1, .headless = true}};
+    HeadlessPlatform platform{[] {
+        Options o;
+        o.headless = true;
+        return o;
+    }()};
+    explicit Level(const char* scene) {
+        platform.AddServices(engine);
+        engine.AddService(PrefStore::OpenInMemory());
+        content::RegisterScenes(engine);
+        engine.LoadSceneNow(scene);
+        for (int i = 0; i < 120; ++i)
+            engine.Frame(1.0f / 60);  // boarding done, animals scattered
+    }
+};
+
+void BM_SavannaFrame(benchmark::State& state) {
+    Level level("hunt_savanna");
+    for (auto _ : state)
+        level.engine.Frame(1.0f / 60);
+}
+BENCHMARK(BM_SavannaFrame)->Unit(benchmark::kMicrosecond);
+
+// The same level with a thousand more animals wandering over it.
+void BM_SavannaFrameThousandAnimals(benchmark::State& state) {
+    Level level("hunt_savanna");
+    Engine& e = level.engine;
+    Transform* parent = &e.Find("Animals")->transform();
+    const Animal kinds[] = {Animal::zebra, Animal::gazelle, Animal::buffalo, Animal::giraffe};
+    for (int i = 0; i < 1000; ++i) {
+        Vector3 at{e.random().Range(-400.0f, 400.0f), 40, e.random().Range(-400.0f, 400.0f)};
+        GameObject& a = Instantiate(content::AnimalTemplate(kinds[i % 4]), at);
+        a.name = fmt::format("herd {}", i);
+        a.transform().SetParent(parent, true);
+    }
+    for (int i = 0; i < 60; ++i)
+        e.Frame(1.0f / 60);
+    for (auto _ : state)
+        e.Frame(1.0f / 60);
+}
+BENCHMARK(BM_SavannaFrameThousandAnimals)->Unit(benchmark::kMicrosecond);
+
+// From nothing to the first frame of the level: engine, services, world, animals, HUD.
+void BM_StartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine engine(EngineConfig{.seed = 1, .headless = true});
+        Options o;
+        o.headless = true;
+        HeadlessPlatform platform(o);
+        platform.AddServices(engine);
+        engine.AddService(PrefStore::OpenInMemory());
+        content::RegisterScenes(engine);
+        engine.LoadSceneNow("hunt_savanna");
+        engine.Frame(1.0f / 60);
+    }
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
