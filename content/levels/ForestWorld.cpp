@@ -18,9 +18,9 @@ namespace content {
 
 namespace {
 
-constexpr float kHalfWidth = 4.5f;   // world units of flat dirt either side of the centre line
-constexpr float kShoulder = 12;      // world units over which the cut or bank meets the land
-constexpr float kMaxGrade = 0.14f;   // rise over run along the track (8 degrees)
+constexpr float kHalfWidth = 4.5f;          // world units of flat dirt either side of the centre line
+constexpr float kShoulder = 12;             // world units over which the cut or bank meets the land
+constexpr float kMaxGrade = 0.14f;          // rise over run along the track (8 degrees)
 constexpr float kTreeGap = kHalfWidth + 4;  // trunks stand off the track's centre line by this
 constexpr int kGroves = 150, kPines = 80, kBroadleaves = 60, kRocks = 40, kBushes = 70;
 
@@ -70,12 +70,15 @@ WorldLayout BuildForestWorld(engine::Scene& scene) {
         c = glm::mix(c, kLeafLitter, 0.3f * forest(p));
         float far = SmoothStep(90, 160, g.trackDistance) * woodland(p);
         c = glm::mix(c, kCanopyShade, 0.85f * std::max(g.canopy, far));
-        c = glm::mix(c, kRock, SmoothStep(0.86f, 0.72f, g.normal.y) + SmoothStep(30, 50, g.position.y) * 0.5f);
+        c = glm::mix(c, kRock,
+                     SmoothStep(0.86f, 0.72f, g.normal.y) + SmoothStep(30, 50, g.position.y) * 0.5f);
         float shore = g.position.y - lake.level;
-        if (glm::distance(p, lake.centre) < lake.radius + 20) c = glm::mix(c, kMud, SmoothStep(2.0f, 0.3f, shore));
+        if (glm::distance(p, lake.centre) < lake.radius + 20)
+            c = glm::mix(c, kMud, SmoothStep(2.0f, 0.3f, shore));
         c *= 0.94f + 0.12f * SmoothStep(-0.3f, 0.3f, tint.Fractal(p.x, p.y, 11, 2));  // mottled up close
         c.a = 1;
-        return glm::mix(c, kDirt, SmoothStep(kHalfWidth + 2, kHalfWidth, g.trackDistance));
+        return glm::mix(c, kDirt,
+                        SmoothStep(kHalfWidth, kHalfWidth - 1.5f, g.trackDistance));  // under the strip
     };
 
     WorldLayout layout;

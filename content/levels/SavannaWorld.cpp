@@ -23,7 +23,7 @@ constexpr float kShoulder = 10;     // world units over which the bank meets the
 constexpr float kMaxGrade = 0.12f;  // rise over run along the track (7 degrees)
 constexpr float kTreeGap = kHalfWidth + 4;
 constexpr int kKopjes = 4, kKopjeRocks = 9;
-constexpr int kAcacias = 140, kBushes = 130, kMounds = 30, kLooseRocks = 15, kGrassPatches = 110;
+constexpr int kAcacias = 140, kBushes = 130, kMounds = 30, kLooseRocks = 15, kGrassPatches = 120;
 
 const glm::vec4 kGold{0.69f, 0.61f, 0.40f, 1}, kStraw{0.77f, 0.70f, 0.50f, 1};
 const glm::vec4 kGreen{0.50f, 0.52f, 0.31f, 1}, kBareSoil{0.68f, 0.55f, 0.41f, 1};
@@ -47,7 +47,8 @@ std::vector<Kopje> ChooseKopjes(const TrackPath& track) {
     std::vector<Kopje> out;
     for (int tries = 0; tries < 200 && int(out.size()) < kKopjes; ++tries) {
         Kopje k{{engine::Random::Range(-390.0f, 390.0f), engine::Random::Range(-390.0f, 390.0f)},
-                engine::Random::Range(32.0f, 48.0f), engine::Random::Range(9.0f, 17.0f)};
+                engine::Random::Range(32.0f, 48.0f),
+                engine::Random::Range(9.0f, 17.0f)};
         if (track.Nearest(k.centre).distance < k.radius + 30) continue;
         bool apart = std::none_of(out.begin(), out.end(),
                                   [&](const Kopje& o) { return glm::distance(o.centre, k.centre) < 170; });
@@ -110,7 +111,8 @@ WorldLayout BuildSavannaWorld(engine::Scene& scene) {
         c = glm::mix(c, kMud, SmoothStep(6, 0, fromHole));
         c = glm::mix(c, kShade, 0.5f * g.canopy);
         c.a = 1;
-        return glm::mix(c, kRedEarth, SmoothStep(kHalfWidth + 2, kHalfWidth, g.trackDistance));
+        return glm::mix(c, kRedEarth,
+                        SmoothStep(kHalfWidth, kHalfWidth - 1.5f, g.trackDistance));  // under the strip
     };
 
     WorldLayout layout;
@@ -132,7 +134,8 @@ WorldLayout BuildSavannaWorld(engine::Scene& scene) {
     for (const Kopje& k : kopjes) {
         for (int i = 0; i < kKopjeRocks; ++i) {
             float scale = engine::Random::Range(2.0f, 4.2f);
-            auto at = scatter.FindNear(k.centre, k.radius * 0.75f, blocks[0].footprint * scale * 0.6f, kTreeGap, 70);
+            auto at = scatter.FindNear(k.centre, k.radius * 0.75f, blocks[0].footprint * scale * 0.6f,
+                                       kTreeGap, 70);
             if (!at) continue;
             PlaceModel(rocks, "Rock " + std::to_string(rockCount++), blocks[i % 2], ground, *at, scale,
                        engine::Random::Range(0.0f, 360.0f), engine::Color::white());

@@ -8,13 +8,6 @@
 
 namespace content {
 
-namespace {
-
-// The reach of a look-up: points further than this from the line only learn that they are.
-constexpr float kReach = 60;
-
-}  // namespace
-
 TrackPath TrackPath::Loop(glm::vec2 centre, float radius, const std::vector<float>& bends, float stretch,
                           float spacing) {
     std::vector<float> phases;
@@ -79,14 +72,14 @@ void TrackPath::IndexSegments() {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    bucketOrigin = lo - glm::vec2(kReach);
-    bucketsX = int((hi.x - lo.x + 2 * kReach) / kBucket) + 1;
-    bucketsZ = int((hi.y - lo.y + 2 * kReach) / kBucket) + 1;
+    bucketOrigin = lo;
+    bucketsX = int((hi.x - lo.x) / kBucket) + 1;
+    bucketsZ = int((hi.y - lo.y) / kBucket) + 1;
     buckets.assign(size_t(bucketsX) * size_t(bucketsZ), {});
     for (size_t i = 0; i < points.size(); ++i) {
         glm::vec2 a = points[i], b = points[(i + 1) % points.size()];
-        glm::vec2 from = (glm::min(a, b) - glm::vec2(kReach) - bucketOrigin) / kBucket;
-        glm::vec2 to = (glm::max(a, b) + glm::vec2(kReach) - bucketOrigin) / kBucket;
+        glm::vec2 from = (glm::min(a, b) - bucketOrigin) / kBucket,
+                  to = (glm::max(a, b) - bucketOrigin) / kBucket;
         for (int z = std::max(int(from.y), 0); z <= std::min(int(to.y), bucketsZ - 1); ++z)
             for (int x = std::max(int(from.x), 0); x <= std::min(int(to.x), bucketsX - 1); ++x)
                 buckets[size_t(z) * size_t(bucketsX) + size_t(x)].push_back(int(i));
@@ -96,8 +89,6 @@ void TrackPath::IndexSegments() {
 TrackPath::Closest TrackPath::Nearest(glm::vec2 p) const {
     Closest best;
     best.distance = std::numeric_limits<float>::max();
-    glm::vec2 cell = (p - bucketOrigin) / kBucket;
-    int bx = int(std::floor(cell.x)), bz = int(std::floor(cell.y));
     auto test = [&](int i) {
         size_t j = (size_t(i) + 1) % points.size();
         glm::vec2 a = points[size_t(i)], ab = points[j] - a;
@@ -110,14 +101,24 @@ TrackPath::Closest TrackPath::Nearest(glm::vec2 p) const {
             best.along = starts[size_t(i)] + t * std::sqrt(len2);
         }
     };
-    if (bx >= 0 && bz >= 0 && bx < bucketsX && bz < bucketsZ) {
-        for (int i : buckets[size_t(bz) * size_t(bucketsX) + size_t(bx)])
-            test(i);
-        if (best.distance <= kReach) return best;
+    // Rings of buckets outwards from the point's own: once the best found is nearer than the
+    // next ring can be, it is the nearest.
+    glm::vec2 cell = (p - bucketOrigin) / kBucket;
+    int bx = int(std::floor(cell.x)), bz = int(std::floor(cell.y));
+    int farthest =
+        std::max({std::abs(bx), std::abs(bz), std::abs(bx - bucketsX), std::abs(bz - bucketsZ)}) + 1;
+    for (int r = 0; r <= farthest; ++r) {
+        for (int z = bz - r; z <= bz + r; ++z) {
+            if (z < 0 || z >= bucketsZ) continue;
+            bool edgeRow = z == bz - r || z == bz + r;
+            for (int x = bx - r; x <= bx + r; x += edgeRow ? 1 : 2 * std::max(r, 1)) {
+                if (x >= 0 && x < bucketsX)
+                    for (int i : buckets[size_t(z) * size_t(bucketsX) + size_t(x)])
+                        test(i);
+            }
+        }
+        if (best.distance <= float(r) * kBucket) break;
     }
-    // Far from the track: every segment, rarely asked.
-    for (size_t i = 0; i < points.size(); ++i)
-        test(int(i));
     return best;
 }
 

@@ -52,7 +52,7 @@ private:
     std::vector<float> starts;      // distance along the loop at each point
     float total = 0;                // loop length, world units
 
-    // ---- run-time: a coarse grid of the segments near each cell, for fast look-ups ----
+    // ---- run-time: a coarse grid of the segments crossing each cell, for fast look-ups ----
     static constexpr float kBucket = 40;  // world units a side
     glm::vec2 bucketOrigin{0};
     int bucketsX = 0, bucketsZ = 0;

@@ -25,9 +25,11 @@ public:
 
 private:
     static constexpr int kPeriod = 64;
-    float Lattice(int x, int y) const { return values[static_cast<std::size_t>((y & (kPeriod - 1)) * kPeriod + (x & (kPeriod - 1)))]; }
+    float Lattice(int x, int y) const {
+        return values[static_cast<std::size_t>((y & (kPeriod - 1)) * kPeriod + (x & (kPeriod - 1)))];
+    }
 
-    std::vector<float> values;  // kPeriod x kPeriod, -1..1
+    std::vector<float> values;       // kPeriod x kPeriod, -1..1
     float offsetX = 0, offsetY = 0;  // so the origin is not always a lattice point
 };
 

@@ -12,12 +12,12 @@
 namespace content {
 
 struct WorldLayout {
-    float size = 1000;                           // the world square is [-size/2, size/2] on X and Z
-    std::vector<engine::Vector3> track;          // points along a drivable track, on the ground
-    engine::Vector3 carStart;                    // where the player's car spawns, on the track
-    float carYaw = 0;                            // degrees; the car faces along the track
-    std::vector<engine::Vector3> animalSpawns;   // 8-20 points on open ground, away from water and the start
-    std::vector<engine::Vector3> herdSpots;      // 2-3 spots where a demo can drive to find animals
+    float size = 1000;                          // the world square is [-size/2, size/2] on X and Z
+    std::vector<engine::Vector3> track;         // points along a drivable track, on the ground
+    engine::Vector3 carStart;                   // where the player's car spawns, on the track
+    float carYaw = 0;                           // degrees; the car faces along the track
+    std::vector<engine::Vector3> animalSpawns;  // 8-20 points on open ground, away from water and the start
+    std::vector<engine::Vector3> herdSpots;     // 2-3 spots where a demo can drive to find animals
     std::function<float(float x, float z)> groundHeight;  // the terrain height at a point
 };
 

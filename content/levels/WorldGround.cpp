@@ -80,7 +80,8 @@ void WorldGround::CarveBasin(glm::vec2 centre, float radius, float waterLevel, f
                 h = waterLevel - depth * (1 - r * r);
             } else {
                 // The land around stays above the water, so the shore is where the bowl ends.
-                h = waterLevel + (std::max(h, waterLevel) - waterLevel) * SmoothStep(radius, radius + blend, d);
+                h = waterLevel +
+                    (std::max(h, waterLevel) - waterLevel) * SmoothStep(radius, radius + blend, d);
             }
         }
     }
@@ -150,11 +151,12 @@ engine::GameObject& WorldGround::Build(engine::GameObject& parent,
     for (int cz = 0; cz < kCells; cz += kChunkCells) {
         for (int cx = 0; cx < kCells; cx += kChunkCells) {
             engine::GameObject& o = AddAnchor(
-                terrain, "Chunk " + std::to_string(cx / kChunkCells) + "," + std::to_string(cz / kChunkCells), {});
+                terrain, "Chunk " + std::to_string(cx / kChunkCells) + "," + std::to_string(cz / kChunkCells),
+                {});
             auto& r = o.AddComponent<engine::MeshRenderer>();
             r.mesh = chunk(cx, cz, 1);
-            // A chunk is about 90 units in radius: half detail past ~300 units, a quarter past ~600.
-            r.lods = {{chunk(cx, cz, 2), 0.5f}, {chunk(cx, cz, 4), 0.25f}};
+            // A chunk is about 90 units in radius: half detail past ~200 units, a quarter past ~400.
+            r.lods = {{chunk(cx, cz, 2), 0.8f}, {chunk(cx, cz, 4), 0.4f}};
             r.sharedMaterial = white;
         }
     }

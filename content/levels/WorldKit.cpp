@@ -82,7 +82,8 @@ Pond DigPond(WorldGround& ground, const TrackPath& track, glm::vec2 around, floa
             best = {c, radius, low - 0.6f};
         }
     }
-    if (bestRange >= 1e9f) best = {around, radius, ground.LowestOnRing(around, radius, radius + kBlend) - 0.6f};
+    if (bestRange >= 1e9f)
+        best = {around, radius, ground.LowestOnRing(around, radius, radius + kBlend) - 0.6f};
     ground.CarveBasin(best.centre, best.radius, best.level, std::max(2.5f, radius * 0.06f), kBlend);
     return best;
 }
@@ -111,7 +112,8 @@ void AddSkyAndSun(engine::GameObject& world, const Air& air) {
     light.intensity = air.sunIntensity;
 }
 
-void AddTrackStrip(engine::GameObject& world, const TrackPath& track, float halfWidth, const glm::vec4& dirt) {
+void AddTrackStrip(engine::GameObject& world, const TrackPath& track, float halfWidth,
+                   const glm::vec4& dirt) {
     constexpr float kStep = 4;      // world units between cross-sections
     constexpr float kLift = 0.12f;  // above the ground, enough that it never sinks into it
     constexpr int kPiece = 40;      // cross-sections a piece, so the pieces out of view are culled
@@ -199,11 +201,11 @@ void PlaceHerds(WorldLayout& layout, const TrackPath& track, const WorldGround& 
                 float a = engine::Random::Range(0.0f, 6.2831853f);
                 float r = engine::Random::Range(4.0f, kHerdClear - 2);
                 glm::vec2 p = herd + r * glm::vec2(std::cos(a), std::sin(a));
-                bool apart = std::none_of(layout.animalSpawns.begin(), layout.animalSpawns.end(),
-                                          [&](const engine::Vector3& s) {
-                                              return glm::distance(glm::vec2(s.x, s.z), p) < 4;
-                                          });
-                if (!apart || !WellInside(p) || track.Nearest(p).distance < kSpawnTrackGap || ground.SlopeAt(p.x, p.y) > kSpawnSlope)
+                bool apart = std::none_of(
+                    layout.animalSpawns.begin(), layout.animalSpawns.end(),
+                    [&](const engine::Vector3& s) { return glm::distance(glm::vec2(s.x, s.z), p) < 4; });
+                if (!apart || !WellInside(p) || track.Nearest(p).distance < kSpawnTrackGap ||
+                    ground.SlopeAt(p.x, p.y) > kSpawnSlope)
                     continue;
                 layout.animalSpawns.push_back(OnGround(ground, p));
                 break;

@@ -25,14 +25,14 @@ struct Pond {
 };
 
 struct Air {
-    engine::Color sky;          // what the camera clears to above the horizon
-    engine::Color haze;         // the fog's colour: the sky's to melt the land into it, warmer for dust
-    engine::Color ambient;      // light in the shade
-    engine::Color sun;          // the sun's colour
-    float sunIntensity = 1;     // multiplies the sun's colour
-    engine::Vector3 sunEuler;   // degrees: pitch below the horizon, heading
-    float fogStart = 50;        // world units from the camera where the haze begins
-    float fogEnd = 400;         // world units where it hides everything
+    engine::Color sky;         // what the camera clears to above the horizon
+    engine::Color haze;        // the fog's colour: the sky's to melt the land into it, warmer for dust
+    engine::Color ambient;     // light in the shade
+    engine::Color sun;         // the sun's colour
+    float sunIntensity = 1;    // multiplies the sun's colour
+    engine::Vector3 sunEuler;  // degrees: pitch below the horizon, heading
+    float fogStart = 50;       // world units from the camera where the haze begins
+    float fogEnd = 400;        // world units where it hides everything
 };
 
 // Stands `model` on the ground at `at` (its base a little into the ground on the low side, so

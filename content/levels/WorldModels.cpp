@@ -14,7 +14,7 @@ namespace {
 
 const glm::vec4 kBark{0.33f, 0.24f, 0.16f, 1};
 const glm::vec4 kPaleBark{0.42f, 0.36f, 0.28f, 1};
-constexpr float kRoundLod = 0.1f;   // below a tenth of the view's height a model is drawn coarse
+constexpr float kRoundLod = 0.1f;  // below a tenth of the view's height a model is drawn coarse
 constexpr float kGroveLod = 0.3f;  // a grove is large: coarse once nearer than its own size
 
 glm::mat4 At(glm::vec3 p, glm::vec3 scale = glm::vec3(1), glm::vec3 euler = glm::vec3(0)) {
@@ -161,8 +161,10 @@ WorldModel AcaciaTree(int variant) {
     engine::MeshData full;
     // A leaning trunk that forks into two limbs under the crown.
     Add(full, P::Cylinder(0.22f, trunk, 6), kPaleBark, At({0.25f, trunk / 2, 0}, glm::vec3(1), {0, 0, -7}));
-    Add(full, P::Cylinder(0.13f, 2.6f, 5), kPaleBark, At({1.1f, trunk + 0.6f, 0.2f}, glm::vec3(1), {10, 0, -40}));
-    Add(full, P::Cylinder(0.12f, 2.4f, 5), kPaleBark, At({-0.3f, trunk + 0.5f, -0.4f}, glm::vec3(1), {-25, 0, 30}));
+    Add(full, P::Cylinder(0.13f, 2.6f, 5), kPaleBark,
+        At({1.1f, trunk + 0.6f, 0.2f}, glm::vec3(1), {10, 0, -40}));
+    Add(full, P::Cylinder(0.12f, 2.4f, 5), kPaleBark,
+        At({-0.3f, trunk + 0.5f, -0.4f}, glm::vec3(1), {-25, 0, 30}));
     float top = trunk + 1.4f;
     Add(full, P::Cylinder(crown, 0.7f, 12), Shade(leaves, 0.85f), At({0.3f, top, 0}));
     Add(full, P::Sphere(crown * 0.95f, 12, 4), leaves, At({0.3f, top + 0.35f, 0}, {1, 0.18f, 1}));
@@ -193,24 +195,26 @@ WorldModel Bush(const glm::vec4& leaves) {
 }
 
 WorldModel GrassPatch(const glm::vec4& straw) {
-    // Tufts of four leaning blades on a sunflower spiral; the far stand-in keeps every third.
-    constexpr int kTufts = 12;
+    // Tufts of five blades fanning out, close together on a sunflower spiral; the far
+    // stand-in keeps every third tuft.
+    constexpr int kTufts = 10;
     engine::MeshData full, coarse;
     for (int i = 0; i < kTufts; ++i) {
         float a = float(i) * 2.39996f;
-        glm::vec2 at = 1.6f * std::sqrt(float(i) + 0.5f) * glm::vec2(std::cos(a), std::sin(a));
+        glm::vec2 at = 1.0f * std::sqrt(float(i) + 0.5f) * glm::vec2(std::cos(a), std::sin(a));
         float h = 1.0f + 0.5f * (0.5f + 0.5f * std::sin(float(i) * 1.7f));
-        for (int b = 0; b < 4; ++b) {
-            glm::vec4 color = Shade(straw, 0.88f + 0.08f * float(b));
-            glm::mat4 where = At({at.x, h * 0.45f, at.y}, glm::vec3(1), {14, float(i) * 53.0f + float(b) * 90.0f, 0});
-            Add(full, Spike(0.4f, h, 4), color, where);
-            if (i % 3 == 0) Add(coarse, Spike(0.6f, h, 4), color, where);
+        for (int b = 0; b < 5; ++b) {
+            glm::vec4 color = Shade(straw, 0.86f + 0.06f * float(b));
+            glm::mat4 where =
+                At({at.x, h * 0.42f, at.y}, glm::vec3(1), {24, float(i) * 53.0f + float(b) * 72.0f, 0});
+            Add(full, Spike(0.22f, h, 3), color, where);
+            if (i % 3 == 0) Add(coarse, Spike(0.35f, h, 3), color, where);
         }
     }
     WorldModel m;
     m.mesh = Share(std::move(full));
     m.lods = {{Share(std::move(coarse)), kRoundLod}};
-    m.footprint = 6;
+    m.footprint = 4;
     m.settle = 1;
     return m;
 }

@@ -8,7 +8,8 @@
 
 namespace content {
 
-WorldScatter::WorldScatter(const WorldGround& g, const TrackPath& t, float m) : ground(g), track(t), margin(m) {}
+WorldScatter::WorldScatter(const WorldGround& g, const TrackPath& t, float m)
+    : ground(g), track(t), margin(m) {}
 
 void WorldScatter::KeepClear(glm::vec2 centre, float radius) {
     closed.push_back({centre, radius});
@@ -23,6 +24,13 @@ bool WorldScatter::Fits(glm::vec2 p, float radius, float trackGap, float maxSlop
         if (glm::dot(d, d) < r * r) return false;
     }
     if (ground.SlopeAt(p.x, p.y) > maxSlope) return false;
+    // Round the rim too: a grove or a rock spans more ground than the slope at its middle says.
+    float rise = std::tan(maxSlope / 57.29578f) * radius, h = ground.Height(p.x, p.y);
+    for (int i = 0; i < 8; ++i) {
+        float a = float(i) * 0.7853982f;
+        if (std::fabs(ground.Height(p.x + std::cos(a) * radius, p.y + std::sin(a) * radius) - h) > rise)
+            return false;
+    }
     return track.Nearest(p).distance >= trackGap + radius;
 }
 

@@ -21,7 +21,8 @@ public:
     // Nothing more is put within `radius` of `centre`: a place kept open, or a thing placed.
     void KeepClear(glm::vec2 centre, float radius);
 
-    // Whether a thing of `radius` fits at p, keeping `trackGap` from the track's centre line.
+    // Whether a thing of `radius` fits at p, keeping `trackGap` from the track's centre line,
+    // on ground no steeper than `maxSlope` degrees under it and out to its rim.
     bool Fits(glm::vec2 p, float radius, float trackGap, float maxSlope) const;
     // Up to `tries` random spots, each also kept with the chance `density(p)` (0..1); the
     // first that fits is kept clear for the thing and returned.

@@ -13,7 +13,6 @@ namespace content::markers {
 
 namespace {
 
-constexpr int kGroundLayer = 0;      // the terrain, trees and rocks under the markers
 constexpr float kMapMargin = 1.15f;  // the map shows a little past the far markers
 constexpr float kRimWidth = 6;       // reference pixels of the dark ring round the view
 
@@ -40,7 +39,8 @@ MiniMapRig BuildMiniMap(engine::Scene& scene, float carDistance) {
     camera.depth = -10;                                  // drawn before the cameras that show it
     camera.clearFlags = engine::CameraClearFlags::SolidColor;
     camera.backgroundColor = {0.16f, 0.22f, 0.14f, 1};
-    camera.cullingMask = (1 << kGroundLayer) | kMiniMapLayerMask;
+    // Markers only: drawing the whole level a second time into the map would halve the frame rate.
+    camera.cullingMask = kMiniMapLayerMask;
     camera.targetTexture = rig.picture;
 
     engine::GameObject& mapObject = scene.CreateObject("MiniMap");

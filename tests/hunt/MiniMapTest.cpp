@@ -273,7 +273,7 @@ TEST_F(MiniMapTest, GPSArrowKeepsAboveItsObjectWithItsStartingTurnAppliedInTheOb
     ExpectNear(arrow->transform().up(), Vector3::right());
 }
 
-TEST_F(MiniMapTest, TheLevelsMapCameraDrawsTheGroundAndTheMarkersIntoTheRoundViewOfBothDisplays) {
+TEST_F(MiniMapTest, TheLevelsMapCameraDrawsOnlyTheMarkersIntoTheRoundViewOfBothDisplays) {
     content::markers::MiniMapRig rig;
     engine::RawImage *onFoot = nullptr, *driving = nullptr;
     LoadScene("level", [&](engine::Scene& scene) {
@@ -295,7 +295,7 @@ TEST_F(MiniMapTest, TheLevelsMapCameraDrawsTheGroundAndTheMarkersIntoTheRoundVie
 
     const engine::Camera& camera = *rig.map->miniMapCamera->gameObject().GetComponent<engine::Camera>();
     EXPECT_TRUE(camera.SeesLayer(content::kMiniMapLayer));
-    EXPECT_TRUE(camera.SeesLayer(0));
+    EXPECT_FALSE(camera.SeesLayer(0)) << "the level is not drawn a second time for the map";
     EXPECT_EQ(camera.targetTexture, rig.picture);
     ExpectNear(camera.transform().position(), {40, 600, -60});
     EXPECT_GT(camera.orthographicSize, rig.map->carDistance) << "the far markers sit inside the map";
