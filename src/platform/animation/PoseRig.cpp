@@ -67,10 +67,15 @@ void PoseRig::Apply(std::span<const Sample> playing) {
     }
     // Parts no rule moves this frame go back to rest.
     for (Part& p : parts) {
+        // A part that holds still (a standing animal's legs) keeps the pose it has.
+        if (p.posed && p.turn == p.posedTurn && p.move == p.posedMove) continue;
         Transform* t = p.transform.get();
         if (!t) continue;
         t->SetLocalPosition(p.restPosition + p.move);
         t->SetLocalRotation(p.restRotation * Quaternion::Euler(p.turn));
+        p.posedTurn = p.turn;
+        p.posedMove = p.move;
+        p.posed = true;
     }
 }
 

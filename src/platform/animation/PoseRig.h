@@ -38,8 +38,10 @@ private:
         Ref<Transform> transform;  // empty when no such child: warned about once
         Vector3 restPosition;
         Quaternion restRotation;
-        Vector3 turn;  // degrees, this frame
-        Vector3 move;  // local units, this frame
+        Vector3 turn;                  // degrees, this frame
+        Vector3 move;                  // local units, this frame
+        Vector3 posedTurn, posedMove;  // what the transform was last given
+        bool posed = false;
     };
     Part& Resolve(const std::string& path);
     int IndexOf(const std::string& path) const;

@@ -61,7 +61,7 @@ private:
     bool live = false;  // OnEnable called, OnDisable not yet
     bool started = false;
     bool destroyed = false;
-    int slot = -1;  // place in the engine's update list
+    int slots[3] = {-1, -1, -1};  // places in the engine's FixedUpdate, Update and LateUpdate lists
 };
 
 }  // namespace engine

@@ -59,10 +59,10 @@ void Engine::Frame(float dt) {
         s->OnFrameStart();                                      // 2
     RunStarts();                                                // 3
     RunFixedSteps();                                            // 4
-    ForEachLive([](Behaviour& b) { b.Update(); });              // 5
+    ForEachLive(kUpdate, [](Behaviour& b) { b.Update(); });     // 5
     scheduler.ResumeDue(t.time, t.unscaledTime, t.frameCount);  // 6
     RunDelayedCalls();
-    ForEachLive([](Behaviour& b) { b.LateUpdate(); });  // 7
+    ForEachLive(kLate, [](Behaviour& b) { b.LateUpdate(); });  // 7
     for (auto& s : services)
         s->OnRender();             // 8
     scheduler.ResumeEndOfFrame();  // 9
@@ -73,12 +73,57 @@ void Engine::Frame(float dt) {
 }
 
 template <class Hook>
-void Engine::ForEachLive(Hook hook) {
+void Engine::ForEachLive(HookList list, Hook hook) {
     // Behaviours added meanwhile are not started yet, so the size read once is enough.
-    const size_t n = behaviours.size();
+    std::vector<Behaviour*>& v = hookLists[list];
+    const size_t n = v.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
+        Behaviour* b = v[i];
         if (b && b->live && b->started) hook(*b);
+    }
+}
+
+namespace {
+// Whether a behaviour's class overrides a hook: the function its object would call is not
+// the empty one of Behaviour. (GCC resolves a bound virtual member to its function.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+using HookFn = void (*)(Behaviour*);
+struct HookFns {
+    HookFn fixed, update, late;
+};
+HookFns HooksOf(Behaviour& b) {
+    return {(HookFn)(b.*(&Behaviour::FixedUpdate)), (HookFn)(b.*(&Behaviour::Update)),
+            (HookFn)(b.*(&Behaviour::LateUpdate))};
+}
+const HookFns& BaseHooks() {
+    static Behaviour plain;  // never woken: only its functions are read
+    static const HookFns fns = HooksOf(plain);
+    return fns;
+}
+#pragma GCC diagnostic pop
+}  // namespace
+
+void Engine::Register(Behaviour& b) {
+    const HookFns mine = HooksOf(b), &base = BaseHooks();
+    const bool uses[kHookLists] = {mine.fixed != base.fixed, mine.update != base.update,
+                                   mine.late != base.late};
+    for (int l = 0; l < kHookLists; ++l) {
+        if (!uses[l]) continue;
+        b.slots[l] = static_cast<int>(hookLists[l].size());
+        hookLists[l].push_back(&b);
+    }
+}
+
+void Engine::Unregister(Behaviour& b) {
+    for (int l = 0; l < kHookLists; ++l) {
+        int slot = b.slots[l];
+        auto& v = hookLists[l];
+        if (slot >= 0 && static_cast<size_t>(slot) < v.size() && v[static_cast<size_t>(slot)] == &b) {
+            v[static_cast<size_t>(slot)] = nullptr;
+            ++holes;
+        }
+        b.slots[l] = -1;
     }
 }
 
@@ -102,7 +147,7 @@ void Engine::RunFixedSteps() {
         t.fixedAccumulator -= t.fixedDeltaTime;
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
-        ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachLive(kFixed, [](Behaviour& b) { b.FixedUpdate(); });
         for (auto& s : services)
             s->OnFixedStep(t.fixedDeltaTime);
         t.inFixedStep = false;
@@ -156,9 +201,11 @@ void Engine::RunDeferredDestroys() {
             KillComponent(*static_cast<Component*>(d.target));
     }
     if (holes > 0) {
-        std::erase(behaviours, nullptr);
-        for (size_t i = 0; i < behaviours.size(); ++i)
-            behaviours[i]->slot = static_cast<int>(i);
+        for (int l = 0; l < kHookLists; ++l) {
+            std::erase(hookLists[l], nullptr);
+            for (size_t i = 0; i < hookLists[l].size(); ++i)
+                hookLists[l][i]->slots[l] = static_cast<int>(i);
+        }
         holes = 0;
     }
 }
@@ -179,8 +226,7 @@ void Engine::WakeBehaviour(Behaviour& b) {
     Ref<Behaviour> ref(&b);
     if (!b.awoken) {
         b.awoken = true;
-        b.slot = static_cast<int>(behaviours.size());
-        behaviours.push_back(&b);
+        Register(b);
         b.Awake();
         if (!ref) return;  // destroyed itself (a duplicate singleton)
     }
@@ -251,8 +297,7 @@ void Engine::EndBuild() {
         for (auto& b : behavioursOf(*ref)) {
             if (!b || b->awoken || !ref || !ref->activeInHierarchy()) continue;
             b->awoken = true;
-            b->slot = static_cast<int>(behaviours.size());
-            behaviours.push_back(b.get());
+            Register(*b);
             b->Awake();
         }
     }
@@ -316,10 +361,7 @@ void Engine::KillComponent(Component& c) {
         scheduler.StopAll(*b);
         b->destroyed = true;
         if (b->awoken) b->OnDestroy();
-        if (b->slot >= 0 && static_cast<size_t>(b->slot) < behaviours.size() && behaviours[b->slot] == b) {
-            behaviours[b->slot] = nullptr;
-            ++holes;
-        }
+        Unregister(*b);
     }
     c.MarkDead();
     c.gameObject().RemoveComponent(c);
@@ -343,11 +385,7 @@ void Engine::KillObject(GameObject& o) {
             if (auto* b = dynamic_cast<Behaviour*>(g->components[i].get()); b && !b->destroyed) {
                 b->destroyed = true;
                 if (b->awoken) b->OnDestroy();
-                if (b->slot >= 0 && static_cast<size_t>(b->slot) < behaviours.size() &&
-                    behaviours[b->slot] == b) {
-                    behaviours[b->slot] = nullptr;
-                    ++holes;
-                }
+                Unregister(*b);
             }
     o.transform().DetachFromParent();
     for (GameObject* g : tree) {

@@ -190,8 +190,11 @@ private:
     // Frame steps.
     void RunStarts();
     void RunFixedSteps();
+    enum HookList { kFixed, kUpdate, kLate, kHookLists };
     template <class Hook>
-    void ForEachLive(Hook hook);
+    void ForEachLive(HookList list, Hook hook);
+    void Register(Behaviour& b);  // into the lists of the hooks its class overrides
+    void Unregister(Behaviour& b);
     void RunDelayedCalls();
     void RunDeferredDestroys();
 
@@ -225,7 +228,9 @@ private:
     std::shared_ptr<AsyncOperation> pendingAsync;
     int asyncFramesLeft = 0;
 
-    std::vector<Behaviour*> behaviours;  // update list in creation order; holes while walking
+    // Per hook, the behaviours whose class overrides it, in creation order; holes while walking.
+    // A renderer or collider with no per-frame work costs the frame nothing.
+    std::vector<Behaviour*> hookLists[kHookLists];
     size_t holes = 0;
     std::vector<Ref<Behaviour>> pendingStart;
     int buildDepth = 0;
