@@ -11,6 +11,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "bench/OffscreenEngine.h"
 #include "content/Scenes.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -190,22 +191,10 @@ BENCHMARK(BM_FrameWithLod)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTim
 
 // The sandbox as the game draws it: components gathered by the GL render service each frame.
 void BM_SandboxFrameOffscreen(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Engine engine(EngineConfig{.seed = 1, .headless = false});
-    auto w = Window::Create({.width = kWidth, .height = kHeight, .hidden = true, .vsync = false});
-    if (!w) {
-        state.SkipWithError(("no GL context: " + w.Error()).c_str());
-        return;
-    }
-    auto r = Renderer::Create(*w.Value());
-    if (!r) {
-        state.SkipWithError(("no renderer: " + r.Error()).c_str());
-        return;
-    }
-    auto& service = static_cast<GlRenderService&>(engine.AddService<RenderService>(
-        std::make_unique<GlRenderService>(std::move(w.Value()), std::move(r.Value()))));
-    engine.AddService(std::make_unique<Input>());
-    engine.AddService(std::make_unique<UiSystem>());
+    GlRenderService* gl = bench_support::AddOffscreenRendering(engine, state);
+    if (!gl) return;
+    GlRenderService& service = *gl;
     content::RegisterScenes(engine);
     engine.LoadSceneNow("sandbox");
     for (int i = 0; i < 10; ++i)

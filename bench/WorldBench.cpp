@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/OffscreenEngine.h"
 #include "content/levels/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -50,22 +51,10 @@ void AddViewCamera(Scene& scene, const content::WorldLayout& layout, View view) 
 }
 
 void RunWorld(benchmark::State& state, WorldBuilder build, View view, const char* name) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Engine engine(EngineConfig{.seed = 1, .headless = false});
-    auto w = Window::Create({.width = kWidth, .height = kHeight, .hidden = true, .vsync = false});
-    if (!w) {
-        state.SkipWithError(("no GL context: " + w.Error()).c_str());
-        return;
-    }
-    auto r = Renderer::Create(*w.Value());
-    if (!r) {
-        state.SkipWithError(("no renderer: " + r.Error()).c_str());
-        return;
-    }
-    auto& service = static_cast<GlRenderService&>(engine.AddService<RenderService>(
-        std::make_unique<GlRenderService>(std::move(w.Value()), std::move(r.Value()))));
-    engine.AddService(std::make_unique<Input>());
-    engine.AddService(std::make_unique<UiSystem>());
+    GlRenderService* gl = bench_support::AddOffscreenRendering(engine, state);
+    if (!gl) return;
+    GlRenderService& service = *gl;
     engine.RegisterScene("world", [&](Scene& scene) { AddViewCamera(scene, build(scene), view); });
     engine.LoadSceneNow("world");
     for (int i = 0; i < 10; ++i)

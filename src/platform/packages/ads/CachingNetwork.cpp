@@ -138,13 +138,7 @@ const CachingNetwork::Slot* CachingNetwork::FindSlot(std::string_view location, 
 }
 
 bool CachingNetwork::DrawFill() {
-    if (settings.fillRate >= 1) return true;
-    if (settings.fillRate <= 0) return false;
-    if (!seeded) {
-        rng.seed(settings.seed);
-        seeded = true;
-    }
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng) < settings.fillRate;
+    return fill.Draw(settings.fillRate, settings.seed);
 }
 
 }  // namespace engine

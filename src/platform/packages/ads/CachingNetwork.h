@@ -5,6 +5,8 @@
 // raised before that video's dismissal).
 #pragma once
 
+#include "platform/packages/ads/FillDraw.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -92,8 +94,7 @@ private:
         std::string location;
         Kind kind = Kind::Interstitial;
     } showing;
-    std::mt19937 rng;
-    bool seeded = false;
+    FillDraw fill;
 };
 
 }  // namespace engine

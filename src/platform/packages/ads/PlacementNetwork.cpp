@@ -116,13 +116,7 @@ void PlacementNetwork::OnFrameStart() {
 }
 
 bool PlacementNetwork::DrawFill() {
-    if (settings.fillRate >= 1) return true;
-    if (settings.fillRate <= 0) return false;
-    if (!seeded) {
-        rng.seed(settings.seed);
-        seeded = true;
-    }
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng) < settings.fillRate;
+    return fill.Draw(settings.fillRate, settings.seed);
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // length and what the simulated player does are settings, so every path can be scripted.
 #pragma once
 
+#include "platform/packages/ads/FillDraw.h"
+
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -77,8 +79,7 @@ private:
         std::string placementId;
         ListenerRef<PlacementShowListener> listener;
     } showing;
-    std::mt19937 rng;
-    bool seeded = false;
+    FillDraw fill;
 };
 
 }  // namespace engine

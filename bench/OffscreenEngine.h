@@ -1,0 +1,44 @@
+// For the render benchmarks: an engine drawing into a hidden 1280 x 720 window on SDL's
+// offscreen driver, with the GL render service, input and UI a level needs.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/GlRenderService.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/ui/UiSystem.h"
+
+namespace bench_support {
+
+inline constexpr int kOffscreenWidth = 1280, kOffscreenHeight = 720;
+
+// The GL render service added to `engine`, or null with the benchmark skipped and the reason given.
+inline engine::GlRenderService* AddOffscreenRendering(engine::Engine& engine, benchmark::State& state) {
+    using namespace engine;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto w = Window::Create(
+        {.width = kOffscreenWidth, .height = kOffscreenHeight, .hidden = true, .vsync = false});
+    if (!w) {
+        state.SkipWithError(("no GL context: " + w.Error()).c_str());
+        return nullptr;
+    }
+    auto r = Renderer::Create(*w.Value());
+    if (!r) {
+        state.SkipWithError(("no renderer: " + r.Error()).c_str());
+        return nullptr;
+    }
+    auto& service = static_cast<GlRenderService&>(engine.AddService<RenderService>(
+        std::make_unique<GlRenderService>(std::move(w.Value()), std::move(r.Value()))));
+    engine.AddService(std::make_unique<Input>());
+    engine.AddService(std::make_unique<UiSystem>());
+    return &service;
+}
+
+}  // namespace bench_support
