@@ -1,11 +1,10 @@
 // Builds the library's collision shapes from the plain descriptions in Shapes.h.
 #include <btBulletDynamicsCommon.h>
 
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-
 #include <algorithm>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/physics/GroundShape.h"
 #include "platform/physics/WorldState.h"
 
 namespace engine {
@@ -147,8 +146,7 @@ BuiltShape BuildHeightField(const HeightFieldDesc& d) {
     std::transform(d.heights.begin(), d.heights.end(), built.heights.begin(),
                    [&](float h) { return std::clamp(h, minH, maxH); });
 
-    auto field = std::make_unique<btHeightfieldTerrainShape>(d.columns, d.rows, built.heights.data(), minH,
-                                                             maxH, 1, false);
+    auto field = std::make_unique<GroundShape>(d.columns, d.rows, built.heights.data(), minH, maxH);
     field->setLocalScaling(btVector3(d.cellSize, 1, d.cellSize));
     field->buildAccelerator();
     // The library centres the field on its box, heights included: sample (0, 0) sits at

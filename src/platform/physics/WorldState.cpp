@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/Debug.h"
+#include "platform/physics/BoxOnGround.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -62,8 +63,13 @@ btVector3 Unfrozen(glm::bvec3 frozen) {
 
 WorldState::WorldState() {
     config = std::make_unique<btDefaultCollisionConfiguration>();
+    boxOnGround = std::make_unique<BoxOnGround::CreateFunc>(false);
+    groundUnderBox = std::make_unique<BoxOnGround::CreateFunc>(true);
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     dispatcher->setNearCallback(NearCallback);
+    dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TERRAIN_SHAPE_PROXYTYPE, boxOnGround.get());
+    dispatcher->registerCollisionCreateFunc(TERRAIN_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                            groundUnderBox.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     pairFilter = std::make_unique<PairFilter>(*this);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());

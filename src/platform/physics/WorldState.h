@@ -15,6 +15,7 @@
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
+struct btCollisionAlgorithmCreateFunc;
 class btCollisionObject;
 class btCollisionShape;
 class btDefaultCollisionConfiguration;
@@ -88,6 +89,7 @@ struct WorldState {
     std::vector<TriggerPair> ScanTriggers();  // after a step: the pairs really touching
 
     std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxOnGround, groundUnderBox;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btOverlapFilterCallback> pairFilter;

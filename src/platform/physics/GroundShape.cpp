@@ -1,0 +1,67 @@
+#include "platform/physics/GroundShape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+GroundShape::GroundShape(int columns, int rows, const float* heights, float minHeight, float maxHeight)
+    : btHeightfieldTerrainShape(columns, rows, heights, minHeight, maxHeight, 1, false) {}
+
+bool GroundShape::Cell(const btVector3& local, int& x, int& z, float& u, float& v) const {
+    // Vertex (i, j) sits at ((i - width / 2) * scale.x, h, (j - length / 2) * scale.z).
+    const float gx = local.x() / m_localScaling.x() + m_width * 0.5f;
+    const float gz = local.z() / m_localScaling.z() + m_length * 0.5f;
+    if (!(gx >= 0 && gz >= 0 && gx <= m_width && gz <= m_length)) return false;
+    x = std::min(int(gx), m_heightStickWidth - 2);
+    z = std::min(int(gz), m_heightStickLength - 2);
+    u = gx - float(x);
+    v = gz - float(z);
+    return true;
+}
+
+bool GroundShape::PlaneUnder(const btVector3& local, btVector3& normal, btVector3& corner) const {
+    int x, z;
+    float u, v;
+    if (!Cell(local, x, z, u, v)) return false;
+    // The library splits each cell along the diagonal from (x + 1, z) to (x, z + 1).
+    btVector3 a, b, c;
+    if (u + v <= 1) {
+        getVertex(x, z, a);
+        getVertex(x, z + 1, b);
+        getVertex(x + 1, z, c);
+    } else {
+        getVertex(x + 1, z + 1, a);
+        getVertex(x + 1, z, b);
+        getVertex(x, z + 1, c);
+    }
+    normal = (b - a).cross(c - a);
+    if (normal.y() < 0) normal = -normal;
+    const btScalar length = normal.length();
+    if (!(length > 0)) return false;
+    normal /= length;
+    corner = a;
+    return true;
+}
+
+void GroundShape::VerticesIn(const btVector3& min, const btVector3& max,
+                             const std::function<void(const btVector3&)>& visit) const {
+    const auto first = [](float at, float scale, int count) {
+        return std::clamp(int(std::ceil(at / scale + float(count - 1) * 0.5f)), 0, count);
+    };
+    const auto last = [](float at, float scale, int count) {
+        return std::clamp(int(std::floor(at / scale + float(count - 1) * 0.5f)), -1, count - 1);
+    };
+    const int x0 = first(min.x(), m_localScaling.x(), m_heightStickWidth);
+    const int x1 = last(max.x(), m_localScaling.x(), m_heightStickWidth);
+    const int z0 = first(min.z(), m_localScaling.z(), m_heightStickLength);
+    const int z1 = last(max.z(), m_localScaling.z(), m_heightStickLength);
+    btVector3 vertex;
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x) {
+            getVertex(x, z, vertex);
+            visit(vertex);
+        }
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Inside the physics folder: the library's height field with the two questions a cheap
+// ground contact asks of it: the plane of the triangle under a point, and the grid
+// vertices inside a box. Answers are in the shape's own frame.
+#pragma once
+
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
+#include <functional>
+
+namespace engine {
+
+class GroundShape : public btHeightfieldTerrainShape {
+public:
+    GroundShape(int columns, int rows, const float* heights, float minHeight, float maxHeight);
+
+    // The triangle the library would collide with under (x, z): its upward unit normal and
+    // one of its corners. False off the grid.
+    bool PlaneUnder(const btVector3& local, btVector3& normal, btVector3& corner) const;
+
+    // Every grid vertex with min.x <= x <= max.x and min.z <= z <= max.z.
+    void VerticesIn(const btVector3& min, const btVector3& max,
+                    const std::function<void(const btVector3&)>& visit) const;
+
+private:
+    bool Cell(const btVector3& local, int& x, int& z, float& u, float& v) const;
+};
+
+}  // namespace engine
