@@ -50,8 +50,8 @@ void BM_SavannaFrameThousandAnimals(benchmark::State& state) {
         a.name = fmt::format("herd {}", i);
         a.transform().SetParent(parent, true);
     }
-    for (int i = 0; i < 60; ++i)
-        e.Frame(1.0f / 60);
+    for (int i = 0; i < 300; ++i)
+        e.Frame(1.0f / 60);  // all landed and about their business
     for (auto _ : state)
         e.Frame(1.0f / 60);
 }

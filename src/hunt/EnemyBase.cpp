@@ -20,6 +20,8 @@ namespace {
 constexpr float kTurnRate = 5;          // the turn covers frame time x 5 of what is left
 constexpr float kDistanceCheck = 0.1f;  // Enemy3's seconds between distance checks
 constexpr float kSettleTime = 5;        // seconds before an idle animal may be made kinematic
+// Past the rifle's reach an animal is a few pixels tall: its legs need not move.
+constexpr float kSqrPoseDistance = 300.0f * 300.0f;
 
 inline bool PoseIsLocal(const engine::Transform& t) {
     const engine::Transform* parent = t.parent();
@@ -157,6 +159,7 @@ void EnemyBase::FixedUpdate() {
         timeToCalcDistance = kDistanceCheck;
     }
     if (PlayerWithin(sqrMaxRange)) Panic(timethinkClosePanic);
+    if (engine::Animation* clips = anim.get()) clips->holdPose = !PlayerWithin(kSqrPoseDistance);
     if (testDamage > 0) {
         ApplyDamageCore(testDamage);
         testDamage = 0;
@@ -240,7 +243,10 @@ void EnemyBase::ApplyDamageCore(int damage) {
 }
 
 void EnemyBase::Die(float pickupRadius) {
-    if (engine::Animation* clips = anim.get()) clips->CrossFade(deathAnimName);
+    if (engine::Animation* clips = anim.get()) {
+        clips->holdPose = false;  // however far, the fall is seen through to the end
+        clips->CrossFade(deathAnimName);
+    }
     if (engine::Rigidbody* body = rb.get()) {
         // Limp: the corpse falls over where it stands.
         body->isKinematic = false;

@@ -131,6 +131,24 @@ TEST_F(AnimalTest, Enemy3LooksForTheWalkerEveryTenthOfASecond) {
     CheckCloseRange<Enemy3>(3, 6);
 }
 
+// Past the rifle's reach of 300 the legs keep still; coming closer or dying moves them again.
+TEST_F(AnimalTest, AnimalsBeyondTheRiflesReachHoldTheirPose) {
+    BuildLevel();
+    PlaceWalker({0, 0, 0});
+    Enemy2& near = AddAnimal<Enemy2>({299, 0, 0});
+    Enemy2& far = AddAnimal<Enemy2>({0, 0, 301});
+    Fixed();
+    EXPECT_FALSE(near.anim->holdPose);
+    EXPECT_TRUE(far.anim->holdPose);
+
+    far.OnHit(engine::HitInfo(100));
+    EXPECT_FALSE(far.anim->holdPose);  // the fall is seen through
+
+    PlaceWalker({299, 0, 301});
+    Fixed();
+    EXPECT_TRUE(near.anim->holdPose);
+}
+
 TEST_F(AnimalTest, NothingDecidesOrMovesBelowATimeScaleOfOneHundredth) {
     BuildLevel();
     const struct {

@@ -180,7 +180,7 @@ void Animation::Update() {
     std::vector<Due> due;
     for (auto& s : states)
         if (s.enabled) Advance(s, dt, due);
-    Pose();
+    if (!holdPose) Pose();
     // After posing, so a clip that ran out leaves its last pose.
     for (auto& s : states) {
         if (!s.enabled) continue;

@@ -23,6 +23,9 @@ public:
     std::string clip;                  // played at Start when playAutomatically; empty: the first clip
     bool playAutomatically = true;
     Ref<PoseRig> rig;  // empty: the PoseRig on this object, if any
+    // Set by game code for a model too far away to see move: its clips run on and raise
+    // their events, but its parts keep the pose they have until it is cleared.
+    bool holdPose = false;
 
     void AddClip(AnimationClip c);
     // Plays the clip alone at full weight. A clip that is already playing carries on from

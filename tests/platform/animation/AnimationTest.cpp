@@ -127,3 +127,26 @@ TEST_F(AnimationTest, EventsComeInTimeOrderAndAHandlerMayPlayAnotherClip) {
 }
 
 }  // namespace
+
+namespace {
+
+// Held (too far away to see): the clip runs on and its events fire, the door stays put;
+// released, the door takes the pose of the clip's time at once.
+TEST_F(AnimationTest, AHeldPoseKeepsThePartsStillWhileTheClipRunsOn) {
+    Animation& a = Make({{"Open", 2, WrapMode::Once, {{0.5f, "Step", {}}}}});
+    engine().Build([&] {
+        Create("Door", &a.transform());
+        a.gameObject().AddComponent<PoseRig>().rules["Open"] = PoseRules::DoorOpen("Door", 80);
+    });
+    Transform* door = a.transform().Find("Door");
+    a.holdPose = true;
+    a.Play("Open");
+    StepSeconds(1);
+    EXPECT_NEAR(door->localEulerAngles().y, 0, 1e-3);
+    EXPECT_EQ(ears->heard, std::vector<std::string>{"Step"});
+    a.holdPose = false;
+    Step(1);
+    EXPECT_NEAR(door->localEulerAngles().y, 40, 2);  // half-way through the clip
+}
+
+}  // namespace
