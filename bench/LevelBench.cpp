@@ -45,7 +45,7 @@ void BM_SavannaFrameThousandAnimals(benchmark::State& state) {
     Transform* parent = &e.Find("Animals")->transform();
     const Animal kinds[] = {Animal::zebra, Animal::gazelle, Animal::buffalo, Animal::giraffe};
     for (int i = 0; i < 1000; ++i) {
-        Vector3 at{e.random().Range(-400.0f, 400.0f), 40, e.random().Range(-400.0f, 400.0f)};
+        Vector3 at{e.random().Range(100.0f, 900.0f), 40, e.random().Range(100.0f, 900.0f)};
         GameObject& a = Instantiate(content::AnimalTemplate(kinds[i % 4]), at);
         a.name = fmt::format("herd {}", i);
         a.transform().SetParent(parent, true);

@@ -100,13 +100,13 @@ void BuildEdges(engine::Scene& scene, const WorldLayout& w, GameObject& hud) {
     int i = 0;
     for (const auto& wall : walls) {
         GameObject& edge = scene.CreateObject(fmt::format("Edge {}", ++i));
-        edge.transform().SetPosition(wall.at);
+        edge.transform().SetPosition(w.centre + wall.at);
         auto& box = edge.AddComponent<engine::BoxCollider>();
         box.isTrigger = true;
         box.size = wall.size;
         edge.AddComponent<StopTrigger>().blockBack = &warning;
         GameObject& walkerEdge = scene.CreateObject(fmt::format("Walker Edge {}", i));
-        walkerEdge.transform().SetPosition(wall.at);
+        walkerEdge.transform().SetPosition(w.centre + wall.at);
         auto& walkerBox = walkerEdge.AddComponent<engine::BoxCollider>();
         walkerBox.isTrigger = true;
         walkerBox.size = wall.size;

@@ -150,7 +150,7 @@ WorldLayout BuildForestWorld(engine::Scene& scene) {
                          .sunEuler = {42, -35, 0},
                          .fogStart = 80,
                          .fogEnd = 460});
-    return layout;
+    return PlaceOnSquare(world, std::move(layout));
 }
 
 }  // namespace content

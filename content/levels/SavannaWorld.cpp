@@ -209,7 +209,7 @@ WorldLayout BuildSavannaWorld(engine::Scene& scene) {
                          .sunEuler = {38, 60, 0},
                          .fogStart = 70,
                          .fogEnd = 480});
-    return layout;
+    return PlaceOnSquare(world, std::move(layout));
 }
 
 }  // namespace content

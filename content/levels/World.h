@@ -12,7 +12,10 @@
 namespace content {
 
 struct WorldLayout {
-    float size = 1000;                          // the world square is [-size/2, size/2] on X and Z
+    // The world square is [0, size] on X and Z, the square the animals roam; its middle is
+    // `centre`, at height 0. Everything below is in world units of the scene.
+    float size = 1000;
+    engine::Vector3 centre{500, 0, 500};
     std::vector<engine::Vector3> track;         // points along a drivable track, on the ground
     engine::Vector3 carStart;                   // where the player's car spawns, on the track
     float carYaw = 0;                           // degrees; the car faces along the track

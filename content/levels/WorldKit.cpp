@@ -221,4 +221,21 @@ void PlaceHerds(WorldLayout& layout, const TrackPath& track, const WorldGround& 
     }
 }
 
+WorldLayout PlaceOnSquare(engine::GameObject& world, WorldLayout layout) {
+    layout.centre = {layout.size / 2, 0, layout.size / 2};
+    const engine::Vector3 shift = layout.centre;
+    world.transform().SetPosition(shift);
+    for (engine::Vector3& p : layout.track)
+        p += shift;
+    for (engine::Vector3& p : layout.animalSpawns)
+        p += shift;
+    for (engine::Vector3& p : layout.herdSpots)
+        p += shift;
+    layout.carStart += shift;
+    layout.groundHeight = [height = std::move(layout.groundHeight), shift](float x, float z) {
+        return height(x - shift.x, z - shift.z);
+    };
+    return layout;
+}
+
 }  // namespace content

@@ -64,4 +64,8 @@ void LayTrack(WorldLayout& layout, const TrackPath& track, const WorldGround& gr
 void PlaceHerds(WorldLayout& layout, const TrackPath& track, const WorldGround& ground, WorldScatter& scatter,
                 const std::vector<float>& alongs, float offset, int perHerd, int loose);
 
+// A world is built around the origin; this moves its root, and the layout with it, so that
+// the world fills the square [0, size] the animals choose their targets from.
+WorldLayout PlaceOnSquare(engine::GameObject& world, WorldLayout layout);
+
 }  // namespace content

@@ -74,8 +74,8 @@ TEST_P(WorldTest, LayoutPointsLieOnTheGroundInsideTheSquare) {
     float inner = layout.size / 2 - 50;
     for (const auto& [what, p] : points) {
         SCOPED_TRACE(what + " at " + std::to_string(p.x) + ", " + std::to_string(p.z));
-        EXPECT_LE(std::fabs(p.x), inner);
-        EXPECT_LE(std::fabs(p.z), inner);
+        EXPECT_LE(std::fabs(p.x - layout.centre.x), inner);
+        EXPECT_LE(std::fabs(p.z - layout.centre.z), inner);
         EXPECT_NEAR(p.y, layout.groundHeight(p.x, p.z), 1e-3f);
         // The height function is the ground the walker and the car stand on.
         RaycastHit hit;
@@ -84,6 +84,19 @@ TEST_P(WorldTest, LayoutPointsLieOnTheGroundInsideTheSquare) {
             EXPECT_NEAR(hit.point.y, p.y, 0.02f);
         }
     }
+}
+
+// The animals pick their targets anywhere in [0, 1000) on X and Z: there must be ground
+// under all of it, right to the corners.
+TEST_P(WorldTest, TheGroundCoversTheSquareTheAnimalsRoam) {
+    for (float x : {1.0f, 500.0f, 999.0f})
+        for (float z : {1.0f, 500.0f, 999.0f}) {
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast({x, 500, z}, Vector3::down(), hit, 1000, Physics::AllLayers))
+                << x << ", " << z;
+            EXPECT_NEAR(hit.point.y, layout.groundHeight(x, z), 0.5f) << x << ", " << z;
+        }
+    EXPECT_EQ(layout.centre, (Vector3{500, 0, 500}));
 }
 
 TEST_P(WorldTest, AnimalsSpawnOnOpenGroundAwayFromTheWaterAndTheStart) {
