@@ -55,7 +55,8 @@ void BM_SavannaFrameThousandAnimals(benchmark::State& state) {
     for (auto _ : state)
         e.Frame(1.0f / 60);
 }
-BENCHMARK(BM_SavannaFrameThousandAnimals)->Unit(benchmark::kMicrosecond);
+// A fixed ten seconds of play, so that every run times the same herd doing the same things.
+BENCHMARK(BM_SavannaFrameThousandAnimals)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // From nothing to the first frame of the level: engine, services, world, animals, HUD.
 void BM_StartToFirstFrame(benchmark::State& state) {

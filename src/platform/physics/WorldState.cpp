@@ -70,7 +70,12 @@ WorldState::WorldState() {
     dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TERRAIN_SHAPE_PROXYTYPE, boxOnGround.get());
     dispatcher->registerCollisionCreateFunc(TERRAIN_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
                                             groundUnderBox.get());
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    auto dbvt = std::make_unique<btDbvtBroadphase>();
+    // A moving body's box is stretched ahead of it by its own half size, so a walking animal
+    // leaves it every few dozen steps rather than at nearly every one, each time costing a
+    // search of both trees.
+    dbvt->m_prediction = 1;
+    broadphase = std::move(dbvt);
     pairFilter = std::make_unique<PairFilter>(*this);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
