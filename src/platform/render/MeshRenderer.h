@@ -43,8 +43,10 @@ public:
     void OnDisable() override;
 
 private:
+    friend class RenderService;
     // ---- run-time ----
     std::unique_ptr<Material> ownMaterial;
+    std::size_t listIndex = 0;  // where the service keeps it while enabled
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace engine {
 
@@ -18,6 +19,19 @@ RenderService* RenderService::Current() {
 RenderService& RenderService::Require() {
     if (RenderService* r = Current()) return *r;
     return Engine::Current().AddService(std::make_unique<RenderService>());
+}
+
+void RenderService::Add(MeshRenderer& r) {
+    r.listIndex = meshes.size();
+    meshes.push_back(&r);
+}
+
+void RenderService::Remove(MeshRenderer& r) {
+    const std::size_t i = r.listIndex;
+    if (i >= meshes.size() || meshes[i] != &r) return;  // not in the list
+    meshes[i] = meshes.back();
+    meshes[i]->listIndex = i;
+    meshes.pop_back();
 }
 
 std::vector<Camera*> RenderService::CamerasByDepth() const {

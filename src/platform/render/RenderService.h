@@ -34,8 +34,9 @@ public:
     void SetScreenSize(glm::ivec2 size) { screen = glm::max(size, glm::ivec2(1)); }
     virtual bool DrawsFrames() const { return false; }
 
-    void Add(MeshRenderer& r) { meshes.push_back(&r); }
-    void Remove(MeshRenderer& r) { std::erase(meshes, &r); }
+    // Levels hold thousands of these: one leaves in constant time, the last taking its place.
+    void Add(MeshRenderer& r);
+    void Remove(MeshRenderer& r);
     void Add(SpriteRenderer& r) { sprites.push_back(&r); }
     void Remove(SpriteRenderer& r) { std::erase(sprites, &r); }
     void Add(Camera& c) { cameras.push_back(&c); }

@@ -1,6 +1,10 @@
 // The render components without GL: cameras' projections, materials, and the service's lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderService.h"
@@ -103,6 +107,31 @@ TEST_F(RenderComponentsTest, TheServiceListsWhatIsLiveAndCamerasByDepth) {
     EXPECT_EQ(Camera::main(), &far);
     r.SetEnabled(true);
     EXPECT_EQ(service.MeshRenderers().size(), 1u);
+}
+
+// Renderers leave from anywhere in the list, any number of times; the rest stay listed.
+TEST_F(RenderComponentsTest, RenderersLeaveAndRejoinInAnyOrder) {
+    std::vector<MeshRenderer*> all;
+    for (int i = 0; i < 6; ++i)
+        all.push_back(&Create("Rock " + std::to_string(i)).AddComponent<MeshRenderer>());
+    RenderService& service = RenderService::Require();
+    const auto listed = [&] {
+        std::vector<MeshRenderer*> v = service.MeshRenderers();
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const auto only = [](std::vector<MeshRenderer*> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    all[1]->SetEnabled(false);
+    all[1]->SetEnabled(false);  // twice: nothing more leaves
+    all[5]->SetEnabled(false);
+    engine().DestroyImmediate(all[0]->gameObject());
+    EXPECT_EQ(listed(), only({all[2], all[3], all[4]}));
+    all[1]->SetEnabled(true);
+    all[4]->gameObject().SetActive(false);
+    EXPECT_EQ(listed(), only({all[1], all[2], all[3]}));
 }
 
 }  // namespace
