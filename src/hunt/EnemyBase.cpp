@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "hunt/GameController3.h"
 #include "hunt/SpawnPoints.h"
@@ -158,8 +159,9 @@ void EnemyBase::FixedUpdate() {
         if (timeToCalcDistance > 0) return;
         timeToCalcDistance = kDistanceCheck;
     }
-    if (PlayerWithin(sqrMaxRange)) Panic(timethinkClosePanic);
-    if (engine::Animation* clips = anim.get()) clips->holdPose = !PlayerWithin(kSqrPoseDistance);
+    const float sqrDistance = SqrDistanceToPlayer();
+    if (sqrDistance < sqrMaxRange) Panic(timethinkClosePanic);
+    if (engine::Animation* clips = anim.get()) clips->holdPose = !(sqrDistance < kSqrPoseDistance);
     if (testDamage > 0) {
         ApplyDamageCore(testDamage);
         testDamage = 0;
@@ -167,11 +169,15 @@ void EnemyBase::FixedUpdate() {
 }
 
 bool EnemyBase::PlayerWithin(float sqrDistance) const {
+    return SqrDistanceToPlayer() < sqrDistance;
+}
+
+float EnemyBase::SqrDistanceToPlayer() const {
     const engine::Transform* walker = playerTransform.get();
-    if (!walker) return false;
+    if (!walker) return std::numeric_limits<float>::infinity();
     const Vector3 mine = PoseIsLocal(*myTransform) ? myTransform->localPosition() : myTransform->position();
     const Vector3 his = PoseIsLocal(*walker) ? walker->localPosition() : walker->position();
-    return (mine - his).sqrMagnitude() < sqrDistance;
+    return (mine - his).sqrMagnitude();
 }
 
 Vector3 EnemyBase::RandomTarget() const {

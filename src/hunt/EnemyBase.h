@@ -70,6 +70,7 @@ protected:
     // Steps 1 to 3 of collection: the award, the respawn and the kill count.
     virtual void Collect() = 0;
     bool PlayerWithin(float sqrDistance) const;  // strictly closer than that, squared
+    float SqrDistanceToPlayer() const;           // infinite without a walker
 
 private:
     engine::Routine StartRoutine();

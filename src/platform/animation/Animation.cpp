@@ -175,8 +175,16 @@ void Animation::Pose() {
 
 void Animation::Update() {
     EnsureStates();
-    const float dt = Time::deltaTime();
+    float dt = Time::deltaTime();
     if (dt <= 0 || !isPlaying()) return;
+    // Nobody sees a held model move: its clips take a few frames' time in one go.
+    if (holdPose && ++heldFrames < kHeldFrames) {
+        heldTime += dt;
+        return;
+    }
+    dt += heldTime;
+    heldTime = 0;
+    heldFrames = 0;
     std::vector<Due> due;
     for (auto& s : states)
         if (s.enabled) Advance(s, dt, due);
@@ -189,6 +197,7 @@ void Animation::Update() {
         if (faded || ended) Halt(s);
     }
     // Last: a handler may play, stop or cross-fade.
+    if (due.empty()) return;
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
     Ref<GameObject> self(&gameObject());
     for (const Due& d : due) {

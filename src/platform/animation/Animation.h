@@ -23,9 +23,11 @@ public:
     std::string clip;                  // played at Start when playAutomatically; empty: the first clip
     bool playAutomatically = true;
     Ref<PoseRig> rig;  // empty: the PoseRig on this object, if any
-    // Set by game code for a model too far away to see move: its clips run on and raise
-    // their events, but its parts keep the pose they have until it is cleared.
+    // Set by game code for a model too far away to see move: its parts keep the pose they
+    // have until it is cleared, and its clips run on in steps of a few frames at a time
+    // (their events and ends come up to kHeldFrames - 1 frames late).
     bool holdPose = false;
+    static constexpr int kHeldFrames = 4;
 
     void AddClip(AnimationClip c);
     // Plays the clip alone at full weight. A clip that is already playing carries on from
@@ -63,6 +65,8 @@ private:
     // ---- run-time ----
     std::deque<AnimationState> states;  // a deque: handles from State() stay valid
     size_t statesBuilt = 0;             // clips turned into states so far
+    float heldTime = 0;                 // seconds saved up while the pose is held
+    int heldFrames = 0;
     AnimationState* current = nullptr;
     std::set<std::string, std::less<>> warned;
     std::vector<PoseRig::Sample> poseScratch;  // this frame's clips for the rig, reused

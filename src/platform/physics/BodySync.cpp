@@ -135,11 +135,12 @@ void BodyRegistry::WriteBack() {
         if (!rb) continue;
         Transform& t = rb->transform();
         if (r.kind == BodyKind::Dynamic) {
-            BodyPose p = world.Pose(r.body);
-            if (rb->RotationFrozen())
-                t.SetPosition(Vector3(p.position));
-            else
+            if (rb->RotationFrozen()) {
+                t.SetPosition(Vector3(world.Position(r.body)));
+            } else {
+                BodyPose p = world.Pose(r.body);
                 t.SetPositionAndRotation(Vector3(p.position), Quaternion(p.rotation));
+            }
         } else if (rb->moveTo || rb->turnTo) {
             if (rb->moveTo) t.SetPosition(*rb->moveTo);
             if (rb->turnTo) t.SetRotation(*rb->turnTo);

@@ -20,6 +20,14 @@ bool GroundShape::Cell(const btVector3& local, int& x, int& z, float& u, float& 
     return true;
 }
 
+btVector3 GroundShape::Vertex(int x, int z) const {
+    // As the library's getVertex, read straight from the float heights it was built on.
+    const float h = m_heightfieldDataFloat[z * m_heightStickWidth + x];
+    return btVector3((float(x) - m_width * 0.5f) * m_localScaling.x(),
+                     (h - m_localOrigin.y()) * m_localScaling.y(),
+                     (float(z) - m_length * 0.5f) * m_localScaling.z());
+}
+
 bool GroundShape::PlaneUnder(const btVector3& local, btVector3& normal, btVector3& corner) const {
     int x, z;
     float u, v;
@@ -27,13 +35,13 @@ bool GroundShape::PlaneUnder(const btVector3& local, btVector3& normal, btVector
     // The library splits each cell along the diagonal from (x + 1, z) to (x, z + 1).
     btVector3 a, b, c;
     if (u + v <= 1) {
-        getVertex(x, z, a);
-        getVertex(x, z + 1, b);
-        getVertex(x + 1, z, c);
+        a = Vertex(x, z);
+        b = Vertex(x, z + 1);
+        c = Vertex(x + 1, z);
     } else {
-        getVertex(x + 1, z + 1, a);
-        getVertex(x + 1, z, b);
-        getVertex(x, z + 1, c);
+        a = Vertex(x + 1, z + 1);
+        b = Vertex(x + 1, z);
+        c = Vertex(x, z + 1);
     }
     normal = (b - a).cross(c - a);
     if (normal.y() < 0) normal = -normal;
@@ -56,12 +64,9 @@ void GroundShape::VerticesIn(const btVector3& min, const btVector3& max,
     const int x1 = last(max.x(), m_localScaling.x(), m_heightStickWidth);
     const int z0 = first(min.z(), m_localScaling.z(), m_heightStickLength);
     const int z1 = last(max.z(), m_localScaling.z(), m_heightStickLength);
-    btVector3 vertex;
     for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x) {
-            getVertex(x, z, vertex);
-            visit(vertex);
-        }
+        for (int x = x0; x <= x1; ++x)
+            visit(Vertex(x, z));
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ public:
                     const std::function<void(const btVector3&)>& visit) const;
 
 private:
+    btVector3 Vertex(int x, int z) const;
     bool Cell(const btVector3& local, int& x, int& z, float& u, float& v) const;
 };
 

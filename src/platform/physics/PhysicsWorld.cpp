@@ -175,6 +175,13 @@ BodyPose PhysicsWorld::Pose(BodyHandle body) const {
     return s ? state->PoseOf(*s) : BodyPose{};
 }
 
+glm::vec3 PhysicsWorld::Position(BodyHandle body) const {
+    const BodySlot* s = state->Find(body, "Position");
+    if (!s) return glm::vec3(0);
+    const btTransform& t = s->body->getWorldTransform();
+    return ToGlm(t.getOrigin() - t.getBasis() * ToBullet(s->shape.offset));
+}
+
 void PhysicsWorld::SetGravity(glm::vec3 gravity) {
     state->world->setGravity(ToBullet(gravity));
     for (auto& s : state->slots)

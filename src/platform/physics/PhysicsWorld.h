@@ -63,6 +63,7 @@ public:
     // A kinematic body's move over the next step: dynamic bodies in its way are pushed.
     void MoveKinematic(BodyHandle body, const BodyPose& pose);
     BodyPose Pose(BodyHandle body) const;
+    glm::vec3 Position(BodyHandle body) const;  // Pose's position, without working out its turn
 
     glm::vec3 LinearVelocity(BodyHandle body) const;  // world units per second
     void SetLinearVelocity(BodyHandle body, glm::vec3 velocity);
