@@ -30,8 +30,12 @@ PoseRig::Part& PoseRig::Resolve(const std::string& path) {
 }
 
 void PoseRig::Apply(std::span<const Sample> playing) {
-    for (Part& p : parts)
+    // The parts' transforms lie all over the heap: ask for them now, while the rules are summed.
+    for (Part& p : parts) {
+        __builtin_prefetch(p.transform.RawUnchecked());
+        __builtin_prefetch(p.transform.LifeUnchecked().get());
         p.turn = p.move = {};
+    }
     for (const Sample& s : playing) {
         if (s.weight <= 0) continue;
         auto rule = rules.find(s.clip);

@@ -77,7 +77,9 @@ void Engine::ForEachLive(HookList list, Hook hook) {
     // Behaviours added meanwhile are not started yet, so the size read once is enough.
     std::vector<Behaviour*>& v = hookLists[list];
     const size_t n = v.size();
+    constexpr size_t kAhead = 4;  // behaviours lie all over the heap: ask for the next ones early
     for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(v[i + kAhead]);
         Behaviour* b = v[i];
         if (b && b->live && b->started) hook(*b);
     }

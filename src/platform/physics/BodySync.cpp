@@ -16,9 +16,46 @@ using detail::WorldPose;
 
 // ---------------------------------------------------------------- keeping in step
 
+namespace {
+// Each record points at a component, its object and its transform, scattered over the heap.
+// Asking for the component of a record some places ahead, for the object of a nearer one
+// (whose component has arrived by then) and for the transform of a nearer one still lets
+// those loads overlap with the work on this record.
+constexpr std::size_t kFar = 12, kMid = 8, kNear = 4;
+
+// Null once the component is gone: only its life block is read to know.
+const Component* Owner(const BodyRecord& r) {
+    return r.ownsRigidbody ? static_cast<const Component*>(r.rigidbody.get())
+                           : static_cast<const Component*>(r.collider.get());
+}
+
+void PrefetchComponent(const BodyRecord& r) {
+    // Addresses held in the handle itself: nothing is read to find them.
+    if (r.ownsRigidbody) {
+        __builtin_prefetch(r.rigidbody.RawUnchecked());
+        __builtin_prefetch(r.rigidbody.LifeUnchecked().get());
+    } else {
+        __builtin_prefetch(r.collider.RawUnchecked());
+        __builtin_prefetch(r.collider.LifeUnchecked().get());
+    }
+}
+
+void PrefetchObject(const BodyRecord& r) {
+    if (const Component* c = Owner(r)) __builtin_prefetch(&c->gameObject());
+}
+
+void PrefetchTransform(const BodyRecord& r) {
+    if (const Component* c = Owner(r)) __builtin_prefetch(&c->transform());
+}
+}  // namespace
+
 void BodyRegistry::SyncPoses() {
     // Rebuilds may add entries; the loop reads the size afresh.
     for (int i = 0; i < int(records.size()); ++i) {
+        const std::size_t n = records.size();
+        if (i + kFar < n) PrefetchComponent(records[i + kFar]);
+        if (i + kMid < n && records[i + kMid].live) PrefetchObject(records[i + kMid]);
+        if (i + kNear < n && records[i + kNear].live) PrefetchTransform(records[i + kNear]);
         if (!records[std::size_t(i)].live) continue;
         if (records[std::size_t(i)].ownsRigidbody)
             SyncRigidbody(i);
