@@ -6,10 +6,14 @@
 
 #include "content/common/Parts.h"
 #include "content/levels/TrackPath.h"
+#include "content/markers/MiniMapLayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/TerrainMesh.h"
+#include "platform/render/Texture.h"
 
 namespace content {
 
@@ -17,11 +21,35 @@ namespace {
 
 constexpr int kVerts = WorldGround::kCells + 1;
 constexpr float kHalf = WorldGround::kSize / 2;
-constexpr float kSkirt = 4;  // world units the chunk edges hang down, hiding cracks between details
+constexpr float kSkirt = 4;        // world units the chunk edges hang down, hiding cracks between details
+constexpr float kMapDepth = -100;  // the minimap's ground lies under every valley and every marker
+constexpr float kMapShade = 0.75f;
+constexpr float kMapTrackHalfWidth = 5;  // world units of track each side of its centre on the map
 
 float SmoothStep(float from, float to, float v) {
     float t = std::clamp((v - from) / (to - from), 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
+}
+
+// The minimap's ground: the painted colours seen from above, one texel a vertex, darkened so
+// the markers stand out. It lies on a plane only the minimap camera draws: one call, where
+// drawing the level again into the map would cost half the frame rate.
+void AddMapGround(engine::GameObject& terrain, const std::vector<glm::vec4>& colors) {
+    std::vector<uint8_t> rgba(colors.size() * 4);
+    for (size_t i = 0; i < colors.size(); ++i) {
+        for (int k = 0; k < 3; ++k)
+            rgba[i * 4 + size_t(k)] = uint8_t(std::clamp(colors[i][k] * kMapShade, 0.0f, 1.0f) * 255 + 0.5f);
+        rgba[i * 4 + 3] = 255;
+    }
+    auto material = std::make_shared<engine::Material>(engine::Color::white());
+    material->unlit = true;
+    material->texture = engine::Texture::Create(kVerts, kVerts, std::move(rgba));
+    engine::GameObject& map = AddAnchor(terrain, "MapGround", {kHalf, kMapDepth, kHalf});
+    map.layer = kMiniMapLayer;
+    auto& r = map.AddComponent<engine::MeshRenderer>();
+    r.mesh = std::make_shared<const engine::MeshData>(
+        engine::Primitives::Plane(WorldGround::kSize, WorldGround::kSize, 1, 1));
+    r.sharedMaterial = material;
 }
 
 }  // namespace
@@ -130,10 +158,23 @@ engine::GameObject& WorldGround::Build(engine::GameObject& parent,
             colors[i] = paint({p, NormalAt(x, z), trackDistance[i], canopy[i]});
         }
     }
+    // The map draws the track wider than the ground's vertices can, in the strip's own colour,
+    // so that it can be followed on the map.
+    std::vector<glm::vec4> mapColors = colors;
+    for (int z = 0; z < kVerts; ++z) {
+        for (int x = 0; x < kVerts; ++x) {
+            size_t i = size_t(z) * kVerts + size_t(x);
+            float onTrack = SmoothStep(kMapTrackHalfWidth + 3, kMapTrackHalfWidth, trackDistance[i]);
+            if (onTrack <= 0) continue;
+            glm::vec3 p(float(x) * kCellSize - kHalf, At(x, z), float(z) * kCellSize - kHalf);
+            mapColors[i] = glm::mix(colors[i], paint({p, NormalAt(x, z), 0, canopy[i]}), onTrack);
+        }
+    }
 
     // Sample (0, 0) of the collider and vertex (0, 0) of the mesh both sit at the object.
     engine::GameObject& terrain = AddAnchor(parent, "Terrain", {-kHalf, 0, -kHalf});
     terrain.AddComponent<engine::TerrainCollider>().terrainData = data;
+    AddMapGround(terrain, mapColors);
 
     engine::HeightGrid grid{data->heights, kVerts, kVerts, kCellSize, glm::vec3(0)};
     auto chunk = [&](int cx, int cz, int step) {

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "content/levels/World.h"
+#include "content/markers/MiniMapLayer.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -97,6 +100,29 @@ TEST_P(WorldTest, TheGroundCoversTheSquareTheAnimalsRoam) {
             EXPECT_NEAR(hit.point.y, layout.groundHeight(x, z), 0.5f) << x << ", " << z;
         }
     EXPECT_EQ(layout.centre, (Vector3{500, 0, 500}));
+}
+
+// The minimap's ground: on the map's layer alone. Its picture shows the strip's one colour all
+// along the track, and open ground, unlike it, at the animals' spawns.
+TEST_P(WorldTest, TheMapGroundShowsTheTrackUnderTheCar) {
+    Transform* map = world->transform().Find("Terrain/MapGround");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->gameObject().layer, content::kMiniMapLayer);
+    auto* r = map->gameObject().GetComponent<MeshRenderer>();
+    ASSERT_TRUE(r && r->sharedMaterial && r->sharedMaterial->texture);
+    const Texture& picture = *r->sharedMaterial->texture;
+    const auto texel = [&](const Vector3& p) {
+        // One texel a ground vertex, row by row from the world's low Z edge.
+        const float cell = layout.size / float(picture.width() - 1);
+        const int x = int(std::lround(p.x / cell)), z = int(std::lround(p.z / cell));
+        const uint8_t* t = &picture.pixels()[(size_t(z) * size_t(picture.width()) + size_t(x)) * 4];
+        return glm::vec3(t[0], t[1], t[2]);
+    };
+    const glm::vec3 track = texel(layout.carStart);
+    for (const Vector3& p : layout.track)
+        EXPECT_LT(glm::distance(texel(p), track), 12) << "track at " << p.x << ", " << p.z;
+    for (const Vector3& s : layout.animalSpawns)
+        EXPECT_GT(glm::distance(texel(s), track), 20) << "open ground at " << s.x << ", " << s.z;
 }
 
 TEST_P(WorldTest, AnimalsSpawnOnOpenGroundAwayFromTheWaterAndTheStart) {

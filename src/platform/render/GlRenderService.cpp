@@ -211,7 +211,10 @@ void GlRenderService::DrawCamera(const Camera& camera) {
     } else {
         view.light.intensity = 0;  // no sun: ambient light only
     }
-    view.fog = {env->fog, Rgb(env->fogColor), env->fogStartDistance, env->fogEndDistance};
+    // Distance fog is air between an eye and what it sees; a flat orthographic view (a map
+    // from above) has none, or its picture would fade with the camera's height.
+    view.fog = {env->fog && !camera.orthographic, Rgb(env->fogColor), env->fogStartDistance,
+                env->fogEndDistance};
 
     items.clear();
     for (const Drawn& d : world)

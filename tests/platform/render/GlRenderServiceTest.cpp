@@ -84,6 +84,22 @@ TEST_F(GlRenderServiceTest, DrawsTheLayersACameraSeesOverItsSky) {
     EXPECT_EQ(At(Shot(), kWidth / 2, kHeight / 2), glm::ivec3(0, 255, 0));
 }
 
+// Far past the fog's end: a perspective camera sees only fog, an orthographic one (a map
+// from above) the cube's own colour.
+TEST_F(GlRenderServiceTest, FogFallsOnPerspectiveViewsOnly) {
+    settings->fog = true;
+    settings->fogColor = {0, 1, 0, 1};
+    settings->fogStartDistance = 1;
+    settings->fogEndDistance = 2;
+    Cube("Red", {0, 0, 0}, Color::red()).transform().SetLocalScale({4, 4, 1});
+    camera->farClipPlane = 100;
+    camera->transform().SetPosition({0, 0, -50});
+    EXPECT_EQ(At(Shot(), kWidth / 2, kHeight / 2), glm::ivec3(0, 255, 0));
+    camera->orthographic = true;
+    camera->orthographicSize = 5;
+    EXPECT_EQ(At(Shot(), kWidth / 2, kHeight / 2), glm::ivec3(255, 0, 0));
+}
+
 TEST_F(GlRenderServiceTest, RenderersOfOneMeshShareOneUploadAndOneCall) {
     auto mesh = std::make_shared<const MeshData>(Primitives::Cube(glm::vec3(0.4f)));
     for (int i = 0; i < 5; ++i) {
