@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -173,18 +174,30 @@ void Animation::Pose() {
     rig->Apply(poseScratch);
 }
 
+int Animation::HoldPhase() const {
+    // The names up the hierarchy: a model's own part is often named alike in every copy.
+    size_t h = 0;
+    for (const Transform* t = &transform(); t; t = t->parent())
+        h = h * 31 + std::hash<std::string>{}(t->gameObject().name);
+    return int(h % kHeldFrames);
+}
+
 void Animation::Update() {
     EnsureStates();
     float dt = Time::deltaTime();
     if (dt <= 0 || !isPlaying()) return;
-    // Nobody sees a held model move: its clips take a few frames' time in one go.
-    if (holdPose && ++heldFrames < kHeldFrames) {
-        heldTime += dt;
-        return;
+    // Nobody sees a held model move: its clips take a few frames' time in one go. Each model
+    // takes its turn on a frame of its own (from its names, so a run repeats), or a whole herd
+    // held at once would make every fourth frame heavy.
+    if (holdPose) {
+        if (holdPhase < 0) holdPhase = HoldPhase();
+        if ((Time::frameCount() + holdPhase) % kHeldFrames != 0) {
+            heldTime += dt;
+            return;
+        }
     }
     dt += heldTime;
     heldTime = 0;
-    heldFrames = 0;
     std::vector<Due> due;
     for (auto& s : states)
         if (s.enabled) Advance(s, dt, due);

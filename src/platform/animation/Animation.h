@@ -60,13 +60,14 @@ private:
     static void Restart(AnimationState& s);
     static void Halt(AnimationState& s);
     void Advance(AnimationState& s, float dt, std::vector<Due>& due);
+    int HoldPhase() const;
     void Pose();
 
     // ---- run-time ----
     std::deque<AnimationState> states;  // a deque: handles from State() stay valid
     size_t statesBuilt = 0;             // clips turned into states so far
     float heldTime = 0;                 // seconds saved up while the pose is held
-    int heldFrames = 0;
+    int holdPhase = -1;                 // which of every kHeldFrames frames a held model steps on
     AnimationState* current = nullptr;
     std::set<std::string, std::less<>> warned;
     std::vector<PoseRig::Sample> poseScratch;  // this frame's clips for the rig, reused

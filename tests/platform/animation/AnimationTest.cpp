@@ -150,3 +150,35 @@ TEST_F(AnimationTest, AHeldPoseKeepsThePartsStillWhileTheClipRunsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A herd held at once does not step all on one frame: each model takes its turn, once every
+// few frames, and none is left out.
+TEST_F(AnimationTest, HeldModelsTakeTurnsToStep) {
+    std::vector<Animation*> herd;
+    engine().Build([&] {
+        for (int i = 0; i < 12; ++i) {
+            auto& a = Create("Deer " + std::to_string(i)).AddComponent<Animation>();
+            a.clips = {{"Graze", 10, WrapMode::Loop, {}}};
+            a.holdPose = true;
+            herd.push_back(&a);
+        }
+    });
+    Step(Animation::kHeldFrames);  // all have stepped once
+    std::vector<float> before;
+    for (Animation* a : herd)
+        before.push_back(a->time());
+    int stepped = 0;
+    for (int f = 0; f < Animation::kHeldFrames; ++f) {
+        Step(1);
+        int now = 0;
+        for (size_t i = 0; i < herd.size(); ++i)
+            if (herd[i]->time() != before[i]) ++now, before[i] = herd[i]->time();
+        EXPECT_LT(now, int(herd.size())) << "frame " << f;
+        stepped += now;
+    }
+    EXPECT_EQ(stepped, int(herd.size()));
+}
+
+}  // namespace
