@@ -14,7 +14,11 @@ using engine::GameObject;
 GameObject& AddCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
     GameObject& canvas = scene.CreateObject(name);
     canvas.AddComponent<engine::RectTransform>();
-    canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+    auto& c = canvas.AddComponent<engine::Canvas>();
+    c.sortingOrder = sortingOrder;
+    // Laid out for 1280 x 720: on a wider phone or a squarer tablet the layout must still
+    // fit whole, or the corner buttons run into each other.
+    c.screenMatchMode = engine::Canvas::ScreenMatch::Expand;
     return canvas;
 }
 

@@ -69,6 +69,29 @@ TEST_F(CanvasLayoutTest, ScalesTheReferenceLayoutToTheScreen) {
     }
 }
 
+// Expand: the smaller ratio, so two corner buttons that clear each other at 1280 x 720 clear
+// each other on a 20:9 phone and a 4:3 tablet too.
+TEST_F(CanvasLayoutTest, ExpandKeepsTheWholeLayoutOnTheScreen) {
+    GameObject& canvas = MakeCanvas();
+    canvas.GetComponent<Canvas>()->screenMatchMode = Canvas::ScreenMatch::Expand;
+    GameObject& top = Create("Top", &canvas.transform());
+    top.AddComponent<RectTransform>().Place({1, 1}, {-20, -20}, {180, 340});  // top right, 340 tall
+    GameObject& bottom = Create("Bottom", &canvas.transform());
+    bottom.AddComponent<RectTransform>().Place({1, 0}, {-20, 20}, {180, 340});  // under it
+    const struct {
+        int width, height;
+        float scale;
+    } cases[] = {{1280, 720, 1}, {2400, 1080, 1.5f}, {2048, 1536, 1.6f}, {640, 720, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        SetScreen(c.width, c.height);
+        Step();
+        EXPECT_NEAR(canvas.GetComponent<Canvas>()->scaleFactor(), c.scale, 1e-4);
+        EXPECT_GE(top.GetComponent<RectTransform>()->rect().y,
+                  bottom.GetComponent<RectTransform>()->rect().yMax());
+    }
+}
+
 TEST_F(CanvasLayoutTest, LocalScaleShrinksAboutThePivot) {
     GameObject& canvas = MakeCanvas();
     GameObject& box = Create("Box", &canvas.transform());
