@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/GlRenderService.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UiSystem.h"
@@ -39,6 +40,16 @@ inline engine::GlRenderService* AddOffscreenRendering(engine::Engine& engine, be
     engine.AddService(std::make_unique<Input>());
     engine.AddService(std::make_unique<UiSystem>());
     return &service;
+}
+
+// The frame rate and what the last frame drew, as the benchmark's counters.
+inline void ReportFrames(benchmark::State& state, const engine::RenderStats& s) {
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["triangles"] = s.triangles;
+    state.counters["drawCalls"] = s.drawCalls;
+    state.counters["drawn"] = s.itemsDrawn;
+    state.counters["culled"] = s.itemsCulled;
 }
 
 }  // namespace bench_support

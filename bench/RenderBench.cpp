@@ -163,12 +163,7 @@ void RunFrames(benchmark::State& state, int chunks, bool lod) {
         scene.Frame();  // warm up: shaders are compiled on first use
     for (auto _ : state)
         scene.Frame();
-    const RenderStats& s = scene.renderer->Stats();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["triangles"] = s.triangles;
-    state.counters["drawCalls"] = s.drawCalls;
-    state.counters["culled"] = s.itemsCulled;
+    bench_support::ReportFrames(state, scene.renderer->Stats());
 }
 
 // Everything at full detail, the terrain as one mesh: 74k triangles, 8 draw calls.
@@ -201,12 +196,7 @@ void BM_SandboxFrameOffscreen(benchmark::State& state) {
         engine.Frame(1.0f / 60);
     for (auto _ : state)
         engine.Frame(1.0f / 60);
-    const RenderStats& s = service.renderer().Stats();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["triangles"] = s.triangles;
-    state.counters["drawCalls"] = s.drawCalls;
-    state.counters["culled"] = s.itemsCulled;
+    bench_support::ReportFrames(state, service.renderer().Stats());
 }
 BENCHMARK(BM_SandboxFrameOffscreen)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 

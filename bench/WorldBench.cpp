@@ -83,13 +83,7 @@ void RunWorld(benchmark::State& state, WorldBuilder build, View view, const char
     }
     for (auto _ : state)
         engine.Frame(1.0f / 60);
-    const RenderStats& s = service.renderer().Stats();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["triangles"] = s.triangles;
-    state.counters["drawCalls"] = s.drawCalls;
-    state.counters["drawn"] = s.itemsDrawn;
-    state.counters["culled"] = s.itemsCulled;
+    bench_support::ReportFrames(state, service.renderer().Stats());
 }
 
 void BM_ForestFromStart(benchmark::State& state) {

@@ -150,24 +150,17 @@ glm::vec3 WorldGround::NormalAt(int x, int z) const {
 
 engine::GameObject& WorldGround::Build(engine::GameObject& parent,
                                        const std::function<glm::vec4(const GroundPoint&)>& paint) const {
-    std::vector<glm::vec4> colors(size_t(kVerts) * kVerts);
-    for (int z = 0; z < kVerts; ++z) {
-        for (int x = 0; x < kVerts; ++x) {
-            size_t i = size_t(z) * kVerts + size_t(x);
-            glm::vec3 p(float(x) * kCellSize - kHalf, At(x, z), float(z) * kCellSize - kHalf);
-            colors[i] = paint({p, NormalAt(x, z), trackDistance[i], canopy[i]});
-        }
-    }
     // The map draws the track wider than the ground's vertices can, in the strip's own colour,
     // so that it can be followed on the map.
-    std::vector<glm::vec4> mapColors = colors;
+    std::vector<glm::vec4> colors(size_t(kVerts) * kVerts), mapColors(colors.size());
     for (int z = 0; z < kVerts; ++z) {
         for (int x = 0; x < kVerts; ++x) {
             size_t i = size_t(z) * kVerts + size_t(x);
-            float onTrack = SmoothStep(kMapTrackHalfWidth + 3, kMapTrackHalfWidth, trackDistance[i]);
-            if (onTrack <= 0) continue;
             glm::vec3 p(float(x) * kCellSize - kHalf, At(x, z), float(z) * kCellSize - kHalf);
-            mapColors[i] = glm::mix(colors[i], paint({p, NormalAt(x, z), 0, canopy[i]}), onTrack);
+            colors[i] = mapColors[i] = paint({p, NormalAt(x, z), trackDistance[i], canopy[i]});
+            float onTrack = SmoothStep(kMapTrackHalfWidth + 3, kMapTrackHalfWidth, trackDistance[i]);
+            if (onTrack > 0)
+                mapColors[i] = glm::mix(colors[i], paint({p, NormalAt(x, z), 0, canopy[i]}), onTrack);
         }
     }
 

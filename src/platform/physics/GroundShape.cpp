@@ -52,21 +52,18 @@ bool GroundShape::PlaneUnder(const btVector3& local, btVector3& normal, btVector
     return true;
 }
 
-void GroundShape::VerticesIn(const btVector3& min, const btVector3& max,
-                             const std::function<void(const btVector3&)>& visit) const {
+void GroundShape::GridRange(const btVector3& min, const btVector3& max, int& x0, int& x1, int& z0,
+                            int& z1) const {
     const auto first = [](float at, float scale, int count) {
         return std::clamp(int(std::ceil(at / scale + float(count - 1) * 0.5f)), 0, count);
     };
     const auto last = [](float at, float scale, int count) {
         return std::clamp(int(std::floor(at / scale + float(count - 1) * 0.5f)), -1, count - 1);
     };
-    const int x0 = first(min.x(), m_localScaling.x(), m_heightStickWidth);
-    const int x1 = last(max.x(), m_localScaling.x(), m_heightStickWidth);
-    const int z0 = first(min.z(), m_localScaling.z(), m_heightStickLength);
-    const int z1 = last(max.z(), m_localScaling.z(), m_heightStickLength);
-    for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x)
-            visit(Vertex(x, z));
+    x0 = first(min.x(), m_localScaling.x(), m_heightStickWidth);
+    x1 = last(max.x(), m_localScaling.x(), m_heightStickWidth);
+    z0 = first(min.z(), m_localScaling.z(), m_heightStickLength);
+    z1 = last(max.z(), m_localScaling.z(), m_heightStickLength);
 }
 
 }  // namespace engine

@@ -5,8 +5,6 @@
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
-#include <functional>
-
 namespace engine {
 
 class GroundShape : public btHeightfieldTerrainShape {
@@ -17,12 +15,20 @@ public:
     // one of its corners. False off the grid.
     bool PlaneUnder(const btVector3& local, btVector3& normal, btVector3& corner) const;
 
-    // Every grid vertex with min.x <= x <= max.x and min.z <= z <= max.z.
-    void VerticesIn(const btVector3& min, const btVector3& max,
-                    const std::function<void(const btVector3&)>& visit) const;
+    // Every grid vertex with min.x <= x <= max.x and min.z <= z <= max.z. A template: it is
+    // asked at every contact of every step.
+    template <class Visit>
+    void VerticesIn(const btVector3& min, const btVector3& max, Visit&& visit) const {
+        int x0, x1, z0, z1;
+        GridRange(min, max, x0, x1, z0, z1);
+        for (int z = z0; z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x)
+                visit(Vertex(x, z));
+    }
 
 private:
     btVector3 Vertex(int x, int z) const;
+    void GridRange(const btVector3& min, const btVector3& max, int& x0, int& x1, int& z0, int& z1) const;
     bool Cell(const btVector3& local, int& x, int& z, float& u, float& v) const;
 };
 
