@@ -85,36 +85,21 @@ void Engine::ForEachLive(HookList list, Hook hook) {
     }
 }
 
-namespace {
-// Whether a behaviour's class overrides a hook: the function its object would call is not
-// the empty one of Behaviour. (GCC resolves a bound virtual member to its function.)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-using HookFn = void (*)(Behaviour*);
-struct HookFns {
-    HookFn fixed, update, late;
-};
-HookFns HooksOf(Behaviour& b) {
-    return {(HookFn)(b.*(&Behaviour::FixedUpdate)), (HookFn)(b.*(&Behaviour::Update)),
-            (HookFn)(b.*(&Behaviour::LateUpdate))};
-}
-const HookFns& BaseHooks() {
-    static Behaviour plain;  // never woken: only its functions are read
-    static const HookFns fns = HooksOf(plain);
-    return fns;
-}
-#pragma GCC diagnostic pop
-}  // namespace
-
 void Engine::Register(Behaviour& b) {
-    const HookFns mine = HooksOf(b), &base = BaseHooks();
-    const bool uses[kHookLists] = {mine.fixed != base.fixed, mine.update != base.update,
-                                   mine.late != base.late};
     for (int l = 0; l < kHookLists; ++l) {
-        if (!uses[l]) continue;
+        if (!(b.hooks & (1 << l))) continue;
         b.slots[l] = static_cast<int>(hookLists[l].size());
         hookLists[l].push_back(&b);
     }
+}
+
+size_t Engine::HookListed(uint8_t hookBit) const {
+    size_t n = 0;
+    for (int l = 0; l < kHookLists; ++l)
+        if (hookBit & (1 << l))
+            n += hookLists[l].size() -
+                 static_cast<size_t>(std::count(hookLists[l].begin(), hookLists[l].end(), nullptr));
+    return n;
 }
 
 void Engine::Unregister(Behaviour& b) {

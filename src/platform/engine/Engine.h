@@ -153,6 +153,8 @@ public:
     }
 
     RoutineScheduler& routines() { return scheduler; }
+    // How many live behaviours the frame walks for one hook (a Behaviour::HookBits value).
+    size_t HookListed(uint8_t hookBit) const;
 
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
