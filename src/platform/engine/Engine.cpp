@@ -25,8 +25,11 @@ Engine::~Engine() {
     UnloadScene(*active);
     UnloadScene(*persistent);
     FreeGraveyard();
-    for (auto& s : services)
-        s->OnQuit();
+    for (auto& phase : phases)
+        for (Service* s : phase)
+            s->OnQuit();
+    for (auto& phase : phases)
+        phase.clear();
     while (!services.empty())
         services.pop_back();
     serviceIndex.clear();
@@ -54,22 +57,36 @@ void Engine::Frame(float dt) {
     t.realtimeSinceStartup += dt;
     ++t.frameCount;
 
-    ApplyPendingLoad();  // 1
-    for (auto& s : services)
-        s->OnFrameStart();                                      // 2
-    RunStarts();                                                // 3
-    RunFixedSteps();                                            // 4
-    ForEachLive(kUpdate, [](Behaviour& b) { b.Update(); });     // 5
+    ApplyPendingLoad();                          // 1
+    RunServices(ServicePhase::BeforeInput, dt);  // 2
+    RunServices(ServicePhase::Input, dt);
+    RunServices(ServicePhase::Ui, dt);
+    RunStarts();                                             // 3
+    RunFixedSteps();                                         // 4
+    ForEachLive(kUpdate, [](Behaviour& b) { b.Update(); });  // 5
+    RunServices(ServicePhase::Update, t.deltaTime);
     scheduler.ResumeDue(t.time, t.unscaledTime, t.frameCount);  // 6
     RunDelayedCalls();
     ForEachLive(kLate, [](Behaviour& b) { b.LateUpdate(); });  // 7
-    for (auto& s : services)
-        s->OnRender();             // 8
-    scheduler.ResumeEndOfFrame();  // 9
-    RunDeferredDestroys();         // 10
+    RunServices(ServicePhase::LateUpdate, t.deltaTime);
+    RunServices(ServicePhase::Render, dt);  // 8
+    scheduler.ResumeEndOfFrame();           // 9
+    RunDeferredDestroys();                  // 10
     FreeGraveyard();
-    for (auto& s : services)
-        s->OnFrameEnd();  // 11
+    RunServices(ServicePhase::EndOfFrame, dt);  // 11
+}
+
+void Engine::AdoptService(std::unique_ptr<Service> s) {
+    phases[static_cast<int>(s->Phase())].push_back(s.get());
+    services.push_back(std::move(s));
+}
+
+void Engine::RunServices(ServicePhase phase, float dt) {
+    // A service added while its phase runs (Require from a hook) waits for the next frame.
+    auto& list = phases[static_cast<int>(phase)];
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i)
+        list[i]->Run(dt);
 }
 
 template <class Hook>
@@ -135,8 +152,7 @@ void Engine::RunFixedSteps() {
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
         ForEachLive(kFixed, [](Behaviour& b) { b.FixedUpdate(); });
-        for (auto& s : services)
-            s->OnFixedStep(t.fixedDeltaTime);
+        RunServices(ServicePhase::FixedStep, t.fixedDeltaTime);
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
     }
@@ -539,8 +555,9 @@ void Engine::UnloadScene(Scene& s) {
 }
 
 void Engine::SwitchTo(const std::string& name) {
-    for (auto& s : services)
-        s->OnSceneLoad();
+    for (auto& phase : phases)
+        for (Service* s : phase)
+            s->OnSceneLoad();
     UnloadScene(*active);
     FreeGraveyard();
     active = std::make_unique<Scene>(name);
