@@ -16,8 +16,8 @@
 #include "platform/render/Window.h"
 #include "platform/runner/HeadlessPlatform.h"
 #include "platform/system/Application.h"
-#include "platform/ui/UiAdPresenter.h"
-#include "platform/ui/UiLeaderboardPresenter.h"
+#include "platform/packages/ads/UiAdPresenter.h"
+#include "platform/packages/social/UiLeaderboardPresenter.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {
