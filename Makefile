@@ -1,14 +1,20 @@
 # Ridgeback: `make run` plays, `make test` builds and runs every test.
-# SANITIZE=1 builds with address + undefined sanitizers in build-asan/.
+# SANITIZE=1 builds with address + undefined sanitizers in build-asan/; CLANG=1 builds with
+# clang++ in build-clang/ (both at once: build-clang-asan/).
 JOBS ?= $(shell nproc)
-ifeq ($(SANITIZE),1)
-BUILD ?= build-asan
-CMAKE_FLAGS += -DRIDGEBACK_SANITIZE=ON -DRIDGEBACK_BENCH=OFF
-else
-BUILD ?= build
+PREFIX ?= /usr/local
+SUFFIX :=
+ifeq ($(CLANG),1)
+SUFFIX := $(SUFFIX)-clang
+CMAKE_FLAGS += -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
 endif
+ifeq ($(SANITIZE),1)
+SUFFIX := $(SUFFIX)-asan
+CMAKE_FLAGS += -DRIDGEBACK_SANITIZE=ON -DRIDGEBACK_BENCH=OFF
+endif
+BUILD ?= build$(SUFFIX)
 
-.PHONY: setup configure build test run bench demo format clean
+.PHONY: setup configure build test run bench demo format format-check install clean
 
 setup:
 	@bash scripts/setup
@@ -31,8 +37,16 @@ demo: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
+# The game and its assets under PREFIX: bin/ridgeback and share/ridgeback/.
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
+# Fails, naming the files, when a tracked source is not as clang-format would write it.
+format-check:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-clang build-clang-asan

@@ -26,7 +26,6 @@ using namespace engine;
 
 namespace {
 
-
 using WorldBuilder = content::WorldLayout (*)(Scene&);
 
 enum class View { Start, Herd, High };

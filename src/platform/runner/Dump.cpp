@@ -55,7 +55,8 @@ json DumpObject(GameObject& o) {
         c->DumpState(fields);
         for (const auto& [key, value] : fields) {
             json parsed = json::parse(value, nullptr, false);
-            comp["state"][key] = parsed.is_discarded() || parsed.is_object() || parsed.is_array() ? json(value) : parsed;
+            comp["state"][key] =
+                parsed.is_discarded() || parsed.is_object() || parsed.is_array() ? json(value) : parsed;
         }
         components.push_back(std::move(comp));
         if (!hasText) hasText = c->DumpText(text);

@@ -15,6 +15,7 @@
 #include "platform/runner/ScriptPlayer.h"
 #include "platform/system/Analytics.h"
 #include "platform/system/Application.h"
+#include "platform/system/AssetLocator.h"
 #include "platform/system/Clock.h"
 #include "platform/system/DataDirectory.h"
 #include "platform/system/PrefStore.h"
@@ -62,6 +63,12 @@ int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::os
 
     DataDirectory dataDir(o.dataDir);
     dataDir.Ensure();
+    const auto& assetRoots = assets::Roots();
+    if (assetRoots.empty())
+        Debug::LogWarning(
+            "no assets folder beside the game, installed or in its sources: built-in sounds only");
+    else
+        Debug::Log(fmt::format("assets from {}", assetRoots.front().string()));
     auto& clock = engine.AddService(std::make_unique<Clock>());
     // Headless, the date moves with the frames, not the wall: a run reads the same however fast it goes.
     if (o.headless) clock.Set(Clock::SystemNow());
