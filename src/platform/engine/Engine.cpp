@@ -21,6 +21,10 @@ Engine::Engine(EngineConfig cfg) : config(cfg), rng(cfg.seed), previous(current)
 }
 
 Engine::~Engine() {
+    // What this engine's objects and services do as they end reaches this engine, even when
+    // an engine made after it is the current one.
+    Engine* const outer = current;
+    current = this;
     // Scene objects go first: their OnDestroy may still use the services.
     UnloadScene(*active);
     UnloadScene(*persistent);
@@ -33,7 +37,19 @@ Engine::~Engine() {
     while (!services.empty())
         services.pop_back();
     serviceIndex.clear();
-    if (current == this) current = previous;
+    locals.clear();
+    // Engines need not end in the order they began: take this one out of the chain wherever
+    // it is, so the current engine is always a live one.
+    if (outer == this) {
+        current = previous;
+    } else {
+        current = outer;
+        for (Engine* e = current; e; e = e->previous)
+            if (e->previous == this) {
+                e->previous = previous;
+                break;
+            }
+    }
 }
 
 Engine& Engine::Current() {

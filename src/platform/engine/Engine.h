@@ -92,6 +92,15 @@ public:
     }
     const std::vector<std::unique_ptr<Service>>& Services() const { return services; }
 
+    // Per-engine state a module keeps beside the scenes (a cache, the listeners of a callback):
+    // made on first use and destroyed with this engine, so nothing of it outlives the engine.
+    template <class T>
+    T& Local() {
+        std::shared_ptr<void>& slot = locals[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // ---- scenes ----
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
@@ -226,6 +235,7 @@ private:
     std::vector<std::unique_ptr<Service>> services;  // in the order added, for their owners
     std::vector<Service*> phases[kServicePhases];    // the same, by declared phase
     std::unordered_map<std::type_index, Service*> serviceIndex;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> locals;  // before the services go
 
     std::unordered_map<std::string, SceneBuilder> sceneBuilders;
     std::vector<std::string> sceneOrder;
