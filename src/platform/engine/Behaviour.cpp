@@ -66,30 +66,23 @@ void Behaviour::Invoke(const std::string& name, float delay) {
 
 void Behaviour::InvokeRepeating(const std::string& name, float delay, float rate) {
     Engine& e = Engine::Current();
-    e.delayedCalls.push_back(
-        {this, Life(), name, e.time().time + std::max(0.0f, delay), std::max(0.0f, rate), e.delayedOrder++});
+    e.delayedCalls.Schedule(*this, name, e.time().time + std::max(0.0f, delay), std::max(0.0f, rate));
 }
 
 void Behaviour::CancelInvoke() {
-    auto& calls = Engine::Current().delayedCalls;
-    std::erase_if(calls, [this](const auto& c) { return c.owner == this; });
+    Engine::Current().delayedCalls.Cancel(*this);
 }
 
 void Behaviour::CancelInvoke(const std::string& name) {
-    auto& calls = Engine::Current().delayedCalls;
-    std::erase_if(calls, [&](const auto& c) { return c.owner == this && c.name == name; });
+    Engine::Current().delayedCalls.Cancel(*this, name);
 }
 
 bool Behaviour::IsInvoking() const {
-    for (const auto& c : Engine::Current().delayedCalls)
-        if (c.owner == this && c.life->alive) return true;
-    return false;
+    return Engine::Current().delayedCalls.Has(*this);
 }
 
 bool Behaviour::IsInvoking(const std::string& name) const {
-    for (const auto& c : Engine::Current().delayedCalls)
-        if (c.owner == this && c.life->alive && c.name == name) return true;
-    return false;
+    return Engine::Current().delayedCalls.Has(*this, name);
 }
 
 }  // namespace engine

@@ -58,6 +58,7 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class HookLists;
     bool enabledFlag = true;
     bool awoken = false;
     bool live = false;  // OnEnable called, OnDisable not yet

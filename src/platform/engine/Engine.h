@@ -26,8 +26,10 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/DelayedCalls.h"
 #include "platform/engine/EventList.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HookLists.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Service.h"
@@ -164,7 +166,7 @@ public:
 
     RoutineScheduler& routines() { return scheduler; }
     // How many live behaviours the frame walks for one hook (a Behaviour::HookBits value).
-    size_t HookListed(uint8_t hookBit) const;
+    size_t HookListed(uint8_t hookBit) const { return hookLists.Listed(hookBit); }
 
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
@@ -205,22 +207,8 @@ private:
     // Frame steps.
     void RunStarts();
     void RunFixedSteps();
-    enum HookList { kFixed, kUpdate, kLate, kHookLists };
-    template <class Hook>
-    void ForEachLive(HookList list, Hook hook);
-    void Register(Behaviour& b);  // into the lists of the hooks its class overrides
-    void Unregister(Behaviour& b);
-    void RunDelayedCalls();
     void RunDeferredDestroys();
 
-    struct DelayedCall {
-        Behaviour* owner;
-        std::shared_ptr<ObjectLife> life;
-        std::string name;
-        double due;
-        float repeat;  // 0: once
-        uint64_t order;
-    };
     struct DelayedDestroy {
         Object* target;
         std::shared_ptr<ObjectLife> life;
@@ -245,17 +233,14 @@ private:
     std::shared_ptr<AsyncOperation> pendingAsync;
     int asyncFramesLeft = 0;
 
-    // Per hook, the behaviours whose class overrides it, in creation order; holes while walking.
     // A renderer or collider with no per-frame work costs the frame nothing.
-    std::vector<Behaviour*> hookLists[kHookLists];
-    size_t holes = 0;
+    HookLists hookLists;
     std::vector<Ref<Behaviour>> pendingStart;
     int buildDepth = 0;
     std::vector<Ref<GameObject>> built;
     std::vector<std::unique_ptr<GameObject>> graveyard;
     std::vector<std::unique_ptr<Component>> componentGraveyard;
-    std::vector<DelayedCall> delayedCalls;
-    uint64_t delayedOrder = 0;
+    DelayedCalls delayedCalls;
     std::vector<DelayedDestroy> delayedDestroys;
     RoutineScheduler scheduler;
     bool quitRequested = false;

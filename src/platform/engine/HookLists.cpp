@@ -1,0 +1,45 @@
+#include "platform/engine/HookLists.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void HookLists::Add(Behaviour& b) {
+    for (int l = 0; l < kLists; ++l) {
+        if (!(b.hooks & (1 << l))) continue;
+        b.slots[l] = static_cast<int>(lists[l].size());
+        lists[l].push_back(&b);
+    }
+}
+
+void HookLists::Remove(Behaviour& b) {
+    for (int l = 0; l < kLists; ++l) {
+        int slot = b.slots[l];
+        auto& v = lists[l];
+        if (slot >= 0 && static_cast<size_t>(slot) < v.size() && v[static_cast<size_t>(slot)] == &b) {
+            v[static_cast<size_t>(slot)] = nullptr;
+            ++holes;
+        }
+        b.slots[l] = -1;
+    }
+}
+
+void HookLists::CloseHoles() {
+    if (holes == 0) return;
+    for (int l = 0; l < kLists; ++l) {
+        std::erase(lists[l], nullptr);
+        for (size_t i = 0; i < lists[l].size(); ++i)
+            lists[l][i]->slots[l] = static_cast<int>(i);
+    }
+    holes = 0;
+}
+
+size_t HookLists::Listed(uint8_t hookBit) const {
+    size_t n = 0;
+    for (int l = 0; l < kLists; ++l)
+        if (hookBit & (1 << l))
+            n += lists[l].size() - static_cast<size_t>(std::count(lists[l].begin(), lists[l].end(), nullptr));
+    return n;
+}
+
+}  // namespace engine
