@@ -3,6 +3,8 @@
 # clang++ in build-clang/ (both at once: build-clang-asan/).
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# The compiler cache sees paths under the checkout as relative, so a fresh clone hits it too.
+export CCACHE_BASEDIR ?= $(CURDIR)
 SUFFIX :=
 ifeq ($(CLANG),1)
 SUFFIX := $(SUFFIX)-clang
