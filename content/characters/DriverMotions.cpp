@@ -16,13 +16,21 @@ namespace {
 // a leg, plus leans the body forward).
 constexpr float kStoopLegs = -45, kStoopLean = 20;                   // inside the door, bent
 constexpr float kSeatLegs = -85, kSeatLean = -5, kWheelReach = -60;  // seated, hands on the wheel
-constexpr float kShoulder = 0.3f;  // an arm hangs this far below its shoulder from its middle
+constexpr float kStoopDrop = -0.15f,
+                kSeatDrop = -0.4f;  // how far the hips go down; seated, the head clears the roof
+constexpr float kShoulder = 0.3f;   // an arm hangs this far below its shoulder from its middle
 
 PoseMotion Hold(const char* part, PoseChannel channel, float amount) {
     return {part, channel, PoseShape::Ramp, amount, 1, 0, 0};  // a ramp done at once: held
 }
 PoseMotion Shaped(const char* part, PoseChannel channel, PoseShape shape, float amount, float rampEnd = 1) {
     return {part, channel, shape, amount, 1, 0, rampEnd};
+}
+
+// The whole figure but its feet down by `amount` (the legs hang from the hips).
+void Lower(PoseRule& r, float amount, PoseShape shape, float rampEnd = 1) {
+    for (const char* part : {"LegL", "LegR", "Body"})
+        r.motions.push_back(Shaped(part, PoseChannel::MoveY, shape, amount, rampEnd));
 }
 
 // An arm swung forward by `degrees` (negative) about its shoulder: the arm is turned about its
@@ -49,6 +57,7 @@ PoseRule StepIn() {
         r.motions.push_back(Shaped(leg, PoseChannel::TurnX, PoseShape::Ramp, kStoopLegs));
     r.motions.push_back(Shaped("LegL", PoseChannel::TurnX, PoseShape::Pulse, -35));
     r.motions.push_back(Shaped("Body", PoseChannel::TurnX, PoseShape::Ramp, kStoopLean));
+    Lower(r, kStoopDrop, PoseShape::Ramp);
     return r;
 }
 
@@ -58,6 +67,7 @@ PoseRule PullDoorShut() {
     for (const char* leg : {"LegL", "LegR"})
         r.motions.push_back(Hold(leg, PoseChannel::TurnX, kStoopLegs));
     r.motions.push_back(Hold("Body", PoseChannel::TurnX, kStoopLean));
+    Lower(r, kStoopDrop, PoseShape::Ramp, 0);
     r.motions.push_back(Shaped("Body/ArmL", PoseChannel::TurnZ, PoseShape::Pulse, -65));
     return r;
 }
@@ -71,6 +81,8 @@ PoseRule SitDown() {
     }
     r.motions.push_back(Hold("Body", PoseChannel::TurnX, kStoopLean));
     r.motions.push_back(Shaped("Body", PoseChannel::TurnX, PoseShape::Ramp, kSeatLean - kStoopLean, 0.6f));
+    Lower(r, kStoopDrop, PoseShape::Ramp, 0);
+    Lower(r, kSeatDrop - kStoopDrop, PoseShape::Ramp, 0.6f);
     for (const char* arm : {"Body/ArmL", "Body/ArmR"})
         Reach(r, arm, kWheelReach, PoseShape::Ramp);
     return r;
@@ -84,6 +96,7 @@ PoseRule StepOut() {
     r.motions.push_back(Shaped("LegL", PoseChannel::TurnX, PoseShape::Pulse, -30));
     r.motions.push_back(Shaped("Body", PoseChannel::TurnX, PoseShape::RampBack, kSeatLean));
     r.motions.push_back(Shaped("Body", PoseChannel::TurnX, PoseShape::Pulse, 25));  // ducking out
+    Lower(r, kSeatDrop, PoseShape::RampBack);
     for (const char* arm : {"Body/ArmL", "Body/ArmR"})
         Reach(r, arm, kWheelReach, PoseShape::RampBack, 0.4f);
     return r;
