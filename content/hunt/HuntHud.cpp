@@ -9,7 +9,6 @@
 #include "hunt/HudTouchZone.h"
 #include "hunt/Stats.h"
 #include "menus/BackKeyPause.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/packages/character/Rifle.h"
 #include "platform/packages/joystick/Joystick.h"
 #include "platform/packages/joystick/TouchArea.h"
@@ -69,12 +68,10 @@ void BuildFootDisplay(GameObject& display, GameController3& c, HudParts& parts) 
     AddLabel(display, "Crosshair", "+", {0.5f, 0.5f}, {0, 0}, {60, 60}, 40, engine::TextAnchor::MiddleCenter,
              {1, 1, 1, 0.8f});
     Ref<GameController3> controller(&c);
+    // The rifle tells the level of the shot itself, whichever control fired it.
     auto fire = [controller] {
         if (!controller || !controller->Player()) return;
-        if (auto* rifle = controller->Player()->GetComponent<engine::Rifle>(); rifle && rifle->Fire()) {
-            if (auto* bang = controller->Player()->GetComponent<engine::AudioSource>()) bang->Play();
-            controller->PlayerShoot();  // a shot frightens the animals nearby
-        }
+        if (auto* rifle = controller->Player()->GetComponent<engine::Rifle>()) rifle->Fire();
     };
     auto zoom = [controller] {
         if (!controller || !controller->Player()) return;

@@ -15,14 +15,18 @@
 #include "garage/SelectedObjectIndex.h"
 #include "hunt/EnemyIcon.h"
 #include "hunt/GameController3.h"
+#include "hunt/MiniMap.h"
 #include "hunt/SpawnPoint.h"
 #include "hunt/SpawnPoints.h"
 #include "hunt/StopTrigger.h"
 #include "hunt/StopTriggerTps.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Debug.h"
 #include "platform/physics/BoxCollider.h"
 #include "progress/PlayerMoney.h"
+#include "progress/PlayerMoney2.h"
+#include "progress/PrefKeys.h"
 #include "services/AdsManager.h"
 #include "services/SocialInstance.h"
 
@@ -33,19 +37,12 @@ using engine::Vector3;
 
 namespace {
 
-struct LevelPlan {
-    std::string scene;
-    std::vector<Animal> species;
-    int perSpecies = 2;
-    WorldLayout (*world)(engine::Scene&);
-};
-
 // Statistics points grow with the size and danger of the species, like its award.
 int PointsFor(Animal a) {
     return std::max(1, Species(a).moneyAward / 100);
 }
 
-void BuildCarSpawnPoint(engine::Scene& scene, const WorldLayout& w) {
+void BuildCarSpawnPoint(engine::Scene& scene, const WorldLayout& w, GameController3& controller) {
     GameObject& point = scene.CreateObject("CarSpawnPoint");
     point.transform().SetPosition(w.carStart + Vector3{0, 0.3f, 0});
     point.transform().SetEulerAngles({0, w.carYaw, 0});
@@ -53,6 +50,25 @@ void BuildCarSpawnPoint(engine::Scene& scene, const WorldLayout& w) {
     auto& spawn = point.AddComponent<SpawnPoint>();
     for (const CarLook& look : CarLooks())
         spawn.cars.push_back(CarTemplate(look));
+    // The map follows the car only once the hunter drives: until then its marker waits where
+    // the car stands, not at the world's corner.
+    if (MiniMap* map = controller.miniMap.get())
+        if (engine::Transform* near = map->playerCarIndicatorTransformNear.get())
+            near->SetPositionAndRotation({w.carStart.x, MiniMap::kMarkerHeight, w.carStart.z},
+                                         engine::Quaternion::Euler(90, w.carYaw, 0));
+}
+
+// How many animals of each kind fit on `room` spawn points: all the plan asks for when they
+// fit, otherwise shared out a kind at a time, so every kind keeps a place.
+std::vector<int> AnimalsPerKind(const LevelPlan& plan, size_t room) {
+    std::vector<int> count(plan.species.size(), 0);
+    for (int k = 0; k < plan.perSpecies; ++k)
+        for (int& c : count)
+            if (room > 0) {
+                ++c;
+                --room;
+            }
+    return count;
 }
 
 void BuildAnimals(engine::Scene& scene, const LevelPlan& plan, const WorldLayout& w,
@@ -62,14 +78,22 @@ void BuildAnimals(engine::Scene& scene, const LevelPlan& plan, const WorldLayout
         GameObject& p = scene.CreateObject(fmt::format("Point {}", i + 1), &spawner.transform());
         p.transform().SetPosition(w.animalSpawns[i]);
     }
+    // The spawner gives every animal a point of its own: never more animals than points.
+    const std::vector<int> perKind = AnimalsPerKind(plan, w.animalSpawns.size());
+    const size_t planned = plan.species.size() * static_cast<size_t>(std::max(0, plan.perSpecies));
+    if (w.animalSpawns.size() < planned)
+        engine::Debug::LogWarning(fmt::format("{}: {} animal spawn points for {} animals; {} left out",
+                                              plan.scene, w.animalSpawns.size(), planned,
+                                              planned - w.animalSpawns.size()));
     GameObject& animals = scene.CreateObject("Animals");
-    int n = 0;
-    for (Animal a : plan.species)
-        for (int k = 1; k <= plan.perSpecies; ++k) {
-            // Half of them the older behaviour: both kinds live in the levels.
-            AnimalBrain brain = (n++ % 3 == 2) ? AnimalBrain::Enemy3 : AnimalBrain::Enemy2;
-            const Vector3 at = w.animalSpawns[static_cast<size_t>(n) % w.animalSpawns.size()];
-            GameObject& animal = engine::Instantiate(AnimalTemplate(a, brain), at);
+    size_t n = 0;
+    for (size_t s = 0; s < plan.species.size(); ++s)
+        for (int k = 1; k <= perKind[s]; ++k, ++n) {
+            const Animal a = plan.species[s];
+            // One in three keeps the older behaviour, which a shot does not frighten: most of a
+            // herd bolts at the bang, a few stand, so a hunter who missed still has a target.
+            AnimalBrain brain = (n % 3 == 2) ? AnimalBrain::Enemy3 : AnimalBrain::Enemy2;
+            GameObject& animal = engine::Instantiate(AnimalTemplate(a, brain), w.animalSpawns[n]);
             animal.name = fmt::format("{} {}", AnimalName(a), k);
             animal.transform().SetParent(&animals.transform(), true);
             auto& icon = animal.AddComponent<EnemyIcon>();
@@ -84,10 +108,11 @@ void BuildAnimals(engine::Scene& scene, const LevelPlan& plan, const WorldLayout
 }
 
 // Invisible walls on the world's edge: the car is stopped dead with a warning, the walker's
-// edge switches itself off when he reaches it.
-void BuildEdges(engine::Scene& scene, const WorldLayout& w, GameObject& hud) {
+// edge switches itself off when he reaches it. The warning belongs to the driving display,
+// so it is gone while the hunter walks.
+void BuildEdges(engine::Scene& scene, const WorldLayout& w, GameObject& carGui) {
     GameObject& warning =
-        AddBox(hud, "BlockBack", {0.5f, 1}, {0, -140}, {620, 64}, {0.5f, 0.1f, 0.05f, 0.8f});
+        AddBox(carGui, "BlockBack", {0.5f, 1}, {0, -140}, {620, 64}, {0.5f, 0.1f, 0.05f, 0.8f});
     AddLabel(warning, "Text", "The hunting ground ends here", {0.5f, 0.5f}, {0, 0}, {600, 60}, 28);
     warning.SetActive(false);
     const float half = w.size / 2 - 10;
@@ -132,6 +157,8 @@ void BuildAmbience(engine::Scene& scene, const char* clip) {
     src.volume = 0.35f;
 }
 
+}  // namespace
+
 void BuildHuntLevel(engine::Scene& scene, const LevelPlan& plan) {
     WorldLayout w = plan.world(scene);
     PlayerRigSettings settings;
@@ -142,27 +169,29 @@ void BuildHuntLevel(engine::Scene& scene, const LevelPlan& plan) {
     PlayerRig rig = BuildPlayerRig(scene, settings);
     GameObject& gc = rig.controller->gameObject();
     auto& oldWallet = gc.AddComponent<PlayerMoney>();  // money packs pay through it
+    // Both wallets show the one stored balance on the one money text.
+    if (auto* wallet = gc.GetComponent<PlayerMoney2>()) oldWallet.moneyTxt = wallet->moneyTxt;
 
-    BuildCarSpawnPoint(scene, w);
+    BuildCarSpawnPoint(scene, w, *rig.controller);
     BuildAnimals(scene, plan, w, *rig.controller);
-    BuildEdges(scene, w, *rig.hud);
+    BuildEdges(scene, w, *rig.controller->playerCarGui);
     std::vector<Vector3> packs;
     for (size_t i = 0; i < w.track.size() && packs.size() < 4; i += std::max<size_t>(1, w.track.size() / 4))
         packs.push_back(w.track[i] + Vector3{6, 0, 0});
-    markers::PlaceMoneyPacks(scene, oldWallet, packs, 2500);
+    markers::PlaceMoneyPacks(scene, oldWallet, packs, 2500, plan.moneyPackKey);
     if (!w.herdSpots.empty())
         markers::PlaceConsumable(scene, plan.scene + "_trophy", w.herdSpots.front() + Vector3{4, 0, 4});
     BuildServices(scene);
     BuildAmbience(scene, "ambient");
 }
 
-}  // namespace
-
 void BuildHuntForest(engine::Scene& scene) {
-    BuildHuntLevel(scene, {"hunt_forest",
-                           {Animal::rabbit, Animal::fox, Animal::wolf, Animal::stag, Animal::bear},
-                           3,
-                           BuildForestWorld});
+    BuildHuntLevel(scene,
+                   {"hunt_forest",
+                    {Animal::rabbit, Animal::fox, Animal::wolf, Animal::stag, Animal::bear},
+                    3,
+                    BuildForestWorld,
+                    std::string(PrefKeys::MoneyPack)});  // the first level's packs: stored files hold it
 }
 
 void BuildHuntSavanna(engine::Scene& scene) {
@@ -171,7 +200,8 @@ void BuildHuntSavanna(engine::Scene& scene) {
                             Animal::zebra, Animal::gazelle, Animal::hyena, Animal::buffalo, Animal::giraffe,
                             Animal::cheetah, Animal::leopard},
                            2,
-                           BuildSavannaWorld});
+                           BuildSavannaWorld,
+                           PrefKeys::MoneyPackOf("hunt_savanna")});
 }
 
 }  // namespace content

@@ -62,6 +62,19 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     return hunter;
 }
 
+// The level's fire control: every shot, from the Fire button, the pad's trigger or a "Fire"
+// message, is heard and frightens the animals nearby.
+void BindFireControl(GameController3& controller, GameObject& hunter) {
+    auto* gun = hunter.GetComponent<engine::Rifle>();
+    if (!gun) return;
+    gun->onShot.AddListener(
+        [level = engine::Ref<GameController3>(&controller),
+         bang = engine::Ref<engine::AudioSource>(hunter.GetComponent<engine::AudioSource>())] {
+            if (bang) bang->Play();
+            if (level) level->PlayerShoot();
+        });
+}
+
 }  // namespace
 
 PlayerRig BuildPlayerRig(engine::Scene& scene, const PlayerRigSettings& s) {
@@ -80,6 +93,7 @@ PlayerRig BuildPlayerRig(engine::Scene& scene, const PlayerRigSettings& s) {
 
     GameObject& hunter = BuildHunter(scene, s.walkerStart, tpsCamera);
     controller.playerPerson = &hunter;
+    BindFireControl(controller, hunter);
     GameObject& driver = engine::Instantiate(DriverFigureTemplate(), s.walkerStart);
     driver.SetActive(false);  // the controller switches it on to board
     controller.playerDummyDriver = &driver;

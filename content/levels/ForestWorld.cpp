@@ -86,7 +86,8 @@ WorldLayout BuildForestWorld(engine::Scene& scene) {
     WorldScatter scatter(ground, track, 20);
     scatter.KeepClear(lake.centre, lake.radius + 14);
     float length = track.Length();
-    PlaceHerds(layout, track, ground, scatter, {150, length * 0.45f, length * 0.72f}, 30, 4, 4);
+    // Room for the level's 15 animals even when a herd finds no clearing.
+    PlaceHerds(layout, track, ground, scatter, {150, length * 0.45f, length * 0.72f}, 30, 4, 8);
 
     engine::GameObject& world = scene.CreateObject("World");
 

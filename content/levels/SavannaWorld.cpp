@@ -119,7 +119,8 @@ WorldLayout BuildSavannaWorld(engine::Scene& scene) {
     LayTrack(layout, track, ground);
     WorldScatter scatter(ground, track, 20);
     scatter.KeepClear(hole.centre, hole.radius + 14);
-    PlaceHerds(layout, track, ground, scatter, {150, length * 0.42f, length * 0.7f}, 30, 4, 4);
+    // Room for the level's 22 animals even when a herd finds no clearing.
+    PlaceHerds(layout, track, ground, scatter, {150, length * 0.42f, length * 0.7f}, 30, 6, 10);
 
     engine::GameObject& world = scene.CreateObject("World");
 

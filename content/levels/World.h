@@ -19,7 +19,7 @@ struct WorldLayout {
     std::vector<engine::Vector3> track;         // points along a drivable track, on the ground
     engine::Vector3 carStart;                   // where the player's car spawns, on the track
     float carYaw = 0;                           // degrees; the car faces along the track
-    std::vector<engine::Vector3> animalSpawns;  // 8-20 points on open ground, away from water and the start
+    std::vector<engine::Vector3> animalSpawns;  // 8-32 points on open ground, away from water and the start
     std::vector<engine::Vector3> herdSpots;     // 2-3 spots where a demo can drive to find animals
     std::function<float(float x, float z)> groundHeight;  // the terrain height at a point
 };

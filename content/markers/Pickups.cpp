@@ -26,10 +26,12 @@ PickupZone& Zone(engine::GameObject& o) {
 }  // namespace
 
 PrizeMoney& PlaceMoneyPacks(engine::Scene& scene, PlayerMoney& wallet,
-                            const std::vector<engine::Vector3>& places, int prizeAmount) {
+                            const std::vector<engine::Vector3>& places, int prizeAmount,
+                            std::string_view key) {
     engine::GameObject& holder = scene.CreateObject("MoneyPacks");
     auto& prize = holder.AddComponent<PrizeMoney>();
     prize.prizeAmount = prizeAmount;
+    prize.key = std::string(key);
     prize.money = &wallet;
     for (size_t i = 0; i < places.size(); ++i) {
         engine::GameObject& pack = scene.CreateObject(fmt::format("MoneyPack{}", i + 1), &holder.transform());

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "progress/PrefKeys.h"
 
 class ConsumableObject;
 class PlayerMoney;
@@ -13,10 +15,11 @@ class PrizeMoney;
 
 namespace content::markers {
 
-// The level's money packs, in the order given (the order their "taken" marks are kept in),
-// each paying `prizeAmount` into `wallet`.
+// The level's money packs, in the order given (the order their "taken" marks are kept in
+// under `key`), each paying `prizeAmount` into `wallet`.
 PrizeMoney& PlaceMoneyPacks(engine::Scene& scene, PlayerMoney& wallet,
-                            const std::vector<engine::Vector3>& places, int prizeAmount);
+                            const std::vector<engine::Vector3>& places, int prizeAmount,
+                            std::string_view key = PrefKeys::MoneyPack);
 
 // A collectible kept under `key` once taken.
 ConsumableObject& PlaceConsumable(engine::Scene& scene, const std::string& key, const engine::Vector3& at);

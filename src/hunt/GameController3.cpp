@@ -162,7 +162,12 @@ engine::Routine GameController3::GameOver() {
 }
 
 void GameController3::PlayerReward(int reward) {
-    if (auto* wallet = GetComponent<PlayerMoney2>()) wallet->AddMoney(reward);
+    if (auto* wallet = GetComponent<PlayerMoney2>()) {
+        // The level's money packs pay through the older wallet into the same stored balance:
+        // start from what is stored, not from this wallet's own copy.
+        wallet->Load();
+        wallet->AddMoney(reward);
+    }
     ShowFloatingMessage(fmt::format("+ {}", reward));
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/render/MeshRenderer.h"
 #include "progress/PlayerMoney.h"
-#include "progress/PrefKeys.h"
 #include "progress/Prefs.h"
 
 namespace {
@@ -17,8 +16,8 @@ engine::MeshRenderer* RendererOf(const engine::Ref<engine::Transform>& t) {
 
 void PrizeMoney::Awake() {
     const engine::PrefStore* store = Prefs::Store();
-    const bool stored = store && store->HasKey(PrefKeys::MoneyPack);
-    if (stored) moneyPack = store->GetString(PrefKeys::MoneyPack);
+    const bool stored = store && store->HasKey(key);
+    if (stored) moneyPack = store->GetString(key);
     // A level that gained packs since the last run: the new ones are still there.
     if (!stored || moneyPack.size() < pack.size()) {
         moneyPack.resize(std::max(moneyPack.size(), pack.size()), '1');
@@ -32,7 +31,12 @@ void PrizeMoney::Awake() {
 }
 
 void PrizeMoney::GoldFind() {
-    if (money) money->AddMoney(prizeAmount, false);
+    if (money) {
+        // The level's other wallet (the controller's, for kills) pays into the same stored
+        // balance: add to what is stored, not to this wallet's copy from the level's start.
+        money->LoadMoney();
+        money->AddMoney(prizeAmount, false);
+    }
     // A pack whose renderer is off has been picked up, this time or earlier.
     for (size_t i = 0; i < pack.size(); ++i) {
         const engine::MeshRenderer* r = RendererOf(pack[i]);
@@ -42,5 +46,5 @@ void PrizeMoney::GoldFind() {
 }
 
 void PrizeMoney::Store() const {
-    if (engine::PrefStore* store = Prefs::Store()) store->SetString(PrefKeys::MoneyPack, moneyPack);
+    if (engine::PrefStore* store = Prefs::Store()) store->SetString(key, moneyPack);
 }

@@ -27,3 +27,7 @@ std::string PrefKeys::ColorState(int car, int colour) {
 std::string PrefKeys::LastPlayTime(int car, int colour) {
     return "LastPlayTime_" + std::to_string(car) + "_" + std::to_string(colour);
 }
+
+std::string PrefKeys::MoneyPackOf(std::string_view scene) {
+    return std::string(MoneyPack) + "_" + std::string(scene);
+}

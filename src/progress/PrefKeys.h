@@ -23,7 +23,7 @@ struct PrefKeys {
     static constexpr std::string_view VersionCode = "VersionCode";
     static constexpr std::string_view PlayerLevel = "playerLevel";  // level shown in the preview
     static constexpr std::string_view RateUsUse = "RateUsUse";      // bool
-    static constexpr std::string_view MoneyPack = "moneyPack";      // "1" still there, "0" found
+    static constexpr std::string_view MoneyPack = "moneyPack";      // "1" still there, "0" found; first level
     static constexpr std::string_view Sensitivity = "Sensitivity";  // float look sensitivity
     static constexpr float SensitivityDefault = 0.15f;
 
@@ -34,4 +34,6 @@ struct PrefKeys {
     static std::string CarColor2(int car);                 // "CarColor2" n, colour block
     static std::string ColorState(int car, int colour);    // "ColorState_" car "_" colour
     static std::string LastPlayTime(int car, int colour);  // "LastPlayTime_" car "_" colour
+    // "moneyPack_" scene: the money packs of every level after the first, each its own.
+    static std::string MoneyPackOf(std::string_view scene);
 };

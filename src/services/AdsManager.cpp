@@ -65,6 +65,7 @@ void AdsManager::Update() {
         timeToShowAdsDelay -= engine::Time::deltaTime();
         if (timeToShowAdsDelay < 0) timeToShowAdsDelay = 0;
     }
+    ForgetSkippedVideos(kLateCompletion);
 }
 
 // ---------------------------------------------------------------- requests
@@ -194,6 +195,8 @@ bool AdsManager::ShowCachingReward() {
         net->CacheRewardedVideo(kLocation);
         return false;
     }
+    // One caching video plays at a time: one dismissed before this can no longer complete.
+    ForgetSkippedVideos(0);
     net->ShowRewardedVideo(kLocation);
     curAdsV4VCId = Ads::PlacementNetwork;
     return true;
@@ -217,8 +220,17 @@ void AdsManager::didDismissInterstitial(const std::string& location) {
 }
 
 void AdsManager::didDismissRewardedVideo(const std::string& location) {
-    // Every caching video ends with its dismissal, watched or not: it owes nothing more.
-    Forget(Oldest(Ads::CachingNetwork, [](const OwedReward&) { return true; }));
+    // Every caching video ends with its dismissal, watched or not. Once its completion has
+    // been heard as well it owes nothing more; until then it waits a moment for a network
+    // that reports the completion second.
+    if (OwedReward* owed = Oldest(Ads::CachingNetwork, [](const OwedReward& o) { return !o.dismissed; })) {
+        if (owed->completed) {
+            Forget(owed);
+        } else {
+            owed->dismissed = true;
+            owed->dismissedAt = engine::Time::unscaledTime();
+        }
+    }
     if (auto* net = Caching()) net->CacheRewardedVideo(location);
 }
 
@@ -228,7 +240,8 @@ void AdsManager::didCompleteRewardedVideo(const std::string& /*location*/, int /
     owed->completed = true;
     RewardCallback pay = std::move(owed->callback);
     owed->callback = {};
-    pay.Run();  // may ask for the next video: `owed` is not touched after this
+    if (owed->dismissed) Forget(owed);  // both of its events heard
+    pay.Run();                          // may ask for the next video: `owed` is not touched after this
 }
 
 // ---------------------------------------------------------------- placement network
@@ -312,6 +325,14 @@ AdsManager::OwedReward* AdsManager::Oldest(Ads network, bool (*which)(const Owed
     for (OwedReward& owed : rewardCallback)
         if (owed.network == network && which(owed)) return &owed;
     return nullptr;
+}
+
+void AdsManager::ForgetSkippedVideos(float olderThan) {
+    const float now = engine::Time::unscaledTime();
+    std::erase_if(rewardCallback, [now, olderThan](const OwedReward& o) {
+        return o.network == Ads::CachingNetwork && o.dismissed && !o.completed &&
+               now - o.dismissedAt >= olderThan;
+    });
 }
 
 void AdsManager::Forget(const OwedReward* owed) {

@@ -37,7 +37,12 @@ public:
         RewardCallback callback;  // empty once paid, and for a video started without a request
         bool started = false;     // placement network: the video's start was reported
         bool completed = false;   // caching network: its completion was reported
+        bool dismissed = false;   // caching network: its dismissal was reported
+        float dismissedAt = 0;    // unscaled seconds at the dismissal
     };
+    // Unscaled seconds a dismissed caching video still waits for its completion: some
+    // networks report the dismissal first. A video skipped before its end owes nothing after.
+    static constexpr float kLateCompletion = 0.5f;
 
     // ---- run time ----
     Ads curAdsId = Ads::PlacementNetwork;      // network tried first for the next interstitial
@@ -90,6 +95,7 @@ private:
     void LoadPlacement(const std::string& placementId);
     OwedReward* Oldest(Ads network, bool (*which)(const OwedReward&));
     void Forget(const OwedReward* owed);
+    void ForgetSkippedVideos(float olderThan);  // dismissed caching videos that never completed
 
     int subscriptions[4] = {0, 0, 0, 0};  // caching network handlers while enabled
 };

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/packages/social/GameServices.h"
 #include "services/GameServiceIds.h"
+#include "services/WholeScore.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ void Social2::Init() {
 }
 
 void Social2::ReportScore(float score) {
-    if (auto* client = SignedIn()) client->ReportScore(static_cast<int64_t>(score), leaderboard, {});
+    const std::optional<int64_t> whole = WholeScore(score);
+    if (!whole) return;  // not a number: no score to keep
+    if (auto* client = SignedIn()) client->ReportScore(*whole, leaderboard, {});
 }
 
 void Social2::ReportProgress(int achievement) {

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/packages/social/GameServices.h"
 #include "services/AdsManager.h"
+#include "services/WholeScore.h"
 
 namespace {
 
@@ -75,7 +76,13 @@ void SocialInstance::ReportScore(const std::string& board, int64_t score) {
 }
 
 void SocialInstance::ReportScore(const std::string& board, float timeInSeconds) {
-    ReportScore(board, static_cast<int64_t>(timeInSeconds));  // toward zero: whole seconds
+    const std::optional<int64_t> seconds = WholeScore(timeInSeconds);  // toward zero: whole seconds
+    if (!seconds) {
+        engine::Debug::LogWarning(
+            fmt::format("Report score of leaderboard {0} skipped: the time is not a number", board));
+        return;
+    }
+    ReportScore(board, *seconds);
 }
 
 void SocialInstance::ReportProgress(const std::string& achievement, double progress) {

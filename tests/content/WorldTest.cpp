@@ -62,7 +62,7 @@ protected:
 TEST_P(WorldTest, LayoutPointsLieOnTheGroundInsideTheSquare) {
     ASSERT_NE(world, nullptr);
     EXPECT_GE(layout.animalSpawns.size(), 8u);
-    EXPECT_LE(layout.animalSpawns.size(), 20u);
+    EXPECT_LE(layout.animalSpawns.size(), 32u);
     EXPECT_GE(layout.herdSpots.size(), 2u);
     EXPECT_LE(layout.herdSpots.size(), 3u);
     ASSERT_GE(layout.track.size(), 50u);

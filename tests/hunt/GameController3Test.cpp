@@ -123,7 +123,10 @@ TEST_F(GameController3Test, TwoStrikesInOneSecondStartOneGameOverAfterTwoPointOn
     EXPECT_TRUE(controller->statisticPanel->activeSelf());
     EXPECT_FALSE(controller->damagedGui->activeSelf());
     EXPECT_FALSE(controller->backStatsBtn->activeSelf());
-    Seconds(3);  // frozen: the second strike started no second routine
+    // Frozen, a second routine would wait unseen: let time run again to find one.
+    Time::SetTimeScale(1);
+    Seconds(1);  // past 2.1 s after the second strike
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1) << "the second strike started no second game over";
     EXPECT_FALSE(controller->damagedGui->activeSelf());
 }
 
@@ -205,6 +208,46 @@ TEST_F(EdgeTest, OnlyCollidersUnderARootTaggedPlayerStopTheCar) {
         Step(2, kStep);
         EXPECT_EQ(log().Contains("StopCarExtremely"), c.stops) << c.rootTag << "/" << c.ownTag;
         engine().DestroyImmediate(*root);
+        Step(1, kStep);
+    }
+}
+
+TEST_F(EdgeTest, TheWarningGoesOnceTheCarIsBackOnTheHuntingGround) {
+    BuildLevel(false);
+    struct Case {
+        const char* what;
+        std::vector<float> path;  // z of the car, one place after another; the edge is at 0, the ground above
+        bool shown;
+    };
+    const Case cases[] = {
+        {"into the edge", {10, 0}, true},
+        {"in and back out", {10, 0, 10}, false},
+        {"rolled on through", {10, 0, -10}, true},
+        {"through and driven back", {10, 0, -10, 0, 10}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& edge = Edge({0, 0, 0}, {50, 4, 2});
+        GameObject& warning = *edge.GetComponent<StopTrigger>()->blockBack;
+        GameObject* car = nullptr;
+        engine().Build([&] {
+            car = &Create("Car");
+            car->tag = "Player";
+            car->AddComponent<Rigidbody>().isKinematic = true;
+            GameObject& body = Create("Body", &car->transform());
+            body.AddComponent<BoxCollider>().size = {2, 1, 4};
+            GameObject& wheel = Create("Wheel", &car->transform());
+            wheel.transform().SetLocalPosition({1, 0, 1});
+            wheel.AddComponent<BoxCollider>().size = {0.3f, 0.6f, 0.6f};
+        });
+        for (float z : c.path) {
+            car->transform().SetPosition({0, 0, z});
+            Step(2, kStep);
+        }
+        EXPECT_EQ(warning.activeSelf(), c.shown);
+        engine().DestroyImmediate(*car);
+        engine().DestroyImmediate(warning);
+        engine().DestroyImmediate(edge);
         Step(1, kStep);
     }
 }

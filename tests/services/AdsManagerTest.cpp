@@ -190,6 +190,35 @@ TEST_F(AdsManagerTest, ARewardIsPaidOnlyForAVideoWatchedToTheEnd) {
         EXPECT_EQ(asker.paid, 0) << "not before the video ends";
         RunVideoOut();
         EXPECT_EQ(asker.paid, c.paid);
+        StepSeconds(AdsManager::kLateCompletion);  // a skipped video's completion is not waited for longer
+        EXPECT_TRUE(ads.rewardCallback.empty());
+        engine().DestroyImmediate(ads.gameObject());
+        engine().DestroyImmediate(asker.gameObject());
+    }
+}
+
+TEST_F(AdsManagerTest, ACachingVideoPaysOnceWhicheverOfItsTwoEventsComesFirst) {
+    struct Case {
+        bool dismissFirst;
+        float closesAfter;  // negative: watched
+        int paid;
+    };
+    const Case cases[] = {{false, -1, 1}, {true, -1, 1}, {true, 0.5f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "dismissal first " << c.dismissFirst << ", closes after " << c.closesAfter);
+        caching->settings.dismissFirst = c.dismissFirst;
+        caching->settings.playerClosesAfter = c.closesAfter;
+        auto& ads = MakeManager([](AdsManager& m) { m.curAdsV4VCId = Ads::CachingNetwork; });
+        auto& asker = Create("FreeCoins").AddComponent<Requester>();
+        Ready();
+        ASSERT_TRUE(ads.ShowAdsReward(RewardCallback(asker, &Requester::OnReward)));
+        RunVideoOut();
+        EXPECT_EQ(asker.paid, c.paid);
+        ads.didCompleteRewardedVideo("Default", 1);  // heard again: the video owes nothing more
+        StepSeconds(AdsManager::kLateCompletion);
+        ads.didCompleteRewardedVideo("Default", 1);
+        EXPECT_EQ(asker.paid, c.paid);
         EXPECT_TRUE(ads.rewardCallback.empty());
         engine().DestroyImmediate(ads.gameObject());
         engine().DestroyImmediate(asker.gameObject());

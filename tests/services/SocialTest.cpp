@@ -2,6 +2,9 @@
 // screens open signed out, and the helpers that reach the scene's instance.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -109,6 +112,32 @@ TEST_F(SocialTest, ReportsLogTheirResults) {
                      }));
     ASSERT_EQ(games->Record().Scores("board").size(), 1u);
     EXPECT_EQ(games->Record().Scores("board")[0].value, 12);
+}
+
+TEST_F(SocialTest, ATimeBeyondWholeNumbersIsHeldAtTheLimitsAndNoNumberIsNotReported) {
+    auto& social = SignedInScene();
+    struct Case {
+        float seconds;
+        int64_t reported;
+    };
+    const Case cases[] = {
+        {-3.7f, -3},
+        {1e30f, std::numeric_limits<int64_t>::max()},
+        {std::numeric_limits<float>::infinity(), std::numeric_limits<int64_t>::max()},
+        {-1e30f, std::numeric_limits<int64_t>::min()},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        social.ReportScore("times" + std::to_string(i), cases[i].seconds);  // a board each: best only is kept
+    social.ReportScore("times", std::numeric_limits<float>::quiet_NaN());
+    StepSeconds(0.2f);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto scores = games->Record().Scores("times" + std::to_string(i));
+        ASSERT_EQ(scores.size(), 1u) << cases[i].seconds;
+        EXPECT_EQ(scores[0].value, cases[i].reported) << cases[i].seconds;
+    }
+    EXPECT_TRUE(games->Record().Scores("times").empty())
+        << "nothing is reported for a time that is not a number";
+    EXPECT_TRUE(log().Contains("Report score of leaderboard times skipped: the time is not a number"));
 }
 
 TEST_F(SocialTest, SignedOutReportsAreDroppedSilently) {

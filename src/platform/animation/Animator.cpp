@@ -131,14 +131,23 @@ void Animator::CheckTransitions() {
     }
 }
 
+std::string_view Animator::RuleOf(int state) {
+    const AnimatorState& s = states[static_cast<size_t>(state)];
+    if (s.motionParameter.empty() || s.motions.empty()) return s.name;
+    const float v = params.GetFloat(s.motionParameter);
+    const AnimatorMotion* best = &s.motions.front();
+    for (const AnimatorMotion& m : s.motions)
+        if (std::fabs(m.value - v) < std::fabs(best->value - v)) best = &m;
+    return best->rule;
+}
+
 void Animator::Pose() {
     if (!rig) rig = GetComponent<PoseRig>();
     if (!rig || current.state < 0) return;
     float blend = fading && fadeDuration > 0 ? std::clamp(fadeElapsed / fadeDuration, 0.0f, 1.0f) : 0;
     PoseRig::Sample playing[2] = {
-        {states[static_cast<size_t>(current.state)].name, Place(current), 1 - blend},
-        {fading ? std::string_view(states[static_cast<size_t>(next.state)].name) : std::string_view(),
-         fading ? Place(next) : 0, blend},
+        {RuleOf(current.state), Place(current), 1 - blend},
+        {fading ? RuleOf(next.state) : std::string_view(), fading ? Place(next) : 0, blend},
     };
     rig->Apply(std::span<const PoseRig::Sample>(playing, fading ? 2 : 1));
 }

@@ -1,7 +1,7 @@
 // The state machine: named states with a clip length, parameters the game sets, and
 // transitions that fire on them. One layer (layer 0). It advances in Update by the scaled
 // frame time times `speed`, so it stands still at time scale 0; with a PoseRig it poses the
-// model by the rule named after each state.
+// model by the rule named after each state, or by the motion a parameter picks for it.
 //
 // During a cross-fade the current state is still the one being left; GetNextStateInfo gives
 // the one coming in, and it becomes current when the fade ends. Play switches at once.
@@ -70,6 +70,7 @@ private:
     float StartTime(int state, float normalizedTime) const;
     void CheckTransitions();
     void Pose();
+    std::string_view RuleOf(int state);  // the pose rule the state plays now
 
     // ---- run-time ----
     AnimatorParameters params;

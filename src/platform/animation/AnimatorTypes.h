@@ -7,11 +7,21 @@
 
 namespace engine {
 
+// One of the motions a state can play, picked by the value of the state's parameter.
+struct AnimatorMotion {
+    float value = 0;   // the parameter's value that picks this motion
+    std::string rule;  // the PoseRig rule it plays
+};
+
 struct AnimatorState {
     std::string name;
     float length = 1;  // seconds of the state's clip
     bool loop = true;  // false: the normalised time grows past 1 and the pose holds the end
     float speed = 1;   // multiplies the animator's speed
+    // With a float parameter named here, the state plays the motion of `motions` whose value
+    // is nearest the parameter's; without, the PoseRig rule named after the state.
+    std::string motionParameter = {};
+    std::vector<AnimatorMotion> motions = {};
 };
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };

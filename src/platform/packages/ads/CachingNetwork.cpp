@@ -90,11 +90,12 @@ void CachingNetwork::Finish(uint64_t serial, AdEnd how) {
         queue.Post(0, [this, where] { interstitialDismissed.Raise(where); });
         return;
     }
+    if (settings.dismissFirst) queue.Post(0, [this, where] { rewardedVideoDismissed.Raise(where); });
     if (how == AdEnd::Watched) {
         const int amount = settings.rewardAmount;
         queue.Post(0, [this, where, amount] { rewardedVideoCompleted.Raise(where, amount); });
     }
-    queue.Post(0, [this, where] { rewardedVideoDismissed.Raise(where); });
+    if (!settings.dismissFirst) queue.Post(0, [this, where] { rewardedVideoDismissed.Raise(where); });
 }
 
 void CachingNetwork::SetPresenter(std::unique_ptr<AdPresenter> next) {

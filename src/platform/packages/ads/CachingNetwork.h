@@ -2,7 +2,7 @@
 // location. It starts by itself from its settings and tells the game what happens through
 // events raised at the start of a later frame on the main thread: started, interstitial
 // dismissed, rewarded video dismissed, rewarded video completed (with the reward amount,
-// raised before that video's dismissal).
+// raised before that video's dismissal unless the settings say otherwise).
 #pragma once
 
 #include "platform/packages/ads/FillDraw.h"
@@ -33,6 +33,7 @@ public:
         float videoLength = 15.0f;     // seconds a shown ad plays
         float playerClosesAfter = -1;  // headless: second at which the player closes an ad; negative: never
         int rewardAmount = 1;          // reported with a completed rewarded video
+        bool dismissFirst = false;     // a watched video's dismissal comes before its completion
         uint32_t seed = 1;             // of the fill draws
     };
     Settings settings;

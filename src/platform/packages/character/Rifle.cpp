@@ -37,7 +37,10 @@ bool Rifle::Fire() {
     lastHit.reset();
 
     Physics* physics = Physics::Current();
-    if (!physics) return true;
+    if (!physics) {
+        onShot.Invoke();
+        return true;
+    }
     const CharacterLook* look = GetComponent<CharacterLook>();
     Vector3 origin = look ? look->AimOrigin() : transform().position() + Vector3::up() * 1.6f;
     Vector3 direction = (look ? look->AimDirection() : transform().forward()).normalized();
@@ -51,7 +54,10 @@ bool Rifle::Fire() {
     query.hitTriggers = false;
     if (const Rigidbody* rb = GetComponent<Rigidbody>()) query.ignore = rb->body();
     auto hit = physics->Cast(origin, direction, query);
-    if (!hit || !hit->collider) return true;
+    if (!hit || !hit->collider) {
+        onShot.Invoke();  // a miss is heard as well as a hit
+        return true;
+    }
     lastHit = hit;
 
     HitInfo info(damage);
@@ -63,6 +69,7 @@ bool Rifle::Fire() {
     Ref<Collider> struck = hit->collider;
     for (Transform* t = &struck->transform(); t; t = t->parent())
         if (t->gameObject().SendMessage("OnHit", info) > 0) break;
+    onShot.Invoke();  // after the hit: an animal struck dead does not first bolt from the bang
     return true;
 }
 

@@ -1,5 +1,5 @@
 // The hunter's rifle, on the hunter's root. Fire (the on-screen button's Fire(), the left
-// mouse button, the pad's right trigger) casts a ray from the centre of the camera up to
+// mouse button, the pad's right trigger, the "Fire" message) casts a ray from the centre of the camera up to
 // `range`, past the hunter's own body and through trigger zones, and sends "OnHit" with a
 // HitInfo to the object struck, or to the nearest object above it that answers. A shot
 // needs the rifle raised (the motor's weaponReady) and `fireInterval` since the last one.
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EventList.h"
 #include "platform/engine/Object.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
@@ -31,6 +32,7 @@ public:
     bool mouseFires = true;  // the left mouse button fires (desktop); the touch HUD turns it off
     std::string zoomKey = "z";
     Ref<GameObject> model;  // shown while the input's showWeapon is set; may be empty
+    EventList<> onShot;     // a shot went off, whichever control fired it: the level hears the bang
 
     bool Fire();  // true when a shot went off
     void Zoom();

@@ -1,0 +1,214 @@
+// The two hunting levels as the game builds them, headless: money from kills and money packs
+// adding up to the stored balance on screen, each level's packs its own, a spawn point for
+// every animal, every way of firing heard by the animals, and the map's car marker.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Scenes.h"
+#include "content/animals/Animals.h"
+#include "content/hunt/HuntLevels.h"
+#include "content/markers/PickupZone.h"
+#include "hunt/Enemy2.h"
+#include "hunt/GameController3.h"
+#include "hunt/MiniMap.h"
+#include "hunt/SpawnPoints.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/packages/character/HitInfo.h"
+#include "platform/packages/character/Rifle.h"
+#include "platform/runner/HeadlessPlatform.h"
+#include "platform/system/PrefStore.h"
+#include "platform/ui/Text.h"
+#include "progress/Utilities.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+Options Headless() {
+    Options o;
+    o.headless = true;
+    return o;
+}
+
+class HuntLevelTest : public testing_support::EngineTest {
+protected:
+    HuntLevelTest() : platform(Headless()) {
+        hooks = platform.Hooks();
+        platform.AddServices(engine());
+        store = &engine().AddService(PrefStore::OpenInMemory());
+        pad = static_cast<ScriptedInputSource*>(
+            &engine().GetService<Input>()->AddSource(std::make_unique<ScriptedInputSource>()));
+        content::RegisterScenes(engine());
+    }
+
+    // Loads the level and runs its first frame: the hunter stands on foot by his car.
+    void Load(const std::string& scene) {
+        engine().LoadSceneNow(scene);
+        Step();
+    }
+    GameController3& Controller() { return *GameController3::Instance; }
+    GameObject& Object(const std::string& path) {
+        GameObject* o = engine().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    void TakePack(int n) {
+        Object("MoneyPacks/MoneyPack" + std::to_string(n))
+            .GetComponent<content::markers::PickupZone>()
+            ->onPickup();
+    }
+    void CollectRabbit() { Controller().GetAnimal(Animal::rabbit, kRabbitAward, Object("Animals/rabbit 1")); }
+    std::string MoneyOnScreen() { return Object("HUD/TopBar/MoneyText").GetComponent<Text>()->text; }
+
+    static constexpr int kPack = 2500;
+    inline static const int kRabbitAward = content::Species(Animal::rabbit).moneyAward;
+
+    HeadlessPlatform platform;
+    ScriptHooks hooks;
+    PrefStore* store = nullptr;
+    ScriptedInputSource* pad = nullptr;
+};
+
+TEST_F(HuntLevelTest, KillsAndMoneyPacksAddUpToTheStoredBalanceShownOnScreen) {
+    enum class Pay { Pack1, Pack2, Kill };
+    struct Case {
+        const char* what;
+        std::vector<Pay> payments;
+        int earned;
+    };
+    const Case cases[] = {
+        {"pack then kill", {Pay::Pack1, Pay::Kill}, kPack + kRabbitAward},
+        {"kill then pack", {Pay::Kill, Pay::Pack1}, kRabbitAward + kPack},
+        {"two packs", {Pay::Pack1, Pay::Pack2}, 2 * kPack},
+        {"kill, pack, kill", {Pay::Kill, Pay::Pack1, Pay::Kill}, 2 * kRabbitAward + kPack},
+    };
+    const int start = 1000;  // earned in an earlier run
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->DeleteAll();
+        store->SetInt("money", start);
+        store->SetString(Utilities::moneyVerifyField(), Utilities::Md5Sum(std::to_string(start)));
+        Load("hunt_forest");
+        EXPECT_EQ(MoneyOnScreen(), std::to_string(start));
+        for (Pay p : c.payments) {
+            if (p == Pay::Kill)
+                CollectRabbit();
+            else
+                TakePack(p == Pay::Pack1 ? 1 : 2);
+            Step();
+            EXPECT_EQ(MoneyOnScreen(), std::to_string(store->GetInt("money")))
+                << "the screen shows what is stored";
+        }
+        EXPECT_EQ(store->GetInt("money"), start + c.earned);
+        EXPECT_EQ(store->GetString(Utilities::moneyVerifyField()),
+                  Utilities::Md5Sum(std::to_string(start + c.earned)));
+    }
+}
+
+TEST_F(HuntLevelTest, EachLevelKeepsItsOwnMoneyPacks) {
+    Load("hunt_forest");
+    TakePack(1);
+    Step();
+    EXPECT_EQ(store->GetString("moneyPack"), "0111") << "the first level keeps the key stored files hold";
+    Load("hunt_savanna");
+    EXPECT_NE(engine().Find("MoneyPacks/MoneyPack1"), nullptr) << "the savanna's first pack was never taken";
+    TakePack(2);
+    Step();
+    EXPECT_EQ(store->GetString("moneyPack"), "0111");
+    EXPECT_EQ(store->GetString("moneyPack_hunt_savanna"), "1011");
+    EXPECT_EQ(store->GetInt("money"), 2 * kPack);
+    Load("hunt_forest");
+    EXPECT_EQ(engine().Find("MoneyPacks/MoneyPack1"), nullptr);
+    EXPECT_NE(engine().Find("MoneyPacks/MoneyPack2"), nullptr);
+}
+
+TEST_F(HuntLevelTest, EveryHuntingLevelHasASpawnPointForEveryAnimalOnEverySeed) {
+    int levels = 0;
+    for (const std::string& scene : engine().SceneNames())
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            engine().random().Seed(seed);
+            Load(scene);
+            auto* spawner = engine().FindObjectOfType<SpawnPoints>();
+            if (!spawner) break;  // not a hunting level
+            SCOPED_TRACE(scene + " seed " + std::to_string(seed));
+            levels += seed == 1;
+            EXPECT_GE(spawner->spawnPoints.size(), spawner->animalList.size());
+            EXPECT_GE(spawner->animalList.size(), 15u) << "the level keeps its herds";
+            EXPECT_FALSE(log().Contains("left out"));
+        }
+    EXPECT_EQ(levels, 2);
+}
+
+TEST_F(HuntLevelTest, AWorldWithoutSpawnPointsHoldsNoAnimalsAndStillBuilds) {
+    engine().RegisterScene("bare", [](Scene& scene) {
+        content::BuildHuntLevel(scene, {"bare",
+                                        {Animal::rabbit, Animal::fox},
+                                        2,
+                                        [](Scene& s) {
+                                            content::WorldLayout w = content::BuildForestWorld(s);
+                                            w.animalSpawns.clear();
+                                            return w;
+                                        },
+                                        "moneyPack_bare"});
+    });
+    Load("bare");
+    GameObject& animals = Object("Animals");
+    EXPECT_EQ(animals.transform().childCount(), 0);
+    EXPECT_TRUE(log().Contains("bare: 0 animal spawn points for 4 animals; 4 left out"));
+    Step(5);
+}
+
+TEST_F(HuntLevelTest, EveryWayOfFiringIsHeardAndFrightensTheAnimalsNearby) {
+    struct Case {
+        const char* what;
+        std::function<void()> fire;
+    };
+    const Case cases[] = {
+        {"the Fire button", [this] { EXPECT_TRUE(hooks.click(Object("HUD/FpsGui/FireBtn"))); }},
+        {"the pad's trigger", [this] { pad->PressPadButton("right trigger"); }},
+        {"the \"Fire\" message", [this] { Controller().Player()->SendMessage("Fire"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load("hunt_forest");
+        GameObject& hunter = *Controller().Player();
+        Controller().playerFpsGui->SetActive(true);  // the on-foot display, as once he walks
+        StepSeconds(0.6f);                           // the rifle is raised; boarding is still to come
+        ASSERT_TRUE(hunter.activeSelf());
+        // A fox behind the hunter: out of the bullet's way, within a shot's hearing.
+        GameObject& fox = Object("Animals/fox 1");
+        fox.transform().SetPosition(hunter.transform().position() - hunter.transform().forward() * 50);
+        auto* brain = fox.GetComponent<Enemy2>();
+        ASSERT_NE(brain, nullptr);
+        ASSERT_FALSE(brain->panic);
+        c.fire();
+        Step(2);
+        pad->ReleasePadButton("right trigger");
+        EXPECT_EQ(hunter.GetComponent<Rifle>()->shotsFired, 1);
+        EXPECT_TRUE(hunter.GetComponent<AudioSource>()->isPlaying()) << "the shot is heard";
+        EXPECT_TRUE(brain->panic) << "the fox bolts";
+    }
+}
+
+TEST_F(HuntLevelTest, TheMapShowsTheCarWhereItStandsBeforeTheFirstDrive) {
+    for (const char* scene : {"hunt_forest", "hunt_savanna"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        StepSeconds(0.5f);  // on foot by the car, before boarding
+        ASSERT_FALSE(Controller().PlayerInCar());
+        const Vector3 marker = Controller().miniMap->playerCarIndicatorTransformNear->position();
+        const Vector3 car = Controller().Vehicle()->transform().position();
+        EXPECT_NEAR(marker.x, car.x, 0.5f);
+        EXPECT_NEAR(marker.z, car.z, 0.5f);
+        EXPECT_FLOAT_EQ(marker.y, MiniMap::kMarkerHeight);
+    }
+}
+
+}  // namespace
