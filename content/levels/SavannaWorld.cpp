@@ -184,8 +184,10 @@ WorldLayout BuildSavannaWorld(engine::Scene& scene) {
     for (int i = 0; i < kGrassPatches; ++i) {
         auto at = scatter.Find(grass.footprint, kHalfWidth + 1, 12, open);
         if (!at) continue;
-        PlaceModel(tufts, "Grass " + std::to_string(i), grass, ground, *at, engine::Random::Range(0.8f, 1.2f),
-                   engine::Random::Range(0.0f, 360.0f), tintOf());
+        const engine::Color tint = tintOf();  // drawn in turn, so every compiler makes the same plain
+        const float yaw = engine::Random::Range(0.0f, 360.0f);
+        const float scale = engine::Random::Range(0.8f, 1.2f);
+        PlaceModel(tufts, "Grass " + std::to_string(i), grass, ground, *at, scale, yaw, tint);
     }
 
     WorldModel mound = TermiteMound();

@@ -38,7 +38,11 @@ std::optional<glm::vec2> WorldScatter::Find(float radius, float trackGap, float 
                                             const std::function<float(glm::vec2)>& density, int tries) {
     float edge = WorldGround::kSize / 2 - margin;
     for (int i = 0; i < tries; ++i) {
-        glm::vec2 p(engine::Random::Range(-edge, edge), engine::Random::Range(-edge, edge));
+        // One draw after the other: arguments of one call may be drawn in any order, and the
+        // same seed must make the same world whichever compiler built the game.
+        const float z = engine::Random::Range(-edge, edge);
+        const float x = engine::Random::Range(-edge, edge);
+        glm::vec2 p(x, z);
         // The chance is drawn every time, so the sequence of draws does not hang on the ground.
         float chance = engine::Random::value();
         if (chance > density(p) || !Fits(p, radius, trackGap, maxSlope)) continue;
