@@ -24,6 +24,8 @@ json DumpPrefs(Engine& e) {
 
 json DumpLog(Engine& e) {
     json out = json::array();
+    if (size_t dropped = e.log().Dropped())
+        out.push_back({{"level", "info"}, {"text", std::to_string(dropped) + " earlier lines were dropped"}});
     for (const auto& line : e.log().Lines())
         out.push_back({{"level", LogLevelName(line.level)}, {"text", line.text}});
     return out;
@@ -55,7 +57,8 @@ json DumpObject(GameObject& o) {
         c->DumpState(fields);
         for (const auto& [key, value] : fields) {
             json parsed = json::parse(value, nullptr, false);
-            comp["state"][key] = parsed.is_discarded() || parsed.is_object() || parsed.is_array() ? json(value) : parsed;
+            comp["state"][key] =
+                parsed.is_discarded() || parsed.is_object() || parsed.is_array() ? json(value) : parsed;
         }
         components.push_back(std::move(comp));
         if (!hasText) hasText = c->DumpText(text);
