@@ -111,6 +111,7 @@ void Analytics::Append(const std::string& line) {
         std::string problem;
         SaveFile::Fd fd = SaveFile::OpenRegular(file, O_WRONLY | O_APPEND | O_CREAT, problem);
         if (fd) {
+            SaveFile::MakePrivate(fd.Get());
             out.reset(::fdopen(fd.Get(), "a"));
             if (out)
                 fd.Release();

@@ -44,6 +44,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
             Debug::LogWarning("data directory: cannot lock " + file.string());
         return;
     }
+    SaveFile::MakePrivate(opened.Get());
     // The holder's process id, for the message a second game gives.
     const std::string pid = std::to_string(::getpid()) + "\n";
     if (::ftruncate(opened.Get(), 0) != 0 || ::pwrite(opened.Get(), pid.data(), pid.size(), 0) < 0)

@@ -99,11 +99,15 @@ bool ReadRegular(const std::filesystem::path& file, size_t limit, std::string& o
     }
 }
 
+void MakePrivate(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) ::fchmod(fd, kFileMode);
+}
+
 void CreatePrivate(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode);
     if (fd < 0) return;  // a link or an unwritable folder: whoever opens it next says why
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) ::fchmod(fd, kFileMode);
+    MakePrivate(fd);
     ::close(fd);
 }
 

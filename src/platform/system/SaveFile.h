@@ -45,6 +45,9 @@ Fd OpenRegular(const std::filesystem::path& file, int flags, std::string& error)
 // The whole of a regular file of at most `limit` bytes. False with `error` set otherwise.
 bool ReadRegular(const std::filesystem::path& file, size_t limit, std::string& out, std::string& error);
 
+// Narrows an open save to kFileMode if others may read it (a file from an older version).
+void MakePrivate(int fd);
+
 // Makes `file` if nothing is there (kFileMode), else narrows a regular file to kFileMode: for
 // files another library opens by name.
 void CreatePrivate(const std::filesystem::path& file);
