@@ -84,7 +84,8 @@ int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::os
     DataDirectory dataDir(o.dataDir);
     if (std::error_code ec;
         std::filesystem::exists(dataDir.Path(), ec) && !std::filesystem::is_directory(dataDir.Path(), ec))
-        return Fail(err, fmt::format("--data-dir {}: not a folder", dataDir.Path().string()));
+        return Fail(err, fmt::format("the data folder {} is not a folder (give another with --data-dir)",
+                                     dataDir.Path().string()));
     if (dataDir.Ensure()) {
         lock.emplace(dataDir.Path());
         if (lock->Refused()) return Fail(err, lock->Refusal());

@@ -181,7 +181,8 @@ TEST_F(Runner, ADataFolderThatIsAFileOrAnUnwritableScreenshotStopsTheRunBeforeIt
     std::ofstream(dir / "file") << "x";
     auto file = RunWith({"--headless", "--frames", "1"}, dir / "file");
     EXPECT_EQ(file.status, 2);
-    EXPECT_EQ(file.err, "ridgeback: --data-dir " + (dir / "file").string() + ": not a folder\n");
+    EXPECT_EQ(file.err, "ridgeback: the data folder " + (dir / "file").string() +
+                            " is not a folder (give another with --data-dir)\n");
     const auto shot = (dir / "no-such-folder" / "shot.png").string();
     auto screenshot = RunWith({"--frames", "1", "--screenshot", shot}, dir);
     EXPECT_EQ(screenshot.status, 2);
