@@ -22,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         last = c.at;
         FUZZ_CHECK(std::isfinite(c.value) && std::isfinite(c.x) && std::isfinite(c.y) &&
                    std::isfinite(c.dx) && std::isfinite(c.dy) && std::isfinite(c.seconds));
-        FUZZ_CHECK(std::isfinite(c.position.x) && std::isfinite(c.position.y) && std::isfinite(c.position.z));
+        FUZZ_CHECK(std::fabs(c.position.x) <= engine::kMaxScriptDistance &&
+                   std::fabs(c.position.y) <= engine::kMaxScriptDistance &&
+                   std::fabs(c.position.z) <= engine::kMaxScriptDistance);
         FUZZ_CHECK(c.number >= INT32_MIN && c.number <= INT32_MAX);
     }
     return 0;

@@ -127,7 +127,11 @@ std::string ParseCommand(const std::vector<std::string>& t, ScriptCommand& c) {
         c.name = t[end - 1];
         c.path = Join(t, 3, end - 1);
     } else if (verb == "teleport") {
-        if (n < 7 || !lastNumbers(3, v)) return "teleport needs an object path and X Y Z";
+        // Far past any level's edge, and small enough that the physics' squares stay numbers.
+        auto near = [](float x) { return std::fabs(x) <= kMaxScriptDistance; };
+        if (n < 7 || !lastNumbers(3, v) || !near(v[0]) || !near(v[1]) || !near(v[2]))
+            return fmt::format("teleport needs an object path and X Y Z (each from -{0} to {0})",
+                               kMaxScriptDistance);
         c.kind = K::Teleport;
         c.path = Join(t, 3, n - 3);
         c.position = {v[0], v[1], v[2]};

@@ -15,6 +15,8 @@ namespace engine {
 constexpr size_t kMaxScriptBytes = 16u << 20;
 // No run lasts longer than this (about eleven days); a larger time is a typo, not a plan.
 constexpr double kMaxScriptSeconds = 1e6;
+// World units: no level comes near; a teleport past it is a typo.
+constexpr float kMaxScriptDistance = 1e6f;
 
 struct ScriptCommand {
     enum class Kind { Click, Key, Hold, Axis, TouchDrag, Send, Teleport, TimeScale, Quit };
