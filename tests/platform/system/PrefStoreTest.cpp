@@ -257,6 +257,23 @@ TEST(PrefStoreTest, OpeningMakesTheMissingFolders) {
 
 namespace {
 
+// An outside edit can store any integer; one wider than 32 bits reads as the nearest one the
+// store holds, and says so (a balance edited that way then fails its digest, and that reset
+// has a reason in the log).
+TEST(PrefStoreTest, AWideIntegerReadsAsTheNearestWithAWarning) {
+    ScratchDir dir;
+    LogBook book;
+    PrefStore::Open(dir.Path())->SetInt("seed", 1);
+    Query(dir / "prefs.sqlite", "INSERT INTO prefs VALUES('money', 99999999999), ('debt', -99999999999);");
+    auto store = PrefStore::Open(dir.Path());
+    EXPECT_EQ(store->GetInt("money"), INT_MAX);
+    EXPECT_EQ(store->GetInt("debt"), INT_MIN);
+    EXPECT_EQ(system_test::LinesWith(
+                  book, LogLevel::Warning,
+                  "prefs: 'money' holds 99999999999, outside the 32-bit range; read as 2147483647"),
+              1);
+}
+
 // An outside edit can store any real; past the float range, or past a setting's own range, the
 // reader gets its default and a warning, never an infinity to multiply a camera with.
 TEST(PrefStoreTest, StoredFloatsAreCheckedWhenRead) {

@@ -132,7 +132,7 @@ void LocalLeaderboard::Read() {
     std::string text, problem;
     if (!SaveFile::ReadRegular(file, kMaxFileBytes, text, problem)) {
         Debug::LogWarning("local leaderboard: cannot read " + file.string() + " (" + problem +
-                          "); starting empty");
+                          "); starting empty, and scores of this run will not be kept");
         unreadable = true;  // never written over: whatever is there stays as it is
         return;
     }
