@@ -1,19 +1,25 @@
 # Ridgeback: `make run` plays, `make test` builds and runs every test.
-# SANITIZE=1 builds with address + undefined sanitizers in build-asan/.
+# SANITIZE=1 builds with address + undefined sanitizers in build-asan/; CLANG=1 builds with
+# clang++ in build-clang/ (both at once: build-clang-asan/).
 # `make fuzz` builds the libFuzzer harnesses with clang in build-fuzz/ and runs each for
 # FUZZ_SECONDS (FUZZERS picks some of them).
 JOBS ?= $(shell nproc)
-ifeq ($(SANITIZE),1)
-BUILD ?= build-asan
-CMAKE_FLAGS += -DRIDGEBACK_SANITIZE=ON -DRIDGEBACK_BENCH=OFF
-else
-BUILD ?= build
+PREFIX ?= /usr/local
+SUFFIX :=
+ifeq ($(CLANG),1)
+SUFFIX := $(SUFFIX)-clang
+CMAKE_FLAGS += -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
 endif
+ifeq ($(SANITIZE),1)
+SUFFIX := $(SUFFIX)-asan
+CMAKE_FLAGS += -DRIDGEBACK_SANITIZE=ON -DRIDGEBACK_BENCH=OFF
+endif
+BUILD ?= build$(SUFFIX)
 
 FUZZ_SECONDS ?= 60
 FUZZERS ?= script options base64 prefblock leaderboard
 
-.PHONY: setup configure build test run bench demo format clean fuzz
+.PHONY: setup configure build test run bench demo format format-check install clean fuzz
 
 setup:
 	@bash scripts/setup
@@ -51,8 +57,16 @@ fuzz: setup
 		grep -E "stat::number_of_executed_units|stat::new_units_added|stat::peak_rss_mb" build-fuzz/fuzz_$$f.log; \
 	done
 
+# The game and its assets under PREFIX: bin/ridgeback and share/ridgeback/.
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
+# Fails, naming the files, when a tracked source is not as clang-format would write it.
+format-check:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
+
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-clang build-clang-asan build-fuzz

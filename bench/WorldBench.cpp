@@ -26,8 +26,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
-
 using WorldBuilder = content::WorldLayout (*)(Scene&);
 
 enum class View { Start, Herd, High };

@@ -10,10 +10,19 @@ namespace content {
 using engine::GameObject;
 using engine::PrimitiveType;
 
+namespace {
+// Colours are authored constants, so these stay small; they live with the engine that built
+// the parts, and a second engine (a test, a bench) starts with its own.
+struct ColorMaterials {
+    std::map<std::tuple<float, float, float, float>, std::shared_ptr<engine::Material>> byColor;
+};
+struct PaintableMeshes {
+    std::map<PrimitiveType, std::shared_ptr<const engine::MeshData>> byShape;
+};
+}  // namespace
+
 std::shared_ptr<engine::Material> SharedColor(const engine::Color& c) {
-    // Colours are authored constants: the cache stays small and lives with the process.
-    static std::map<std::tuple<float, float, float, float>, std::shared_ptr<engine::Material>> cache;
-    auto& m = cache[{c.r, c.g, c.b, c.a}];
+    auto& m = engine::Engine::Current().Local<ColorMaterials>().byColor[{c.r, c.g, c.b, c.a}];
     if (!m) m = std::make_shared<engine::Material>(c);
     return m;
 }
@@ -40,8 +49,7 @@ GameObject& AddPart(GameObject& parent, const std::string& name, PrimitiveType s
 
 namespace {
 std::shared_ptr<const engine::MeshData> PaintableMesh(PrimitiveType shape) {
-    static std::map<PrimitiveType, std::shared_ptr<const engine::MeshData>> cache;
-    auto& m = cache[shape];
+    auto& m = engine::Engine::Current().Local<PaintableMeshes>().byShape[shape];
     if (m) return m;
     engine::MeshData data;
     switch (shape) {

@@ -40,6 +40,13 @@ void SocialInstance::Init() {
     if (autoConnect) Connect();
 }
 
+engine::EventList<bool>& SocialInstance::onAuthResult() {
+    struct AuthListeners {
+        engine::EventList<bool> list;
+    };
+    return engine::Engine::Current().Local<AuthListeners>().list;
+}
+
 bool SocialInstance::Initialize() {
     if (!autoConnect) return false;
     Connect();
@@ -53,7 +60,8 @@ void SocialInstance::Connect() {
     client->Activate();
     client->Authenticate([](bool success) {
         engine::Debug::Log(fmt::format("Connection to Lobbix result : {0}", TrueFalse(success)));
-        if (!onAuthResult.Empty()) onAuthResult.Invoke(success);
+        auto& listeners = onAuthResult();
+        if (!listeners.Empty()) listeners.Invoke(success);
     });
 }
 

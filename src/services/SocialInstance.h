@@ -17,7 +17,8 @@ public:
     using AuthResultDelegate = engine::EventList<bool>::Callable;
 
     static inline engine::Ref<SocialInstance> Instance;  // set by Init
-    static inline engine::EventList<bool> onAuthResult;  // hears each sign-in's result
+    // Hears each sign-in's result; the running engine's own list, so it never outlives it.
+    static engine::EventList<bool>& onAuthResult();
 
     // Authored with the scene.
     bool autoConnect = true;  // whether Init and the show operations start a sign-in

@@ -81,7 +81,7 @@ protected:
     void StepWith(Network& net, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) {
             Step();
-            net.OnFrameStart();
+            net.Run(0);
         }
     }
 

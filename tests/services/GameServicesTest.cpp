@@ -28,7 +28,7 @@ protected:
     void Pump(GameServices& c, int frames = 2) {
         for (int i = 0; i < frames; ++i) {
             Step();
-            c.OnFrameStart();
+            c.Run(0);
         }
     }
     void SignIn(GameServices& c) {

@@ -19,8 +19,6 @@ namespace {
 
 class SocialTest : public ServicesTest {
 protected:
-    ~SocialTest() override { SocialInstance::onAuthResult.RemoveAllListeners(); }
-
     SocialInstance& MakeSocial(bool autoConnect = true) {
         SocialInstance* made = nullptr;
         engine().Build([&] {
@@ -75,7 +73,7 @@ TEST_F(SocialTest, OnlyAGooglePlayBuildSignsIn) {
 
 TEST_F(SocialTest, TheSignInResultIsLoggedAndAnnounced) {
     std::vector<bool> heard;
-    SocialInstance::onAuthResult.AddListener([&](bool ok) { heard.push_back(ok); });
+    SocialInstance::onAuthResult().AddListener([&](bool ok) { heard.push_back(ok); });
     games->settings.signInSucceeds = false;
     MakeManager();
     auto& social = MakeSocial();

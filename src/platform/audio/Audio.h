@@ -20,6 +20,7 @@ class Audio : public Service {
 public:
     explicit Audio(std::unique_ptr<AudioBackend> backend);
     ~Audio() override;
+    ServicePhase Phase() const override { return ServicePhase::Update; }  // no per-frame work
 
     // SDL2_mixer on the default device; with no device, one warning and silence.
     static std::unique_ptr<Audio> ForDevice();

@@ -7,20 +7,14 @@
 
 #include <fmt/format.h>
 
-#include "platform/BuildSettings.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/engine/Debug.h"
+#include "platform/system/AssetLocator.h"
 
 namespace engine {
 
 std::filesystem::path AudioClip::FindAsset(std::string_view name) {
-    const std::string file = std::string(name) + ".wav";
-    for (std::filesystem::path dir : {std::filesystem::path(build::kSourceDir) / "assets/sounds",
-                                      std::filesystem::path("assets/sounds")}) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(dir / file, ec)) return dir / file;
-    }
-    return {};
+    return assets::Find("sounds/" + std::string(name) + ".wav");
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {

@@ -7,8 +7,10 @@
 // routines; disabling only the component does not.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/NameTable.h"
@@ -62,6 +64,34 @@ private:
     bool started = false;
     bool destroyed = false;
     int slots[3] = {-1, -1, -1};  // places in the engine's FixedUpdate, Update and LateUpdate lists
+    uint8_t hooks = kAllHooks;    // which per-frame lists it joins; set from its class when added
+
+public:
+    // The per-frame hooks a class overrides, read from its type. A class that inherits the
+    // empty hook of Behaviour names it as a member of Behaviour; one that overrides it names it
+    // as its own. A hook the class hides from us (private) counts as overridden.
+    enum HookBits : uint8_t { kHookFixed = 1, kHookUpdate = 2, kHookLate = 4, kAllHooks = 7 };
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        using Plain = void (Behaviour::*)();
+        uint8_t bits = 0;
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) bits |= kHookFixed;
+        } else {
+            bits |= kHookFixed;
+        }
+        if constexpr (requires { &T::Update; }) {
+            if (!std::is_same_v<decltype(&T::Update), Plain>) bits |= kHookUpdate;
+        } else {
+            bits |= kHookUpdate;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if (!std::is_same_v<decltype(&T::LateUpdate), Plain>) bits |= kHookLate;
+        } else {
+            bits |= kHookLate;
+        }
+        return bits;
+    }
 };
 
 }  // namespace engine

@@ -21,16 +21,35 @@ Engine::Engine(EngineConfig cfg) : config(cfg), rng(cfg.seed), previous(current)
 }
 
 Engine::~Engine() {
+    // What this engine's objects and services do as they end reaches this engine, even when
+    // an engine made after it is the current one.
+    Engine* const outer = current;
+    current = this;
     // Scene objects go first: their OnDestroy may still use the services.
     UnloadScene(*active);
     UnloadScene(*persistent);
     FreeGraveyard();
-    for (auto& s : services)
-        s->OnQuit();
+    for (auto& phase : phases)
+        for (Service* s : phase)
+            s->OnQuit();
+    for (auto& phase : phases)
+        phase.clear();
     while (!services.empty())
         services.pop_back();
     serviceIndex.clear();
-    if (current == this) current = previous;
+    locals.clear();
+    // Engines need not end in the order they began: take this one out of the chain wherever
+    // it is, so the current engine is always a live one.
+    if (outer == this) {
+        current = previous;
+    } else {
+        current = outer;
+        for (Engine* e = current; e; e = e->previous)
+            if (e->previous == this) {
+                e->previous = previous;
+                break;
+            }
+    }
 }
 
 Engine& Engine::Current() {
@@ -54,22 +73,36 @@ void Engine::Frame(float dt) {
     t.realtimeSinceStartup += dt;
     ++t.frameCount;
 
-    ApplyPendingLoad();  // 1
-    for (auto& s : services)
-        s->OnFrameStart();                                      // 2
-    RunStarts();                                                // 3
-    RunFixedSteps();                                            // 4
-    ForEachLive(kUpdate, [](Behaviour& b) { b.Update(); });     // 5
+    ApplyPendingLoad();                          // 1
+    RunServices(ServicePhase::BeforeInput, dt);  // 2
+    RunServices(ServicePhase::Input, dt);
+    RunServices(ServicePhase::Ui, dt);
+    RunStarts();                                             // 3
+    RunFixedSteps();                                         // 4
+    ForEachLive(kUpdate, [](Behaviour& b) { b.Update(); });  // 5
+    RunServices(ServicePhase::Update, t.deltaTime);
     scheduler.ResumeDue(t.time, t.unscaledTime, t.frameCount);  // 6
     RunDelayedCalls();
     ForEachLive(kLate, [](Behaviour& b) { b.LateUpdate(); });  // 7
-    for (auto& s : services)
-        s->OnRender();             // 8
-    scheduler.ResumeEndOfFrame();  // 9
-    RunDeferredDestroys();         // 10
+    RunServices(ServicePhase::LateUpdate, t.deltaTime);
+    RunServices(ServicePhase::Render, dt);  // 8
+    scheduler.ResumeEndOfFrame();           // 9
+    RunDeferredDestroys();                  // 10
     FreeGraveyard();
-    for (auto& s : services)
-        s->OnFrameEnd();  // 11
+    RunServices(ServicePhase::EndOfFrame, dt);  // 11
+}
+
+void Engine::AdoptService(std::unique_ptr<Service> s) {
+    phases[static_cast<int>(s->Phase())].push_back(s.get());
+    services.push_back(std::move(s));
+}
+
+void Engine::RunServices(ServicePhase phase, float dt) {
+    // A service added while its phase runs (Require from a hook) waits for the next frame.
+    auto& list = phases[static_cast<int>(phase)];
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i)
+        list[i]->Run(dt);
 }
 
 template <class Hook>
@@ -85,36 +118,21 @@ void Engine::ForEachLive(HookList list, Hook hook) {
     }
 }
 
-namespace {
-// Whether a behaviour's class overrides a hook: the function its object would call is not
-// the empty one of Behaviour. (GCC resolves a bound virtual member to its function.)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-using HookFn = void (*)(Behaviour*);
-struct HookFns {
-    HookFn fixed, update, late;
-};
-HookFns HooksOf(Behaviour& b) {
-    return {(HookFn)(b.*(&Behaviour::FixedUpdate)), (HookFn)(b.*(&Behaviour::Update)),
-            (HookFn)(b.*(&Behaviour::LateUpdate))};
-}
-const HookFns& BaseHooks() {
-    static Behaviour plain;  // never woken: only its functions are read
-    static const HookFns fns = HooksOf(plain);
-    return fns;
-}
-#pragma GCC diagnostic pop
-}  // namespace
-
 void Engine::Register(Behaviour& b) {
-    const HookFns mine = HooksOf(b), &base = BaseHooks();
-    const bool uses[kHookLists] = {mine.fixed != base.fixed, mine.update != base.update,
-                                   mine.late != base.late};
     for (int l = 0; l < kHookLists; ++l) {
-        if (!uses[l]) continue;
+        if (!(b.hooks & (1 << l))) continue;
         b.slots[l] = static_cast<int>(hookLists[l].size());
         hookLists[l].push_back(&b);
     }
+}
+
+size_t Engine::HookListed(uint8_t hookBit) const {
+    size_t n = 0;
+    for (int l = 0; l < kHookLists; ++l)
+        if (hookBit & (1 << l))
+            n += hookLists[l].size() -
+                 static_cast<size_t>(std::count(hookLists[l].begin(), hookLists[l].end(), nullptr));
+    return n;
 }
 
 void Engine::Unregister(Behaviour& b) {
@@ -150,8 +168,7 @@ void Engine::RunFixedSteps() {
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
         ForEachLive(kFixed, [](Behaviour& b) { b.FixedUpdate(); });
-        for (auto& s : services)
-            s->OnFixedStep(t.fixedDeltaTime);
+        RunServices(ServicePhase::FixedStep, t.fixedDeltaTime);
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
     }
@@ -554,8 +571,9 @@ void Engine::UnloadScene(Scene& s) {
 }
 
 void Engine::SwitchTo(const std::string& name) {
-    for (auto& s : services)
-        s->OnSceneLoad();
+    for (auto& phase : phases)
+        for (Service* s : phase)
+            s->OnSceneLoad();
     UnloadScene(*active);
     FreeGraveyard();
     active = std::make_unique<Scene>(name);

@@ -3,17 +3,17 @@
 //
 // One frame, Frame(dt):
 //   1. apply a pending scene load
-//   2. services poll input (Service::OnFrameStart)
+//   2. services of the phases before input, input and UI (the script, devices, widgets)
 //   3. Start of components that went live since the last frame
 //   4. fixed steps of fixedDeltaTime for the scaled time accumulated: FixedUpdate, then the
-//      services' fixed step (physics steps and sends trigger enter/exit)
-//   5. Update
+//      fixed-step services (physics steps and sends trigger enter/exit)
+//   5. Update, then the update services
 //   6. resume routines waiting for a frame, for seconds or for a condition; run due delayed calls
-//   7. LateUpdate
-//   8. render (Service::OnRender; nothing when headless)
+//   7. LateUpdate, then the late-update services
+//   8. render services (nothing when headless)
 //   9. resume routines waiting for the end of the frame
 //  10. deferred destroys
-//  11. services' end of frame (the preference store commits this frame's changes)
+//  11. end-of-frame services (the preference store commits this frame's changes)
 #pragma once
 
 #include <cstdint>
@@ -77,11 +77,12 @@ public:
     LogBook& log() { return logBook; }
 
     // ---- services ----
+    // A service runs in the phase it declares, wherever it is added (see Service.h).
     template <class T>
     T& AddService(std::unique_ptr<T> s) {
         T& ref = *s;
         serviceIndex[std::type_index(typeid(T))] = s.get();
-        services.push_back(std::move(s));
+        AdoptService(std::move(s));
         return ref;
     }
     template <class T>
@@ -90,6 +91,15 @@ public:
         return it == serviceIndex.end() ? nullptr : static_cast<T*>(it->second);
     }
     const std::vector<std::unique_ptr<Service>>& Services() const { return services; }
+
+    // Per-engine state a module keeps beside the scenes (a cache, the listeners of a callback):
+    // made on first use and destroyed with this engine, so nothing of it outlives the engine.
+    template <class T>
+    T& Local() {
+        std::shared_ptr<void>& slot = locals[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
     // ---- scenes ----
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -153,6 +163,8 @@ public:
     }
 
     RoutineScheduler& routines() { return scheduler; }
+    // How many live behaviours the frame walks for one hook (a Behaviour::HookBits value).
+    size_t HookListed(uint8_t hookBit) const;
 
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
@@ -187,6 +199,9 @@ private:
     void MoveToScene(GameObject& root, Scene& to);
     void SwitchTo(const std::string& name);
 
+    void AdoptService(std::unique_ptr<Service> s);
+    void RunServices(ServicePhase phase, float dt);
+
     // Frame steps.
     void RunStarts();
     void RunFixedSteps();
@@ -217,8 +232,10 @@ private:
     LogBook logBook;
     TimeState timeState;
     RandomSource rng;
-    std::vector<std::unique_ptr<Service>> services;
+    std::vector<std::unique_ptr<Service>> services;  // in the order added, for their owners
+    std::vector<Service*> phases[kServicePhases];    // the same, by declared phase
     std::unordered_map<std::type_index, Service*> serviceIndex;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> locals;  // before the services go
 
     std::unordered_map<std::string, SceneBuilder> sceneBuilders;
     std::vector<std::string> sceneOrder;

@@ -1,19 +1,46 @@
 // A process service the engine keeps beside the scenes (the preference store, analytics,
 // the clock, the application, the renderer, audio ...). Services live in the engine's
-// registry, are looked up by type, and hear the few moments of the frame they need.
+// registry, are looked up by type, and each runs once a frame in the phase it declares.
+//
+// The phases, in frame order (the numbers are the frame's steps in Engine.h):
+//   BeforeInput  2  what feeds input before the devices are read (the script player)
+//   Input        2  devices polled: keys down/up this frame, touches and their phases
+//   Ui           2  canvases laid out, this frame's touches routed to widgets; overlays and
+//                   the notifications they deliver (ad networks, game services)
+//                   -- then Start of new components --
+//   FixedStep    4  after each fixed step's FixedUpdate, with the fixed dt (physics, triggers)
+//   Update       5  after Update
+//   LateUpdate   7  after LateUpdate
+//   Render       8  drawing (nothing when headless)
+//   EndOfFrame  11  last of all (the preference store commits this frame's changes)
+// The engine runs services by phase whatever the order they were added in; services of one
+// phase run in the order they were added, so a phase holds services that do not read each
+// other's work of the same frame.
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
+
+enum class ServicePhase : uint8_t {
+    BeforeInput,
+    Input,
+    Ui,
+    FixedStep,
+    Update,
+    LateUpdate,
+    Render,
+    EndOfFrame
+};
+inline constexpr int kServicePhases = static_cast<int>(ServicePhase::EndOfFrame) + 1;
 
 class Service {
 public:
     virtual ~Service() = default;
-    virtual void OnFrameStart() {}             // step 2: poll input
-    virtual void OnFixedStep(float /*dt*/) {}  // step 4, after FixedUpdate: physics and triggers
-    virtual void OnRender() {}                 // step 8
-    virtual void OnFrameEnd() {}               // last step of every frame (the store commits here)
-    virtual void OnSceneLoad() {}              // just before a new scene replaces the old one
-    virtual void OnQuit() {}                   // once, when the engine shuts down
+    virtual ServicePhase Phase() const = 0;
+    virtual void Run(float /*dt*/) {}  // once a frame in its phase; once a fixed step for FixedStep
+    virtual void OnSceneLoad() {}      // just before a new scene replaces the old one
+    virtual void OnQuit() {}           // once, when the engine shuts down
 };
 
 }  // namespace engine

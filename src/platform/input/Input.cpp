@@ -24,7 +24,7 @@ void Input::RemoveListener(const Behaviour& owner) {
     std::erase_if(listeners, [&owner](const Listener& l) { return l.owner.get() == &owner; });
 }
 
-void Input::OnFrameStart() {
+void Input::Run(float /*dt*/) {
     const float dt = Engine::Current().time().unscaledDeltaTime;
     frame.BeginFrame();
     for (auto& s : sources)

@@ -43,7 +43,8 @@ public:
     void AddListener(Behaviour& owner, InputListener& listener);
     void RemoveListener(const Behaviour& owner);
 
-    void OnFrameStart() override;
+    ServicePhase Phase() const override { return ServicePhase::Input; }
+    void Run(float dt) override;
 
     // The running engine's service and its state, or null.
     static Input* Current();

@@ -52,7 +52,7 @@ Physics& Physics::Require() {
     return e.AddService(std::make_unique<Physics>());
 }
 
-void Physics::OnFixedStep(float dt) {
+void Physics::Run(float dt) {
     bodies->Flush();
     bodies->SyncPoses();
     bodies->Flush();  // what the sync found changed

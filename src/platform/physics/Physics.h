@@ -96,7 +96,8 @@ public:
     // The solid colliders under `rb` as shapes in its frame, and those colliders in order.
     std::vector<ShapeDesc> ShapesOf(const Rigidbody& rb, std::vector<Collider*>* members = nullptr);
 
-    void OnFixedStep(float dt) override;
+    ServicePhase Phase() const override { return ServicePhase::FixedStep; }
+    void Run(float dt) override;
     std::size_t TriggerPairs() const { return ledger.Count(); }  // pairs inside right now
 
 private:

@@ -11,8 +11,8 @@
 
 #include <stb_truetype.h>
 
-#include "platform/BuildSettings.h"
 #include "platform/render/GpuTexture.h"
+#include "platform/system/AssetLocator.h"
 
 namespace engine {
 namespace {
@@ -109,11 +109,11 @@ RenderResult<std::shared_ptr<Font>> Font::Load(const std::string& path) {
 
 RenderResult<std::shared_ptr<Font>> Font::LoadDefault(Style style) {
     std::string file = style == Style::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    for (std::filesystem::path dir : {std::filesystem::path(build::kSourceDir) / "assets/fonts",
-                                      std::filesystem::path("/usr/share/fonts/truetype/dejavu")}) {
-        std::error_code ec;
-        if (std::filesystem::exists(dir / file, ec)) return Load((dir / file).string());
-    }
+    std::filesystem::path found = assets::Find("fonts/" + file);
+    if (!found.empty()) return Load(found.string());
+    std::filesystem::path system = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(system, ec)) return Load(system.string());
     return RenderError{"font " + file + " is neither in assets/fonts nor installed"};
 }
 

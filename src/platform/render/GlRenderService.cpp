@@ -269,7 +269,7 @@ void GlRenderService::DrawUi() {
     gl->DrawUi(ui.quads, ui.texts);
 }
 
-void GlRenderService::OnRender() {
+void GlRenderService::Run(float /*dt*/) {
     SetScreenSize(win->Size());
     glm::ivec2 drawable = win->DrawableSize();
     gl->BeginFrame(drawable.x, drawable.y);

@@ -46,7 +46,7 @@ public:
     bool ScreenshotPending() const { return !screenshotPath.empty(); }
     bool ScreenshotFailed() const { return screenshotFailed; }
 
-    void OnRender() override;
+    void Run(float dt) override;
 
 private:
     struct Drawn {

@@ -25,6 +25,7 @@ public:
     static constexpr glm::ivec2 kDefaultScreen{1280, 720};
 
     ~RenderService() override;
+    ServicePhase Phase() const override { return ServicePhase::Render; }
 
     static RenderService* Current();  // the running engine's, or null
     static RenderService& Require();  // the running engine's, added if missing

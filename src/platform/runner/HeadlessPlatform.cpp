@@ -45,7 +45,7 @@ void HeadlessPlatform::AddServices(Engine& e) {
     if (input) e.AddService(std::move(input));
     auto& render = e.AddService(std::make_unique<RenderService>());
     render.SetScreenSize({width, height});
-    e.AddService(std::make_unique<UiSystem>());  // after the input, so it routes this frame's touches
+    e.AddService(std::make_unique<UiSystem>());
     e.AddService(Audio::Silent());
     e.AddService(std::make_unique<Physics>());
 }

@@ -15,7 +15,7 @@ class Engine;
 class Platform {
 public:
     virtual ~Platform() = default;
-    virtual void AddServices(Engine& e) = 0;  // after the script player, so scripted input lands this frame
+    virtual void AddServices(Engine& e) = 0;  // each runs in its own phase, whatever the order
     virtual ScriptHooks Hooks() = 0;
     virtual void RequestScreenshot(const std::string& /*path*/) {}
     virtual bool ScreenshotFailed() const { return false; }

@@ -19,6 +19,7 @@
 #include "platform/runner/ScriptPlayer.h"
 #include "platform/system/Analytics.h"
 #include "platform/system/Application.h"
+#include "platform/system/AssetLocator.h"
 #include "platform/system/Clock.h"
 #include "platform/system/DataDirectory.h"
 #include "platform/system/DataFolderLock.h"
@@ -90,6 +91,12 @@ int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::os
         lock.emplace(dataDir.Path());
         if (lock->Refused()) return Fail(err, lock->Refusal());
     }
+    const auto& assetRoots = assets::Roots();
+    if (assetRoots.empty())
+        Debug::LogWarning(
+            "no assets folder beside the game, installed or in its sources: built-in sounds only");
+    else
+        Debug::Log(fmt::format("assets from {}", assetRoots.front().string()));
     auto& clock = engine.AddService(std::make_unique<Clock>());
     // Headless, the date moves with the frames, not the wall: a run reads the same however fast it goes.
     if (o.headless) clock.Set(Clock::SystemNow());

@@ -9,7 +9,7 @@ namespace engine {
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> cmds, std::string file, ScriptHooks h)
     : commands(std::move(cmds)), fileName(std::move(file)), hooks(std::move(h)) {}
 
-void ScriptPlayer::OnFrameStart() {
+void ScriptPlayer::Run(float /*dt*/) {
     const double now = Engine::Current().time().unscaledTime + 1e-6;
     while (next < commands.size() && commands[next].at <= now)
         Run(commands[next++]);

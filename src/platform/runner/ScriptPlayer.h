@@ -26,7 +26,8 @@ class ScriptPlayer : public Service {
 public:
     ScriptPlayer(std::vector<ScriptCommand> commands, std::string fileName, ScriptHooks hooks);
 
-    void OnFrameStart() override;
+    ServicePhase Phase() const override { return ServicePhase::BeforeInput; }
+    void Run(float dt) override;
     bool Finished() const { return next >= commands.size(); }
     double LastCommandTime() const { return commands.empty() ? 0 : commands.back().at; }
 

@@ -9,15 +9,15 @@
 #include "platform/input/SdlInputSource.h"
 #include "platform/packages/ads/CachingNetwork.h"
 #include "platform/packages/ads/PlacementNetwork.h"
+#include "platform/packages/ads/UiAdPresenter.h"
 #include "platform/packages/social/GameServices.h"
+#include "platform/packages/social/UiLeaderboardPresenter.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/GlRenderService.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/runner/HeadlessPlatform.h"
 #include "platform/system/Application.h"
-#include "platform/ui/UiAdPresenter.h"
-#include "platform/ui/UiLeaderboardPresenter.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {

@@ -24,6 +24,7 @@ public:
 
     static std::string JsonLine(long long unixMs, std::string_view name);  // one line, no newline
 
+    ServicePhase Phase() const override { return ServicePhase::EndOfFrame; }  // appends as it goes
     void OnQuit() override;
 
 private:

@@ -39,7 +39,8 @@ public:
     bool OpenURL(std::string_view url);
     int RunningOpeners() const { return static_cast<int>(openers.size()); }
 
-    void OnFrameEnd() override { ReapOpeners(); }
+    ServicePhase Phase() const override { return ServicePhase::EndOfFrame; }
+    void Run(float /*dt*/) override { ReapOpeners(); }
     void OnQuit() override { ReapOpeners(); }
 
 private:

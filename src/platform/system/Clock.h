@@ -9,7 +9,8 @@ namespace engine {
 
 class Clock : public Service {
 public:
-    DateTime Now() const;  // to the whole second
+    ServicePhase Phase() const override { return ServicePhase::Update; }  // read, never stepped
+    DateTime Now() const;                                                 // to the whole second
 
     void Set(DateTime time);       // Now() is `time` until advanced
     void Advance(double seconds);  // moves either kind of clock on (or back, if negative)

@@ -64,7 +64,8 @@ public:
     bool HasPendingChanges() const { return wipeAll || !dirty.empty(); }
     bool IsPersistent() const { return db != nullptr; }
 
-    void OnFrameEnd() override { Commit(); }
+    ServicePhase Phase() const override { return ServicePhase::EndOfFrame; }
+    void Run(float /*dt*/) override { Commit(); }
     void OnSceneLoad() override { Commit(); }
     void OnQuit() override { Commit(); }
 

@@ -174,7 +174,7 @@ void UiSystem::Route() {
     });
 }
 
-void UiSystem::OnFrameStart() {
+void UiSystem::Run(float /*dt*/) {
     Layout();
     Route();
 }

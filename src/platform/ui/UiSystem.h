@@ -60,7 +60,8 @@ public:
     // Whether that finger went down on the UI (look drags and the world leave it alone).
     bool IsPointerOverUi(int fingerId) const;
 
-    void OnFrameStart() override;  // lay out, then route this frame's touches
+    ServicePhase Phase() const override { return ServicePhase::Ui; }
+    void Run(float dt) override;  // lay out, then route this frame's touches
     void BuildUi(glm::vec2 screenSize, UiDrawList& out) override;
 
 private:

@@ -227,3 +227,40 @@ TEST_F(Lifecycle, DeltaTimeIsScaledAndCapped) {
 }
 
 }  // namespace
+
+// A class joins only the per-frame lists of the hooks it overrides, read from its type.
+class OnlyUpdate : public Behaviour {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+class LateBase : public Behaviour {
+public:
+    void LateUpdate() override {}
+};
+class InheritsLate : public LateBase {};
+class HiddenFixed : public Behaviour {
+    void FixedUpdate() override {}
+};
+
+TEST(HookLists, AClassIsListedForTheHooksItOverridesOnly) {
+    using B = Behaviour;
+    static_assert(B::HooksOf<B>() == 0);
+    static_assert(B::HooksOf<OnlyUpdate>() == B::kHookUpdate);
+    static_assert(B::HooksOf<InheritsLate>() == B::kHookLate);  // through a base class
+    static_assert(B::HooksOf<HiddenFixed>() & B::kHookFixed);   // private: assumed overridden
+    static_assert(!(B::HooksOf<HiddenFixed>() & B::kHookUpdate));
+    SUCCEED();
+}
+
+TEST_F(Lifecycle, ABehaviourOverridingOnlyUpdateIsWalkedOnlyForUpdate) {
+    const size_t fixed = engine().HookListed(Behaviour::kHookFixed);
+    const size_t late = engine().HookListed(Behaviour::kHookLate);
+    const size_t update = engine().HookListed(Behaviour::kHookUpdate);
+    auto& u = Create("U").AddComponent<OnlyUpdate>();
+    Step(3, 0.05f);  // fixed steps run too
+    EXPECT_EQ(u.updates, 3);
+    EXPECT_EQ(engine().HookListed(Behaviour::kHookUpdate), update + 1);
+    EXPECT_EQ(engine().HookListed(Behaviour::kHookFixed), fixed);
+    EXPECT_EQ(engine().HookListed(Behaviour::kHookLate), late);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "support/EngineFixture.h"
@@ -219,3 +220,41 @@ TEST_F(Scenes, SetParentKeepsWorldPoseOrLocalPose) {
 }
 
 }  // namespace
+
+// Engines that end out of the order they began leave a live one current, and what an ending
+// engine's objects do as they go reaches that engine.
+class SeesItsEngine : public Behaviour {
+public:
+    Engine** seen = nullptr;
+    void OnDestroy() override { *seen = &Engine::Current(); }
+};
+
+TEST(NestedEngines, EndingOutOfOrderNeverLeavesADanglingCurrentEngine) {
+    Engine* const before = Engine::CurrentOrNull();
+    Engine* seenByA = nullptr;
+    auto a = std::make_unique<Engine>();
+    Engine* aAddress = a.get();
+    a->RegisterScene("s",
+                     [&](Scene& s) { s.CreateObject("O").AddComponent<SeesItsEngine>().seen = &seenByA; });
+    a->LoadSceneNow("s");
+    auto b = std::make_unique<Engine>();
+    EXPECT_EQ(&Engine::Current(), b.get());
+    a.reset();  // the older one first
+    EXPECT_EQ(seenByA, aAddress);
+    EXPECT_EQ(&Engine::Current(), b.get());
+    b.reset();
+    EXPECT_EQ(Engine::CurrentOrNull(), before);
+}
+
+TEST(NestedEngines, LocalStateIsEachEnginesOwn) {
+    struct Counter {
+        int n = 0;
+    };
+    Engine a;
+    ++a.Local<Counter>().n;
+    {
+        Engine b;
+        EXPECT_EQ(b.Local<Counter>().n, 0);
+    }
+    EXPECT_EQ(a.Local<Counter>().n, 1);
+}

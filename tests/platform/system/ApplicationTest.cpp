@@ -119,7 +119,7 @@ TEST(ApplicationTest, HeadlessOnlySaysWhatItWouldOpen) {
 void WaitForOpeners(Application& app) {
     for (int i = 0; i < 500 && app.RunningOpeners() > 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        app.OnFrameEnd();
+        app.Run(0);
     }
 }
 

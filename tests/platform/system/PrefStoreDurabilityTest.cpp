@@ -37,7 +37,7 @@ TEST(PrefStoreDurabilityTest, AFrameCommittedBeforeTheKillSurvivesWhole) {
         auto store = PrefStore::Open(dir.Path());
         store->SetInt("money", 250);
         store->SetString("digest", "d250");
-        store->OnFrameEnd();
+        store->Run(0);
         kill(getpid(), SIGKILL);
     });
     auto store = PrefStore::Open(dir.Path());
@@ -80,7 +80,7 @@ TEST(PrefStoreDurabilityTest, AKillAtAnyMomentNeverSplitsAFrame) {
                 const int money = round * 1000000 + frame;
                 store->SetInt("money", money);
                 store->SetString("digest", "d" + std::to_string(money));
-                store->OnFrameEnd();
+                store->Run(0);
                 if (frame == 1 && write(ready[1], "r", 1) != 1) _exit(4);
             }
         }

@@ -133,7 +133,7 @@ TEST(PrefStoreTest, AwkwardKeysAndValuesRoundTripThroughTheFile) {
             if (e.kind == PrefKind::Float) store->SetFloat(e.key, std::get<float>(e.value));
             if (e.kind == PrefKind::Text) store->SetString(e.key, std::get<std::string>(e.value));
         }
-        store->OnFrameEnd();
+        store->Run(0);
     }
     const auto read = PrefStore::Open(dir.Path())->Entries();
     ASSERT_EQ(read.size(), written.size());
@@ -221,7 +221,7 @@ TEST_P(PrefStoreHookTest, EveryEngineMomentCommits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, PrefStoreHookTest,
-                         testing::Values([](PrefStore& s) { s.OnFrameEnd(); },
+                         testing::Values([](PrefStore& s) { s.Run(0); },
                                          [](PrefStore& s) { s.OnSceneLoad(); },
                                          [](PrefStore& s) { s.OnQuit(); }, [](PrefStore& s) { s.Save(); }));
 

@@ -102,7 +102,7 @@ void CachingNetwork::SetPresenter(std::unique_ptr<AdPresenter> next) {
     presenter = next ? std::move(next) : std::make_unique<HeadlessAdPresenter>();
 }
 
-void CachingNetwork::OnFrameStart() {
+void CachingNetwork::Run(float /*dt*/) {
     if (!startScheduled) {
         startScheduled = true;
         queue.Post(settings.startTime, [this] {

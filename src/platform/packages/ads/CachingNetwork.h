@@ -61,7 +61,8 @@ public:
     void SetPresenter(std::unique_ptr<AdPresenter> presenter);
     AdPresenter& Presenter() { return *presenter; }
 
-    void OnFrameStart() override;
+    ServicePhase Phase() const override { return ServicePhase::Ui; }
+    void Run(float dt) override;
 
 private:
     enum class Kind { Interstitial, Rewarded };

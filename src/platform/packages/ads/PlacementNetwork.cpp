@@ -110,7 +110,7 @@ void PlacementNetwork::SetPresenter(std::unique_ptr<AdPresenter> next) {
     presenter = next ? std::move(next) : std::make_unique<HeadlessAdPresenter>();
 }
 
-void PlacementNetwork::OnFrameStart() {
+void PlacementNetwork::Run(float /*dt*/) {
     if (const Engine* e = Engine::CurrentOrNull()) presenter->Tick(e->time().unscaledDeltaTime);
     queue.Deliver();
 }

@@ -71,7 +71,8 @@ public:
     void SetPresenter(std::unique_ptr<LeaderboardPresenter> presenter);
     LeaderboardPresenter& Presenter() { return *presenter; }
 
-    void OnFrameStart() override { queue.Deliver(); }
+    ServicePhase Phase() const override { return ServicePhase::Ui; }
+    void Run(float /*dt*/) override { queue.Deliver(); }
 
 private:
     void Note(const std::string& line) const;  // a debug line, when switched on

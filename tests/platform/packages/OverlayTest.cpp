@@ -1,10 +1,10 @@
 // The windowed overlays of the ad and game-services clients, driven by scripted taps.
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
+#include "platform/packages/ads/UiAdPresenter.h"
+#include "platform/packages/social/UiLeaderboardPresenter.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiAdPresenter.h"
-#include "platform/ui/UiLeaderboardPresenter.h"
+#include "platform/ui/UiFixture.h"  // the ui tests' fixture
 
 using namespace engine;
 

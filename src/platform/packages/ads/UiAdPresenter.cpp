@@ -1,4 +1,4 @@
-#include "platform/ui/UiAdPresenter.h"
+#include "platform/packages/ads/UiAdPresenter.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/ui/UiLeaderboardPresenter.h"
+#include "platform/packages/social/UiLeaderboardPresenter.h"
 
 #include <cmath>
 #include <string>
