@@ -21,10 +21,11 @@ struct PrefKeys {
     static constexpr std::string_view Weapon = "Weapon";        // weapon chosen in the old shop
     static constexpr std::string_view WeaponSet = "WeaponSet";  // its locks, bool array
     static constexpr std::string_view VersionCode = "VersionCode";
-    static constexpr std::string_view PlayerLevel = "playerLevel";  // level shown in the preview
-    static constexpr std::string_view RateUsUse = "RateUsUse";      // bool
-    static constexpr std::string_view MoneyPack = "moneyPack";      // "1" still there, "0" found
-    static constexpr std::string_view Sensitivity = "Sensitivity";  // float look sensitivity
+    static constexpr std::string_view PlayerLevel = "playerLevel";    // level shown in the preview
+    static constexpr std::string_view RateUsUse = "RateUsUse";        // bool
+    static constexpr std::string_view TutorialDone = "TutorialDone";  // bool: the first hunt is behind him
+    static constexpr std::string_view MoneyPack = "moneyPack";        // "1" still there, "0" found
+    static constexpr std::string_view Sensitivity = "Sensitivity";    // float look sensitivity
     static constexpr float SensitivityDefault = 0.15f;
 
     static std::string CarOpen(int car);                   // "Car" n "Open", bool
