@@ -4,11 +4,11 @@
 
 #include "content/common/Ui.h"
 #include "content/markers/Overlays.h"
+#include "content/menus/LevelMenus.h"
 #include "hunt/AnimalClass.h"
 #include "hunt/GameController3.h"
 #include "hunt/HudTouchZone.h"
 #include "hunt/Stats.h"
-#include "menus/BackKeyPause.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/packages/character/Rifle.h"
@@ -187,19 +187,8 @@ void BuildGameOver(GameObject& canvas, const std::string& retryScene, HudParts& 
     parts.gameOverGui = &screen;
 }
 
-void BuildPause(GameObject& canvas, const std::string& retryScene, HudParts& parts) {
-    GameObject& screen = AddScreenPanel(canvas, "PausePanel", {0, 0, 0, 0.5f});
-    AddLabel(screen, "Title", "Paused", {0.5f, 0.5f}, {0, 110}, {600, 80}, 56).fontStyle =
-        engine::Font::Style::Bold;
-    auto& pause = canvas.AddComponent<BackKeyPause>();
-    pause.pausePanel = &screen;
-    Ref<BackKeyPause> ref(&pause);
-    AddButton(screen, "ResumeBtn", "Resume", {0.5f, 0.5f}, {0, 0}, {300, 80}, [ref] {
-        if (ref) ref->Resume();
-    });
-    AddButton(screen, "MenuBtn", "Leave the hunt", {0.5f, 0.5f}, {0, -100}, {300, 80}, LeaveTo(retryScene));
-    screen.SetActive(false);
-    parts.pausePanel = &screen;
+void BuildPause(engine::Scene& scene, GameObject& canvas, const std::string& retryScene, HudParts& parts) {
+    parts.pausePanel = BuildLevelMenus(scene, canvas, retryScene, LeaveTo(retryScene)).menuPause;
 }
 
 }  // namespace
@@ -220,7 +209,7 @@ HudParts BuildHuntHud(engine::Scene& scene, GameController3& c, Stats& stats,
     BuildTopBar(canvas, c, stats, parts);
     BuildStatistics(canvas, stats, species, points, parts);
     BuildGameOver(canvas, retryScene, parts);
-    BuildPause(canvas, retryScene, parts);
+    BuildPause(scene, canvas, retryScene, parts);
     // The statistics panel shows over the game-over screen.
     parts.statisticPanel->transform().SetSiblingIndex(canvas.transform().childCount());
     GameObject& claw = engine::Instantiate(markers::ClawOverlay());
