@@ -2,6 +2,8 @@
 
 #include "content/common/Ui.h"
 #include "content/menus/MenuKit.h"
+#include "content/menus/Music.h"
+#include "menus/MusicPlayer.h"
 #include "menus/Paused.h"
 #include "menus/RateUs.h"
 #include "race/GUIController.h"
@@ -81,6 +83,15 @@ LevelMenus BuildLevelMenus(engine::Scene& scene, GameObject& canvas, const std::
     BuildPauseItems(menuPause, p, leave);
     gui.menuPause = &menuPause;
     out.menuPause = &menuPause;
+
+    // The playlist over the level; the pause tune while the pause menu is up.
+    Ref<MusicPlayer> music(&AddMusicPlayer(scene, {"trail", "dusk", "camp"}));
+    gui.onPaused.AddListener([music] {
+        if (music) music->PlayPauseMusic(true);
+    });
+    gui.onUnpaused.AddListener([music] {
+        if (music) music->PlayPauseMusic(false);
+    });
     return out;
 }
 

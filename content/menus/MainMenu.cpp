@@ -3,6 +3,7 @@
 #include "content/common/Ui.h"
 #include "content/menus/MenuKit.h"
 #include "content/menus/MenuScenes.h"
+#include "content/menus/Music.h"
 #include "menus/MainMenuController.h"
 #include "menus/SceneLoader.h"
 #include "menus/Utils.h"
@@ -157,6 +158,7 @@ void BuildMenu(engine::Scene& scene) {
     menu.loadingBar = loading.bar;
     menu.exitPanel = &BuildExitPanel(canvas, refs);
     menu.bundleIdentifier = "com.ridgeback.hunting";
+    AddMusicPlayer(scene, {"camp"});
 }
 
 }  // namespace content

@@ -28,12 +28,14 @@ void GUIController::Paused() {
     Freeze(true);
     ShowPauseItems(true);
     Set(pedals, false);
+    onPaused.Invoke();
 }
 
 void GUIController::Unpaused() {
     Freeze(false);
     ShowPauseItems(false);
     Set(pedals, true);
+    onUnpaused.Invoke();
 }
 
 void GUIController::ShowMissionTimeIsOut() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/EventList.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 
@@ -22,6 +23,7 @@ public:
     engine::Ref<engine::GameObject> timerT;         // the mission timer, with its Timer
     engine::Ref<engine::GameObject> missionStatus;  // the status line, with a Text
     engine::Ref<engine::GameObject> labelYouWinT;   // the win label
+    engine::EventList<> onPaused, onUnpaused;       // after the pause menu goes up or down
 
     void Paused();
     void Unpaused();
