@@ -3,6 +3,7 @@
 #include "content/hunt/HuntLevels.h"
 #include "content/menus/MenuScenes.h"
 #include "content/sandbox/Sandbox.h"
+#include "content/tutorial/TutorialLevel.h"
 #include "platform/engine/Engine.h"
 
 namespace content {
@@ -14,6 +15,7 @@ void RegisterScenes(engine::Engine& e) {
     e.RegisterScene("ads", BuildAdsBreak);
     e.RegisterScene("hunt_forest", BuildHuntForest);
     e.RegisterScene("hunt_savanna", BuildHuntSavanna);
+    e.RegisterScene("hunt_tutorial", BuildHuntTutorial);
     e.RegisterScene("sandbox", BuildSandbox);
 }
 
