@@ -3,9 +3,11 @@
 #include "content/common/Ui.h"
 #include "content/menus/MenuKit.h"
 #include "content/menus/Music.h"
+#include "content/menus/SettingsPanel.h"
 #include "menus/MusicPlayer.h"
 #include "menus/Paused.h"
 #include "menus/RateUs.h"
+#include "menus/SettingsMenu.h"
 #include "race/GUIController.h"
 #include "services/RemoteSettingsManager.h"
 
@@ -18,12 +20,16 @@ namespace {
 
 constexpr float kRateDelayWithoutSettings = 600;  // seconds of play before the rating dialog
 
-void BuildPauseItems(GameObject& menuPause, const Ref<Paused>& pause, const std::function<void()>& leave) {
+void BuildPauseItems(GameObject& menuPause, const Ref<Paused>& pause, const std::function<void()>& leave,
+                     const Ref<SettingsMenu>& settings) {
     AddScreenPanel(menuPause, "Dim", {0, 0, 0, 0.55f});
     AddLabel(menuPause, "Title", "Paused", {0.5f, 0.5f}, {0, 150}, {600, 80}, 56).fontStyle =
         engine::Font::Style::Bold;
     AddButton(menuPause, "ResumeBtn", "Resume", {0.5f, 0.5f}, {0, 40}, {320, 84}, [pause] {
         if (pause) pause->SetPause();
+    });
+    AddButton(menuPause, "SettingsBtn", "Settings", {0.5f, 0.5f}, {0, -55}, {320, 84}, [settings] {
+        if (settings) settings->Open();
     });
     AddButton(menuPause, "MenuBtn", "Leave the hunt", {0.5f, 0.5f}, {0, -150}, {320, 84}, leave);
 }
@@ -80,7 +86,10 @@ LevelMenus BuildLevelMenus(engine::Scene& scene, GameObject& canvas, const std::
     });
     gui.menuTimeIsOut = &BuildTimeIsOut(canvas, retryScene, leave);
     GameObject& menuPause = AddScreenPanel(canvas, "MenuPause");
-    BuildPauseItems(menuPause, p, leave);
+    // Over the pause menu, opened from it.
+    const Ref<SettingsMenu> settings(&BuildSettingsPanel(canvas));
+    BuildPauseItems(menuPause, p, leave, settings);
+    settings->gameObject().transform().SetSiblingIndex(canvas.transform().childCount());
     gui.menuPause = &menuPause;
     out.menuPause = &menuPause;
 

@@ -1,11 +1,14 @@
+#include <memory>
 #include <string>
 
 #include "content/common/Ui.h"
 #include "content/menus/MenuKit.h"
 #include "content/menus/MenuScenes.h"
 #include "content/menus/Music.h"
+#include "content/menus/SettingsPanel.h"
 #include "menus/MainMenuController.h"
 #include "menus/SceneLoader.h"
+#include "menus/SettingsMenu.h"
 #include "menus/Utils.h"
 #include "platform/system/PrefStore.h"
 #include "platform/ui/Button.h"
@@ -25,6 +28,8 @@ struct MenuRefs {
     Ref<MainMenuController> menu;
     Ref<SceneLoader> loader;
     Ref<Utils> utils;
+    std::shared_ptr<Ref<SettingsMenu>> settings =
+        std::make_shared<Ref<SettingsMenu>>();  // built last, on top
 };
 
 // The two hunting grounds; the preview reads the choice from "playerLevel".
@@ -67,7 +72,12 @@ GameObject& BuildNormalGui(GameObject& canvas, const MenuRefs& r) {
     } else {
         garage.interactable = false;  // the garage is not in this build yet
     }
-    AddButton(gui, "SettingsBtn", "Settings", {1, 1}, {x, -190 - step}, {320, 78}, {}, kMenuButton);
+    AddButton(
+        gui, "SettingsBtn", "Settings", {1, 1}, {x, -190 - step}, {320, 78},
+        [r] {
+            if (*r.settings) (*r.settings)->Open();
+        },
+        kMenuButton);
     AddButton(
         gui, "LeaderboardBtn", "Leaderboard", {1, 1}, {x, -190 - 2 * step}, {320, 78},
         [r] {
@@ -157,6 +167,7 @@ void BuildMenu(engine::Scene& scene) {
     menu.loadingLbl = loading.label;
     menu.loadingBar = loading.bar;
     menu.exitPanel = &BuildExitPanel(canvas, refs);
+    *refs.settings = &BuildSettingsPanel(canvas);
     menu.bundleIdentifier = "com.ridgeback.hunting";
     AddMusicPlayer(scene, {"camp"});
 }

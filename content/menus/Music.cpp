@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menus/MusicPlayer.h"
+#include "menus/SoundSettings.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -80,6 +81,8 @@ MusicPlayer& AddMusicPlayer(engine::Scene& scene, const std::vector<std::string_
         player.audioClipGame.push_back(MusicClip(name));
     player.audioClipPause = MusicClip("pause");
     player.audioClipLeaderboard = MusicClip("leaderboard");
+    // The stored volumes and mute hold for this scene's music and every other sound in it.
+    root.AddComponent<SoundSettings>().music = {player.gameMusic, player.pauseMusic};
     return player;
 }
 

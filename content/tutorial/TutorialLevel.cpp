@@ -252,7 +252,7 @@ void BuildHuntTutorial(engine::Scene& scene) {
         if (!u || !self || self->tutorialPhase != 2) return;
         self->ExitCar();
         u->HideTutorial(2);
-        u->ShowTutorial(3);
+        self->GenericTutorial(3);  // once he stands beside the car and his map is up
     });
     h.zoom->GetComponent<engine::Button>()->onClick.AddListener([u, self] {
         if (!u || !self || self->tutorialPhase != 7) return;

@@ -27,6 +27,9 @@ struct PrefKeys {
     static constexpr std::string_view MoneyPack = "moneyPack";        // "1" still there, "0" found
     static constexpr std::string_view Sensitivity = "Sensitivity";    // float look sensitivity
     static constexpr float SensitivityDefault = 0.15f;
+    static constexpr std::string_view MusicVolume = "MusicVolume";      // float 0..1
+    static constexpr std::string_view EffectsVolume = "EffectsVolume";  // float 0..1
+    static constexpr std::string_view Mute = "Mute";                    // bool: no sound at all
 
     static std::string CarOpen(int car);                   // "Car" n "Open", bool
     static std::string WeaponOpen(int weapon);             // "Weapon" n "Open", bool
