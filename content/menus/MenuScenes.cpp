@@ -63,7 +63,9 @@ void BuildPreview(engine::Scene& scene) {
     AddLabel(card, "Title", "Next hunt", {0.5f, 1}, {0, -50}, {760, 70}, 54).fontStyle =
         engine::Font::Style::Bold;
     AddLabel(card, "Hint", "Drive out, leave the car when it is slow, stalk on foot and collect every kill.",
-             {0.5f, 0.5f}, {0, -10}, {720, 120}, 30);
+             {0.5f, 0.5f}, {0, 20}, {720, 100}, 30);
+    auto& countdown = AddLabel(card, "Countdown", "", {0.5f, 0}, {0, 95}, {720, 50}, 34,
+                               engine::TextAnchor::MiddleCenter, kMenuAccent);
     AddLabel(card, "Back", "Back key: to the menu", {0.5f, 0}, {0, 40}, {720, 40}, 24,
              engine::TextAnchor::MiddleCenter, {0.8f, 0.8f, 0.7f, 1});
     LoadingParts loading = AddLoadingBar(canvas, "Loading the level ...");
@@ -74,6 +76,7 @@ void BuildPreview(engine::Scene& scene) {
     // The last entry is a spare: an index at or past it comes back to the one before.
     preview.levels = {"hunt_forest", "hunt_savanna", "hunt_forest"};
     preview.sceneLoader = &loader;
+    preview.countdownText = &countdown;
     logic.AddComponent<ExitByEscBtn>().levelName = "menu";
 }
 

@@ -41,7 +41,8 @@ engine::Slider& AddSliderRow(GameObject& box, const std::string& name, const std
 
 SettingsMenu& BuildSettingsPanel(GameObject& canvas) {
     GameObject& panel = AddScreenPanel(canvas, "SettingsPanel", {0, 0, 0, 0.6f});
-    GameObject& box = AddBox(panel, "Box", {0.5f, 0.5f}, {0, 0}, {800, 520}, kMenuPanel);
+    // Opaque: the pause menu under it must not show through.
+    GameObject& box = AddBox(panel, "Box", {0.5f, 0.5f}, {0, 0}, {800, 520}, {0.03f, 0.05f, 0.03f, 1});
     AddLabel(box, "Title", "Settings", {0.5f, 1}, {0, -50}, {700, 70}, 48).fontStyle =
         engine::Font::Style::Bold;
     auto& menu = panel.AddComponent<SettingsMenu>();

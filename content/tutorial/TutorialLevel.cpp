@@ -153,8 +153,8 @@ void BuildHints(Tutorial_1& tutorial, const Hud& h, const Ref<Utils>& utils, con
     arrow(9, *h.fire, ArrowSide::Left);
     dlg(10, "Good shot! Your stick is back.", next(10));
     dlg(11, "Walk onto the stag to collect its reward.");
-    dlg(12, "Well done, hunter! Walk back to your car and get in to finish.");
-    arrow(12, *h.enterCar, ArrowSide::Above);
+    // No arrow: the Get in button only comes up beside the car, which the mark shows.
+    dlg(12, "Well done, hunter! Walk back to the car on the yellow mark and press Get in.");
 }
 
 }  // namespace

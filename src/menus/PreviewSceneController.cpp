@@ -1,10 +1,14 @@
 #include "menus/PreviewSceneController.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "menus/SceneLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/PrefStore.h"
+#include "platform/ui/Text.h"
 #include "progress/PrefKeys.h"
 #include "progress/Prefs.h"
 
@@ -20,6 +24,17 @@ void PreviewSceneController::Start() {
     }
     currentLevel = std::max(0, currentLevel);
     Invoke("LoadGame", waitForAds);
+    waitLeft = waitForAds;
+}
+
+void PreviewSceneController::Update() {
+    if (!countdownText) return;
+    if (!IsInvoking("LoadGame")) {
+        countdownText->text = "Starting ...";
+        return;
+    }
+    waitLeft = std::max(0.0f, waitLeft - engine::Time::deltaTime());
+    countdownText->text = fmt::format("Starting in {}", static_cast<int>(std::ceil(waitLeft)));
 }
 
 void PreviewSceneController::LoadGame() {
@@ -40,6 +55,7 @@ void PreviewSceneController::WaitAds(bool wait) {
 
 void PreviewSceneController::WaitAds(float delay) {
     Invoke("LoadGame", delay);
+    waitLeft = delay;
 }
 
 const engine::NameTable* PreviewSceneController::Names() const {

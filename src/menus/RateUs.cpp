@@ -51,6 +51,15 @@ void RateUs::OnBtnRateClose() {
     Show(dialogRateUs, false);
 }
 
+const engine::NameTable* RateUs::Names() const {
+    static const auto table = engine::NameTable::Of<RateUs>([](auto& t) {
+        t.Message("ShowDialog", &RateUs::ShowDialog);
+        t.Message("OnBtnRateYes", &RateUs::OnBtnRateYes);
+        t.Message("OnBtnRateClose", &RateUs::OnBtnRateClose);
+    });
+    return &table;
+}
+
 void RateUs::DumpState(DumpFields& out) const {
     out.emplace_back("ready", ready ? "true" : "false");
 }

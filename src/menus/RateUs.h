@@ -22,5 +22,6 @@ public:
 
     void Start() override;
     void Update() override;
+    const engine::NameTable* Names() const override;
     void DumpState(DumpFields& out) const override;
 };
