@@ -145,7 +145,7 @@ void BuildHints(Tutorial_1& tutorial, const Hud& h, const Ref<Utils>& utils, con
     dlg(4, "Walk with the stick (or W, A, S, D) to the next yellow mark.");
     arrow(4, *h.moveStick, ArrowSide::Above);
     dlg(5, "Drag on the right half of the screen to look around.", unlight(5));
-    dlg(6, "A stag is grazing ahead. Walk up to the next mark, quietly.");
+    dlg(6, "A stag is grazing ahead: the map shows it. Walk up to it, quietly.");
     dlg(7, "Stand still and press Scope to aim through the telescope.");
     arrow(7, *h.zoom, ArrowSide::Left);
     dlg(8, "Put the cross on the stag and hold your breath.", next(8));
@@ -275,10 +275,18 @@ void BuildHuntTutorial(engine::Scene& scene) {
     watch.onBoarded.AddListener([self] {
         if (self) self->PlayerEnterCarFirst();
     });
-    watch.onKilled.AddListener([self] {
+    // A player ahead of the hints (a shot before the scope's hint, say) must not leave the
+    // hint he skipped on screen under the next one.
+    auto skipTo = [u, self](int expected) {
+        if (u && self && self->showTutor && self->tutorialPhase != expected)
+            u->HideTutorial(self->tutorialPhase);
+    };
+    watch.onKilled.AddListener([self, skipTo] {
+        skipTo(9);
         if (self) self->KillAnimal();
     });
-    watch.onCollected.AddListener([self] {
+    watch.onCollected.AddListener([self, skipTo] {
+        skipTo(11);
         if (self) self->GetAnimal();
     });
 }
