@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "content/Scenes.h"
+#include "menus/Paused.h"
 #include "platform/runner/HeadlessPlatform.h"
 #include "platform/system/PrefStore.h"
+#include "race/GUIController.h"
 #include "services/AdsManager.h"
 #include "services/RemoteSettingsManager.h"
 #include "services/Social2.h"
@@ -51,6 +53,21 @@ TEST_F(MenuScenesTest, SplashStoresTheVersionHandsOverToTheMenuAndItsServicesLiv
     engine().LoadSceneNow("hunt_forest");
     Step();
     EXPECT_EQ(engine().FindObjectsOfType<AdsManager>().size(), 1u) << "the level makes no manager of its own";
+}
+
+TEST_F(MenuScenesTest, EveryLevelCarriesThePauseMenuAndEveryFlowSceneIsRegistered) {
+    for (const char* scene : {"splash", "menu", "preview", "ads", "hunt_tutorial"})
+        EXPECT_TRUE(engine().HasScene(scene)) << scene;
+    for (const char* level : {"hunt_forest", "hunt_savanna", "hunt_tutorial"}) {
+        engine().LoadSceneNow(level);
+        Step();
+        auto* pause = engine().FindObjectOfType<Paused>();
+        ASSERT_TRUE(pause && pause->guiController) << level;
+        ASSERT_TRUE(pause->guiController->menuPause) << level;
+        EXPECT_NE(pause->guiController->menuPause->transform().Find("ResumeBtn"), nullptr) << level;
+        EXPECT_NE(pause->guiController->menuPause->transform().Find("MenuBtn"), nullptr) << level;
+        EXPECT_EQ(engine::Time::timeScale(), 1) << level << " starts unpaused";
+    }
 }
 
 }  // namespace
