@@ -77,6 +77,7 @@ MusicPlayer& AddMusicPlayer(engine::Scene& scene, const std::vector<std::string_
     auto& player = root.AddComponent<MusicPlayer>();
     player.gameMusic = &source("GameMusic", false);  // the player moves on when a clip ends
     player.pauseMusic = &source("PauseMusic", true);
+    player.pauseMusic->ignoreListenerPause = true;  // heard while the pause holds every other sound
     for (std::string_view name : playlist)
         player.audioClipGame.push_back(MusicClip(name));
     player.audioClipPause = MusicClip("pause");
