@@ -90,6 +90,9 @@ LevelMenus BuildLevelMenus(engine::Scene& scene, GameObject& canvas, const std::
     const Ref<SettingsMenu> settings(&BuildSettingsPanel(canvas));
     BuildPauseItems(menuPause, p, leave, settings);
     settings->gameObject().transform().SetSiblingIndex(canvas.transform().childCount());
+    gui.onUnpaused.AddListener([settings] {
+        if (settings) settings->Close();  // the back key resumes straight from the settings too
+    });
     gui.menuPause = &menuPause;
     out.menuPause = &menuPause;
 
