@@ -1,5 +1,6 @@
 #include "menus/MainMenuController.h"
 
+#include "menus/SettingsMenu.h"
 #include "menus/StorePage.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -32,8 +33,14 @@ void MainMenuController::Start() {
 }
 
 void MainMenuController::Update() {
-    if (!engine::Input::GetKeyDown("escape") || !exitPanel) return;
-    if (loadingLbl && loadingLbl->activeSelf()) return;  // on the way out already
+    if (!engine::Input::GetKeyDown("escape")) return;
+    // The back key closes the settings first, like any screen over the menu.
+    auto* settings = engine::Engine::Current().FindObjectOfType<SettingsMenu>();
+    if (settings && settings->panel && settings->panel->activeSelf()) {
+        settings->Close();
+        return;
+    }
+    if (!exitPanel || (loadingLbl && loadingLbl->activeSelf())) return;  // on the way out already
     exitPanel->SetActive(!exitPanel->activeSelf());
 }
 
