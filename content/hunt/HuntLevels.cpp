@@ -27,7 +27,6 @@
 #include "progress/PlayerMoney.h"
 #include "progress/PlayerMoney2.h"
 #include "progress/PrefKeys.h"
-#include "services/AdsManager.h"
 #include "services/SocialInstance.h"
 
 namespace content {
@@ -139,12 +138,8 @@ void BuildEdges(engine::Scene& scene, const WorldLayout& w, GameObject& carGui) 
     }
 }
 
-// The process-wide services' objects: the first level that runs creates them; they survive
-// and any later copy removes itself.
+// The level's own way to the game services; the process-wide ones live from the splash.
 void BuildServices(engine::Scene& scene) {
-    GameObject& ads = scene.CreateObject("AdsManager");
-    auto& manager = ads.AddComponent<AdsManager>();
-    manager.placementGameId = "ridgeback-demo";
     GameObject& social = scene.CreateObject("SocialInstance");
     social.AddComponent<SocialInstance>();
 }
