@@ -68,7 +68,8 @@ void BuildPaintPanel(GameObject& page, CarSet& cars, Dialog& unlock) {
 }  // namespace
 
 void BuildCarPage(GameObject& page, GarageScreens& s, DialogParts& d) {
-    GameObject& showroom = engine::Engine::Current().CreateObject("Showroom", &page.transform());
+    // The showroom runs from the start, so the chosen car stands there before its page opens.
+    GameObject& showroom = engine::Engine::Current().CreateObject("Showroom");
     showroom.AddComponent<CurrentObjectIndex>();
     showroom.AddComponent<SelectedObjectIndex>();  // "SelectedCarIndex": the car every level spawns
     auto& cars = showroom.AddComponent<CarSet>();

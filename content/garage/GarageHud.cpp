@@ -24,9 +24,9 @@ namespace {
 void BuildTopBar(GameObject& canvas, GarageController2& controller) {
     GameObject& bar = AddBox(canvas, "TopBar", {0, 1}, {24, -20}, {420, 70}, {0, 0, 0, 0.55f});
     bar.GetComponent<engine::RectTransform>()->pivot = {0, 1};
-    AddLabel(bar, "MoneyCaption", "$", {0, 0.5f}, {34, 0}, {40, 60}, 38, engine::TextAnchor::MiddleCenter,
+    AddLabel(bar, "MoneyCaption", "$", {0, 0.5f}, {22, 0}, {40, 60}, 38, engine::TextAnchor::MiddleCenter,
              kGold);
-    auto& money = AddLabel(bar, "MoneyText", "0", {0, 0.5f}, {160, 0}, {200, 60}, 34,
+    auto& money = AddLabel(bar, "MoneyText", "0", {0, 0.5f}, {70, 0}, {190, 60}, 34,
                            engine::TextAnchor::MiddleLeft, kGold);
     money.fontStyle = engine::Font::Style::Bold;
     if (controller.money) controller.money->moneyTxt = &money;

@@ -13,7 +13,7 @@
 #include "garage/CarLocker.h"
 #include "garage/Menu2Controller.h"
 #include "garage/RotatePlayer.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -46,7 +46,9 @@ void BuildHall(engine::Scene& scene) {
 
     GameObject& hall = scene.CreateObject("Hall");
     const Color floor{0.32f, 0.33f, 0.35f}, wall{0.55f, 0.55f, 0.57f}, trim{0.85f, 0.55f, 0.15f};
-    AddPart(hall, "Floor", PrimitiveType::Cube, {0, -0.05f, 2}, {34, 0.1f, 30}, floor);
+    // The cars stand on their wheels on a real floor, parked as in a level.
+    GameObject& ground = AddPart(hall, "Floor", PrimitiveType::Cube, {0, -0.05f, 2}, {34, 0.1f, 30}, floor);
+    ground.AddComponent<engine::BoxCollider>();
     AddPart(hall, "BackWall", PrimitiveType::Cube, {0, 4, 13}, {34, 8, 0.3f}, wall);
     AddPart(hall, "LeftWall", PrimitiveType::Cube, {-13, 4, 2}, {0.3f, 8, 30}, wall);
     AddPart(hall, "RightWall", PrimitiveType::Cube, {13, 4, 2}, {0.3f, 8, 30}, wall);
@@ -81,8 +83,6 @@ std::vector<engine::Ref<GameObject>> BuildCars(engine::Scene& scene) {
             engine::Instantiate(CarTemplate(CarLooks()[i]), {}, Quaternion::identity(), &stand.transform());
         car.transform().SetLocalPosition({});
         car.transform().SetLocalRotation(Quaternion::identity());
-        // On show, not driven: it stands where it is put.
-        if (auto* body = car.GetComponent<engine::Rigidbody>()) body->isKinematic = true;
         const CarOffer& offer = CarOffers()[i];
         auto& lock = car.AddComponent<CarLocker>();
         lock.carIndex = static_cast<int>(i);
@@ -114,9 +114,9 @@ GameObject& BuildFigure(engine::Scene& scene, Outfit& outfit) {
 
 std::vector<engine::Ref<GameObject>> BuildWeaponStand(engine::Scene& scene) {
     GameObject& stand = scene.CreateObject("WeaponStand");
-    stand.transform().SetPosition(kWeaponStand + Vector3{-0.3f, 1.3f, 0});
+    stand.transform().SetPosition(kWeaponStand + Vector3{-0.5f, 1.2f, 0});
     stand.transform().SetEulerAngles({0, 90, 0});  // the barrel points right, the stock left
-    return BuildWeapons(stand, 1.6f);
+    return BuildWeapons(stand, 1.4f);
 }
 
 engine::Ref<engine::Transform> ViewPoint(engine::Scene& scene, const char* name, Vector3 at, Vector3 lookAt) {
@@ -148,10 +148,10 @@ GarageRoom BuildGarageRoom(engine::Scene& scene) {
     menu.speedCam = 1.5f;
     menu.farPointView = ViewPoint(scene, "FarView", {0, 7, -26}, {0, 1, 2});
     menu.nearPointView = ViewPoint(scene, "NearView", {0, 3.4f, -12.5f}, {0, 1.3f, 3});
-    const Vector3 carFrom{4.2f, 2.3f, -6.2f}, carAt{0, 0.9f, 0};
+    const Vector3 carFrom{3.7f, 2.7f, -5.7f}, carAt{0, 0.35f, 0};
     menu.carPointView = ViewPoint(scene, "CarView", carFrom, carAt);
     menu.tpsPointView = ViewPoint(scene, "TpsView", {-5.9f, 1.25f, -0.2f}, {-5.9f, 1.05f, 3});
-    menu.weaponPointView = ViewPoint(scene, "WeaponView", {7.45f, 1.75f, 0.7f}, {7.45f, 1.3f, 3});
+    menu.weaponPointView = ViewPoint(scene, "WeaponView", {7.86f, 1.6f, 0.6f}, {7.86f, 1.2f, 3});
     room.menu = &menu;
 
     // The car view hands the camera to the orbit, which circles the car from that very spot.

@@ -21,7 +21,7 @@ using engine::Ref;
 
 namespace {
 
-constexpr float kPanelW = 470, kItemH = 62;
+constexpr float kPanelW = 470, kItemH = 58, kItemGap = 8;
 const char* kTabNames[] = {"Hats", "Clothes", "Beards", "Glasses"};
 
 ItemLockers* LockersOf(PersonCustomize& p, Category c) {
@@ -42,14 +42,14 @@ ItemLockers* LockersOf(PersonCustomize& p, Category c) {
 GameObject& BuildItemList(GameObject& panel, Category c, PersonCustomButtons& buttons, ItemLockers& lockers,
                           Dialog& unlock) {
     GameObject& list = AddBox(panel, fmt::format("{}List", kTabNames[static_cast<int>(c)]), {0.5f, 1},
-                              {0, -100}, {kPanelW - 30, 5 * (kItemH + 10)}, engine::Color::clear());
+                              {0, -88}, {kPanelW - 30, 5 * (kItemH + kItemGap)}, engine::Color::clear());
     list.GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
     Ref<PersonCustomButtons> b(&buttons);
     Ref<ItemLockers> l(&lockers);
     const auto& names = OutfitNames(c);
     auto& images = const_cast<PersonCustomButtons::Images&>(buttons.Buttons(c));
     for (size_t i = 0; i < names.size(); ++i) {
-        const float y = -static_cast<float>(i) * (kItemH + 10) - kItemH / 2;
+        const float y = -static_cast<float>(i) * (kItemH + kItemGap);  // the top edge
         auto& item = AddButton(
             list, fmt::format("Item {}", i), names[i], {0.5f, 1}, {0, y}, {kPanelW - 40, kItemH},
             [b, c, i] {
@@ -60,12 +60,12 @@ GameObject& BuildItemList(GameObject& panel, Category c, PersonCustomButtons& bu
         item.GetComponentInChildren<engine::Text>(true)->color = {0.1f, 0.1f, 0.1f, 1};
         images.push_back(item.GetComponent<engine::Image>());
         auto& lock = AddButton(
-            list, fmt::format("Lock {}", i), "Locked - watch a video", {0.5f, 1}, {0, y},
+            list, fmt::format("Lock {}", i), names[i] + "  -  locked", {0.5f, 1}, {0, y},
             {kPanelW - 40, kItemH},
             [l, i] {
                 if (l) l->OnBtnLocker(static_cast<int>(i));
             },
-            kLockTint);
+            kItemLockTint);
         lockers.lckrs.push_back(&lock.gameObject());
     }
     lockers.dialogShowRewAd = unlock.root;
@@ -95,8 +95,7 @@ void BuildFigureDrag(GameObject& page) {
 
 void BuildOutfitPage(GameObject& page, GarageScreens& s, DialogParts& d) {
     BuildFigureDrag(page);
-    GameObject& panel =
-        AddBox(page, "OutfitPanel", {1, 0.5f}, {-kPanelW / 2 - 24, 20}, {kPanelW, 480}, kPanelTint);
+    GameObject& panel = AddBox(page, "OutfitPanel", {1, 0.5f}, {-24, 40}, {kPanelW, 440}, kPanelTint);
     auto& buttons = panel.AddComponent<PersonCustomButtons>();
     buttons.selectedBtnColor = kSelected;
     buttons.unselectedBtnColor = kUnselected;
@@ -118,7 +117,7 @@ void BuildOutfitPage(GameObject& page, GarageScreens& s, DialogParts& d) {
     for (int c = 0; c < kCategoryCount; ++c) {
         const float x = (c - 1.5f) * 112;
         auto& tab = AddButton(
-            panel, fmt::format("Tab {}", kTabNames[c]), kTabNames[c], {0.5f, 1}, {x, -44}, {106, 56},
+            panel, fmt::format("Tab {}", kTabNames[c]), kTabNames[c], {0.5f, 1}, {x, -16}, {106, 56},
             [b, c] {
                 if (b) b->OnBtnCategory(c);
             },

@@ -29,14 +29,22 @@ std::vector<engine::Ref<engine::GameObject>> BuildWeapons(engine::GameObject& pa
         const Color stock{0.3f + 0.3f * w.stockShade, 0.18f + 0.2f * w.stockShade,
                           0.08f + 0.1f * w.stockShade};
         const Color steel{0.15f, 0.15f, 0.17f};
-        AddPart(gun, "Stock", PrimitiveType::Cube, {0, 0, -0.15f}, {0.07f, 0.1f, 0.35f}, stock);
-        AddPart(gun, "Barrel", PrimitiveType::Cylinder, {0, 0.03f, w.length / 2},
-                {0.04f, w.length / 2, 0.04f}, steel, {90, 0, 0});
+        // Drawn along +Z from the grip: stock and butt behind, receiver, then the barrel.
+        AddPart(gun, "Stock", PrimitiveType::Cube, {0, -0.01f, -0.22f}, {0.07f, 0.11f, 0.4f}, stock);
+        AddPart(gun, "Butt", PrimitiveType::Cube, {0, -0.05f, -0.4f}, {0.08f, 0.2f, 0.08f}, stock);
+        AddPart(gun, "Receiver", PrimitiveType::Cube, {0, 0.01f, 0.08f}, {0.08f, 0.1f, 0.24f}, steel);
+        AddPart(gun, "Grip", PrimitiveType::Cube, {0, -0.09f, 0.0f}, {0.05f, 0.12f, 0.05f}, stock,
+                {-20, 0, 0});
+        AddPart(gun, "Forend", PrimitiveType::Cube, {0, -0.01f, 0.32f}, {0.07f, 0.07f, 0.25f}, stock);
+        AddPart(gun, "Barrel", PrimitiveType::Cylinder, {0, 0.03f, 0.2f + w.length / 2},
+                {0.035f, w.length / 2, 0.035f}, steel, {90, 0, 0});
         if (w.distance >= 80)  // the long-range ones carry a scope
-            AddPart(gun, "Scope", PrimitiveType::Cylinder, {0, 0.1f, 0.15f}, {0.05f, 0.15f, 0.05f}, steel,
+            AddPart(gun, "Scope", PrimitiveType::Cylinder, {0, 0.12f, 0.1f}, {0.06f, 0.16f, 0.06f}, steel,
                     {90, 0, 0});
+        if (w.damage >= 90)  // the heavy one feeds from a box magazine
+            AddPart(gun, "Magazine", PrimitiveType::Cube, {0, -0.1f, 0.14f}, {0.05f, 0.12f, 0.08f}, steel);
         if (w.silence >= 70)  // the quiet one wears a suppressor
-            AddPart(gun, "Suppressor", PrimitiveType::Cylinder, {0, 0.03f, w.length + 0.1f},
+            AddPart(gun, "Suppressor", PrimitiveType::Cylinder, {0, 0.03f, 0.2f + w.length + 0.1f},
                     {0.07f, 0.12f, 0.07f}, {0.05f, 0.05f, 0.05f}, {90, 0, 0});
         auto& figures = gun.AddComponent<WeaponCharacteristics>();
         figures.damage = w.damage;

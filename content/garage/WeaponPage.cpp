@@ -25,26 +25,26 @@ constexpr float kPanelW = 470;
 
 // A labelled bar whose fill is scaled from its left end.
 Ref<engine::RectTransform> AddBar(GameObject& panel, const char* name, float y) {
-    AddLabel(panel, fmt::format("{}Caption", name), name, {0, 1}, {90, y}, {150, 40}, 24,
+    AddLabel(panel, fmt::format("{}Caption", name), name, {0, 1}, {30, y}, {150, 40}, 24,
              engine::TextAnchor::MiddleLeft);
     GameObject& back =
-        AddBox(panel, fmt::format("{}Bar", name), {0, 1}, {310, y}, {270, 24}, {1, 1, 1, 0.15f});
-    GameObject& fill = AddBox(back, "Fill", {0, 0.5f}, {0, 0}, {270, 24}, kGold);
+        AddBox(panel, fmt::format("{}Bar", name), {0, 1}, {190, y - 8}, {250, 24}, {1, 1, 1, 0.15f});
+    GameObject& fill = AddBox(back, "Fill", {0, 0.5f}, {0, 0}, {250, 24}, kGold);
     return fill.GetComponent<engine::RectTransform>();
 }
 
 }  // namespace
 
 void BuildWeaponPage(GameObject& page, GarageScreens& s) {
-    GameObject& rack = engine::Engine::Current().CreateObject("WeaponRack", &page.transform());
+    // The rack runs from the start, so the chosen weapon lies there before its page opens.
+    GameObject& rack = engine::Engine::Current().CreateObject("WeaponRack");
     auto& choice = rack.AddComponent<SelectedObjectIndex>();
     choice.key = kWeaponChoiceKey;
     auto& set = rack.AddComponent<WeaponSet>();
     set.weapons = s.room->weapons;
     Ref<WeaponSet> w(&set);
 
-    GameObject& panel =
-        AddBox(page, "WeaponPanel", {1, 0.5f}, {-kPanelW / 2 - 24, 30}, {kPanelW, 500}, kPanelTint);
+    GameObject& panel = AddBox(page, "WeaponPanel", {1, 0.5f}, {-24, 50}, {kPanelW, 460}, kPanelTint);
     // Made after the rack, so the rack has read the choice when the buttons light it.
     auto& buttons = panel.AddComponent<WeaponButtons>();
     buttons.weaponSet = &set;
@@ -55,7 +55,7 @@ void BuildWeaponPage(GameObject& page, GarageScreens& s) {
     for (size_t i = 0; i < looks.size(); ++i) {
         auto& btn = AddButton(
             panel, fmt::format("Weapon {}", i), looks[i].name, {0.5f, 1},
-            {0, -46 - static_cast<float>(i) * 68}, {kPanelW - 40, 58},
+            {0, -20 - static_cast<float>(i) * 68}, {kPanelW - 40, 58},
             [b, i] {
                 if (b) b->OnBtnWeapon(static_cast<int>(i));
             },
@@ -64,9 +64,9 @@ void BuildWeaponPage(GameObject& page, GarageScreens& s) {
         buttons.buttonsWeapons.push_back(btn.GetComponent<engine::Image>());
     }
     auto& bars = panel.AddComponent<WeaponIndicators>();
-    bars.indicatorDamage = AddBar(panel, "Damage", -330);
-    bars.indicatorSilence = AddBar(panel, "Silence", -380);
-    bars.indicatorDistance = AddBar(panel, "Distance", -430);
+    bars.indicatorDamage = AddBar(panel, "Damage", -310);
+    bars.indicatorSilence = AddBar(panel, "Silence", -360);
+    bars.indicatorDistance = AddBar(panel, "Distance", -410);
     set.weaponIndicators = &bars;
 
     auto& buy = AddButton(
