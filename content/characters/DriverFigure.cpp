@@ -1,5 +1,6 @@
 #include "content/characters/DriverFigure.h"
 
+#include "content/characters/Outfit.h"
 #include "content/common/Parts.h"
 #include "hunt/Passenger.h"
 #include "platform/animation/Animator.h"
@@ -30,6 +31,7 @@ void BuildHunterModel(GameObject& root, const Color& jacket) {
 engine::Template DriverFigureTemplate() {
     return {"DriverFigure", [](GameObject& root) {
                 BuildHunterModel(root, {0.35f, 0.4f, 0.22f});
+                DressFigure(root);  // behind the wheel too he wears what the garage chose
                 auto& rig = root.AddComponent<engine::PoseRig>();
                 rig.rules["Idle"] = engine::PoseRules::Breathe("Body");
                 rig.rules["Drive Car"] = engine::PoseRules::Walk({"LegL"}, {"LegR"}, 20, 1);

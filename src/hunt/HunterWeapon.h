@@ -12,7 +12,7 @@ class HunterWeapon : public engine::Behaviour {
 public:
     // Authored with the level.
     engine::Ref<WeaponItems> weaponItems;  // the weapons in the hunter's hands
-    float rangePerDistance = 3;            // world units of reach per point of distance
+    float rangePerDistance = 5;  // world units of reach per point of distance: 60 reaches 300
 
     void Start() override;
     void DumpState(DumpFields& out) const override;

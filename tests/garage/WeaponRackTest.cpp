@@ -175,7 +175,7 @@ TEST_F(WeaponRackTest, ALevelShowsTheTestWeaponOrTheChoiceOrTheDefaultAndTheRifl
             EXPECT_EQ(items->weapons[i]->activeSelf(), i == r.shown);
         auto* rifle = hunter.GetComponent<Rifle>();
         EXPECT_FLOAT_EQ(rifle->damage, kRack[r.shown].damage);
-        EXPECT_FLOAT_EQ(rifle->range, kRack[r.shown].distance * 3.0f);
+        EXPECT_FLOAT_EQ(rifle->range, kRack[r.shown].distance * 5.0f);
         EXPECT_EQ(rifle->model, items->weapons[r.shown]);
         engine().DestroyImmediate(hunter);
     }
