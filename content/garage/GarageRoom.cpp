@@ -151,7 +151,7 @@ GarageRoom BuildGarageRoom(engine::Scene& scene) {
     const Vector3 carFrom{3.7f, 2.7f, -5.7f}, carAt{0, 0.35f, 0};
     menu.carPointView = ViewPoint(scene, "CarView", carFrom, carAt);
     menu.tpsPointView = ViewPoint(scene, "TpsView", {-5.9f, 1.25f, -0.2f}, {-5.9f, 1.05f, 3});
-    menu.weaponPointView = ViewPoint(scene, "WeaponView", {7.86f, 1.6f, 0.6f}, {7.86f, 1.2f, 3});
+    menu.weaponPointView = ViewPoint(scene, "WeaponView", {7.76f, 1.6f, 0.6f}, {7.76f, 1.2f, 3});
     room.menu = &menu;
 
     // The car view hands the camera to the orbit, which circles the car from that very spot.
