@@ -6,8 +6,10 @@
 #include "content/garage/GarageDialogs.h"
 #include "content/garage/GaragePages.h"
 #include "content/garage/GarageStyle.h"
+#include "garage/ButtonShortcuts.h"
 #include "garage/GarageController2.h"
 #include "garage/Menu2Controller.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerMoney2.h"
@@ -39,6 +41,29 @@ void BuildTopBar(GameObject& canvas, GarageController2& controller) {
         kAccent);
 }
 
+engine::Button* ButtonAt(GameObject& canvas, const char* path) {
+    engine::Transform* t = canvas.transform().Find(path);
+    return t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
+}
+
+// The keyboard and the pad press the same buttons: out of a dialog or back to the overview,
+// yes to a dialog, and through the cars.
+void BuildShortcuts(GameObject& canvas, const DialogParts& d) {
+    auto& keys = canvas.AddComponent<ButtonShortcuts>();
+    std::vector<Ref<engine::Button>> back, yes;
+    for (const Dialog* dialog : {&d.noMoney, &d.freeCoins, &d.colorUnlock, &d.outfitUnlock[0],
+                                 &d.outfitUnlock[1], &d.outfitUnlock[2], &d.outfitUnlock[3]}) {
+        back.push_back(dialog->no);
+        yes.push_back(dialog->yes);
+    }
+    for (const char* page : {"CarPage/BackBtn", "PersonPage/BackBtn", "WeaponPage/BackBtn"})
+        back.push_back(ButtonAt(canvas, page));
+    keys.shortcuts = {{"escape", "b", back},
+                      {"return", "a", yes},
+                      {"left", "left shoulder", {ButtonAt(canvas, "CarPage/PrevBtn")}},
+                      {"right", "right shoulder", {ButtonAt(canvas, "CarPage/NextBtn")}}};
+}
+
 }  // namespace
 
 void BuildGarageHud(engine::Scene& scene, GarageRoom& room, GarageController2& controller,
@@ -52,6 +77,7 @@ void BuildGarageHud(engine::Scene& scene, GarageRoom& room, GarageController2& c
     s.room = &room;
     BuildPages(canvas, s, d);
     BuildTopBar(canvas, controller);
+    BuildShortcuts(canvas, d);
 
     // Each view's arrival opens its page; a page's buttons close it as the camera sets off.
     Menu2Controller& menu = *room.menu;
