@@ -55,7 +55,7 @@ void BuildHall(engine::Scene& scene) {
     AddPart(hall, "Stripe", PrimitiveType::Cube, {0, 1.0f, 12.8f}, {34, 0.25f, 0.1f}, trim);
     AddPart(hall, "Ceiling", PrimitiveType::Cube, {0, 8, 2}, {34, 0.2f, 30}, {0.25f, 0.25f, 0.27f});
     // Strip lights under the ceiling: drawn as they are, bright whatever the sun does.
-    for (float x : {-8.0f, 0.0f, 8.0f}) {
+    for (float x : {-10.0f, -5.5f, 5.5f, 10.0f}) {  // clear of the title over the middle
         GameObject& lamp =
             AddPart(hall, "Lamp", PrimitiveType::Cube, {x, 7.8f, 2}, {0.5f, 0.08f, 18}, Color::white());
         auto* r = lamp.GetComponent<engine::MeshRenderer>();
@@ -71,6 +71,14 @@ void BuildHall(engine::Scene& scene) {
             {0.35f, 0.24f, 0.14f});
     AddPart(hall, "RackBoard", PrimitiveType::Cube, kWeaponStand + Vector3{0, 2.2f, 9.7f}, {5, 2.2f, 0.1f},
             {0.3f, 0.2f, 0.12f});
+    // Rifles hung on the board, for the look of a gun room.
+    for (int i = 0; i < 3; ++i) {
+        const float y = 2.8f - i * 0.6f;
+        AddPart(hall, "RackStock", PrimitiveType::Cube, kWeaponStand + Vector3{-1.3f, y, 9.6f},
+                {1.2f, 0.18f, 0.08f}, {0.45f, 0.3f, 0.15f});
+        AddPart(hall, "RackBarrel", PrimitiveType::Cube, kWeaponStand + Vector3{0.6f, y + 0.04f, 9.6f},
+                {2.6f, 0.06f, 0.06f}, {0.12f, 0.12f, 0.13f});
+    }
 }
 
 std::vector<engine::Ref<GameObject>> BuildCars(engine::Scene& scene) {
