@@ -25,7 +25,7 @@ constexpr int kSwatches = 5;
 
 void BuildPaintPanel(GameObject& page, CarSet& cars, Dialog& unlock) {
     GameObject& panel =
-        AddBox(page, "ColorPanel", {0.5f, 0}, {0, 190}, {kSwatches * 86 + 24, 100}, kPanelTint);
+        AddBox(page, "ColorPanel", {0.5f, 0}, {0, 160}, {kSwatches * 86 + 24, 100}, kPanelTint);
     GameObject& row = AddBox(panel, "ColorButtons", {0.5f, 0.5f}, {0, 0}, {kSwatches * 86 + 24, 100},
                              engine::Color::clear());
     auto& buttons = row.AddComponent<ColorButtons>();

@@ -156,7 +156,7 @@ GarageRoom BuildGarageRoom(engine::Scene& scene) {
     menu.speedCam = 1.5f;
     menu.farPointView = ViewPoint(scene, "FarView", {0, 7, -26}, {0, 1, 2});
     menu.nearPointView = ViewPoint(scene, "NearView", {0, 3.4f, -12.5f}, {0, 1.3f, 3});
-    const Vector3 carFrom{3.7f, 2.7f, -5.7f}, carAt{0, 0.35f, 0};
+    const Vector3 carFrom{3.7f, 2.7f, -5.7f}, carAt{0, -0.1f, 0};  // the car above the paint panel
     menu.carPointView = ViewPoint(scene, "CarView", carFrom, carAt);
     menu.tpsPointView = ViewPoint(scene, "TpsView", {-5.9f, 1.25f, -0.2f}, {-5.9f, 1.05f, 3});
     menu.weaponPointView = ViewPoint(scene, "WeaponView", {7.76f, 1.6f, 0.6f}, {7.76f, 1.2f, 3});
