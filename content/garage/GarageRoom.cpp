@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/WorldText.h"
 #include "vehicle/MouseOrbitImproved.h"
 
 namespace content {
@@ -98,6 +99,9 @@ std::vector<engine::Ref<GameObject>> BuildCars(engine::Scene& scene) {
         lock.carPrice = offer.price;
         AddCarPaint(car, static_cast<int>(i));
         car.AddComponent<AvailableColors>();
+        auto& tag = AddAnchor(car, "NameTag", {0, 2.6f, 0}).AddComponent<engine::WorldText>();
+        tag.text = CarLooks()[i].name;
+        tag.fontSize = 34;
         cars.push_back(&car);
     }
     return cars;
