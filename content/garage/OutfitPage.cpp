@@ -47,7 +47,7 @@ GameObject& BuildItemList(GameObject& panel, Category c, PersonCustomButtons& bu
     Ref<PersonCustomButtons> b(&buttons);
     Ref<ItemLockers> l(&lockers);
     const auto& names = OutfitNames(c);
-    auto& images = const_cast<PersonCustomButtons::Images&>(buttons.Buttons(c));
+    auto& images = buttons.Buttons(c);
     for (size_t i = 0; i < names.size(); ++i) {
         const float y = -static_cast<float>(i) * (kItemH + kItemGap);  // the top edge
         auto& item = AddButton(

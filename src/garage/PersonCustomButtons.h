@@ -2,6 +2,7 @@
 // item dresses the figure in it and stores it at once, and the worn item's button is lit.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "garage/Category.h"
@@ -35,6 +36,7 @@ public:
     void OnBtnItem(Category c, int num);
     void SetBtnColor(const Images& buttons, int selectedIndex);
     const Images& Buttons(Category c) const;
+    Images& Buttons(Category c) { return const_cast<Images&>(std::as_const(*this).Buttons(c)); }
 
     void Start() override;
 };
