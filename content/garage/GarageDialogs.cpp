@@ -21,7 +21,7 @@ Dialog AddDialog(GameObject& canvas, const std::string& name, const std::string&
     auto& t = AddLabel(box, "Title", title, {0.5f, 1}, {0, -14}, {620, 50}, 34);
     t.fontStyle = engine::Font::Style::Bold;
     t.color = kGold;
-    AddLabel(box, "Message", message, {0.5f, 1}, {0, -66}, {620, 70}, 26);
+    AddLabel(box, "Message", message, {0.5f, 1}, {0, -66}, {620, 70}, 25);
     Ref<GameObject> self(&root);
     auto close = [self] {
         if (self) self->SetActive(false);
@@ -46,7 +46,7 @@ DialogParts BuildGarageDialogs(GameObject& canvas, GarageController2& controller
         if (c) c->OnBtnOkFreeCoins();
     });
     d.noMoney = AddDialog(canvas, "DialogNoMoney", "Not enough money",
-                          "Hunt to earn more, or watch a video for free coins.", "Free coins", "OK");
+                          "Hunt for more, or watch a video for coins.", "Free coins", "OK");
     d.noMoney.yes->onClick.AddListener([c] {
         if (c) c->OnBtnFreeCoins();
     });
