@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/garage/GarageScene.h"
 #include "content/hunt/HuntLevels.h"
 #include "content/menus/MenuScenes.h"
 #include "content/sandbox/Sandbox.h"
@@ -17,6 +18,7 @@ void RegisterScenes(engine::Engine& e) {
     e.RegisterScene("hunt_savanna", BuildHuntSavanna);
     e.RegisterScene("hunt_tutorial", BuildHuntTutorial);
     e.RegisterScene("sandbox", BuildSandbox);
+    e.RegisterScene("garage", BuildGarage);
 }
 
 // The game opens on the splash, which holds the services that live for the whole run.
