@@ -139,6 +139,8 @@ void BodyRegistry::BuildAlone(Collider& c, Rigidbody* rb) {
     r.trigger = c.isTrigger;
     r.layer = layer;
     r.placed = pose;
+    r.transform = &t;
+    r.seenStamp = 0;
     c.record = index;
     c.memberOf = -1;
     c.handle = body;
@@ -207,6 +209,9 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
             BodyRecord& r = records[std::size_t(index)];
             if (Same(r.shapes, shapes)) {
                 r.members.assign(members.begin(), members.end());
+                r.seenStamp = 0;
+                r.membersOnBody = std::all_of(members.begin(), members.end(),
+                                              [&](const Collider* m) { return &m->transform() == &t; });
                 for (Collider* m : members) {
                     m->memberOf = index;
                     m->handle = r.body;
@@ -250,6 +255,10 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
     r.members.assign(members.begin(), members.end());
     r.writtenPosition = t.localPosition();
     r.writtenRotation = t.localRotation();
+    r.transform = &t;
+    r.seenStamp = 0;
+    r.membersOnBody = std::all_of(members.begin(), members.end(),
+                                  [&](const Collider* m) { return &m->transform() == &t; });
     for (Collider* m : members) {
         m->memberOf = index;
         m->handle = r.body;

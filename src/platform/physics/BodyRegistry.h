@@ -26,6 +26,7 @@ namespace engine {
 class Collider;
 class PhysicsWorld;
 class Rigidbody;
+class Transform;
 struct TerrainData;
 
 struct BodyRecord {
@@ -52,6 +53,16 @@ struct BodyRecord {
     BodyPose placed;
     Vector3 writtenPosition;
     Quaternion writtenRotation;
+
+    // The transform the body follows (the collider's or the Rigidbody's own; it lives as long
+    // as the component the record names), its change stamp when the record last matched it
+    // and the scale the shapes were made for then: with the stamp unchanged nothing about the
+    // transform needs deriving again.
+    Transform* transform = nullptr;
+    uint64_t seenStamp = 0;  // 0: never matched
+    Vector3 seenScale;
+    bool membersOnBody = false;  // every shape's collider sits on the Rigidbody's own object
+    BodyPose wroteWorld;         // what WriteBack last read from a dynamic body
 };
 
 class BodyRegistry {

@@ -45,7 +45,7 @@ void PrefetchObject(const BodyRecord& r) {
 }
 
 void PrefetchTransform(const BodyRecord& r) {
-    if (const Component* c = Owner(r)) __builtin_prefetch(&c->transform());
+    __builtin_prefetch(r.transform);
 }
 }  // namespace
 
@@ -74,23 +74,31 @@ void BodyRegistry::SyncAlone(int index) {
             RemoveRecord(index);
         return;
     }
-    Transform& t = c->transform();
+    Transform& t = *r.transform;
+    // An unmoved transform has the scale and pose it had: only the collider's own fields
+    // can have changed (a tree, a rock or a wall costs this and nothing more).
+    const uint64_t stamp = t.ChangeStamp();
+    const bool moved = stamp != r.seenStamp;
     if (r.terrain) {
         if (static_cast<TerrainCollider*>(c)->terrainData != r.terrain) return Resolve(*c);
     } else {
-        std::optional<ShapeDesc> s = c->Shape(t.lossyScale());
+        const Vector3 scale = moved ? t.lossyScale() : r.seenScale;
+        std::optional<ShapeDesc> s = c->Shape(scale);
         if (c->isTrigger != r.trigger || !s || !Same(*s, r.shapes[0])) return Resolve(*c);
+        r.seenScale = scale;
     }
     if (int layer = c->gameObject().layer; layer != r.layer) {
         world.SetLayer(r.body, layer);
         r.layer = layer;
     }
+    if (!moved) return;
     BodyPose pose = WorldPose(t);
     if (r.terrain) pose.rotation = glm::quat(1, 0, 0, 0);
     if (!Same(pose, r.placed)) {
         world.SetPose(r.body, pose);
         r.placed = pose;
     }
+    r.seenStamp = stamp;
 }
 
 void BodyRegistry::SyncRigidbody(int index) {
@@ -105,13 +113,25 @@ void BodyRegistry::SyncRigidbody(int index) {
     }
     for (const auto& m : r.members)
         if (!m || !TakesPart(*m)) return Rebuild(*rb);
-    Transform& t = rb->transform();
+    Transform& t = *r.transform;
+    const uint64_t stamp = t.ChangeStamp();
+    const bool changed = stamp != r.seenStamp;
     if (!r.external) {
-        // A collider resized or moved on the body: build it again.
-        const BodyPose bodyPose = WorldPose(t);
-        for (std::size_t i = 0; i < r.members.size(); ++i) {
-            std::optional<ShapeDesc> s = ShapeIn(*r.members[i], *rb, bodyPose);
-            if (!s || i >= r.shapes.size() || !Same(*s, r.shapes[i])) return Rebuild(*rb);
+        // A collider resized or moved on the body: build it again. Shapes on the body's own
+        // object depend on its scale alone, which an unchanged stamp keeps.
+        if (r.membersOnBody && r.members.size() == r.shapes.size()) {
+            const Vector3 scale = changed ? t.lossyScale() : r.seenScale;
+            for (std::size_t i = 0; i < r.members.size(); ++i) {
+                std::optional<ShapeDesc> s = r.members[i]->Shape(scale);
+                if (!s || !Same(*s, r.shapes[i])) return Rebuild(*rb);
+            }
+            r.seenScale = scale;
+        } else {
+            const BodyPose bodyPose = WorldPose(t);
+            for (std::size_t i = 0; i < r.members.size(); ++i) {
+                std::optional<ShapeDesc> s = ShapeIn(*r.members[i], *rb, bodyPose);
+                if (!s || i >= r.shapes.size() || !Same(*s, r.shapes[i])) return Rebuild(*rb);
+            }
         }
         BodySettings settings = rb->Settings();
         if (!Same(settings, r.settings)) {
@@ -122,7 +142,7 @@ void BodyRegistry::SyncRigidbody(int index) {
         if (kind != r.kind) {
             world.SetKind(r.body, kind);
             r.kind = kind;
-            r.placed = bodyPose;
+            r.placed = WorldPose(t);
         }
     }
     if (int layer = rb->gameObject().layer; layer != r.layer) {
@@ -131,19 +151,26 @@ void BodyRegistry::SyncRigidbody(int index) {
     }
 
     if (r.kind == BodyKind::Kinematic && !r.external) {
-        BodyPose target{rb->moveTo ? rb->moveTo->glm() : t.position().glm(),
-                        rb->turnTo ? rb->turnTo->glm() : t.rotation().glm()};
-        if (rb->moveTo || rb->turnTo)
+        if (rb->moveTo || rb->turnTo) {
+            BodyPose target{rb->moveTo ? rb->moveTo->glm() : t.position().glm(),
+                            rb->turnTo ? rb->turnTo->glm() : t.rotation().glm()};
             world.MoveKinematic(r.body, target);  // swept: it pushes what is in its way
-        else if (!Same(target, r.placed))
-            world.SetPose(r.body, target);
-        r.placed = target;
+            r.placed = target;
+        } else if (changed) {
+            BodyPose target = WorldPose(t);
+            if (!Same(target, r.placed)) world.SetPose(r.body, target);
+            r.placed = target;
+        }
+        // Should it turn dynamic, only moves after this one are teleports.
+        r.writtenPosition = t.localPosition();
+        r.writtenRotation = t.localRotation();
+        r.seenStamp = stamp;
         return;
     }
 
     // Game code moved the transform since the last write-back: a teleport.
-    const bool moved = t.localPosition() != r.writtenPosition;
-    const bool turned = t.localRotation() != r.writtenRotation;
+    const bool moved = changed && t.localPosition() != r.writtenPosition;
+    const bool turned = changed && t.localRotation() != r.writtenRotation;
     if (moved || turned) {
         BodyPose pose = world.Pose(r.body);
         if (moved) pose.position = t.position().glm();
@@ -163,6 +190,7 @@ void BodyRegistry::SyncRigidbody(int index) {
         rb->moveTo.reset();
         rb->turnTo.reset();
     }
+    r.seenStamp = stamp;
 }
 
 void BodyRegistry::WriteBack() {
@@ -170,13 +198,21 @@ void BodyRegistry::WriteBack() {
         if (!r.live || !r.ownsRigidbody) continue;
         Rigidbody* rb = r.rigidbody.get();
         if (!rb) continue;
-        Transform& t = rb->transform();
+        Transform& t = *r.transform;
         if (r.kind == BodyKind::Dynamic) {
+            // A body at rest (asleep, or held on the ground) leaves its transform alone, so
+            // that its stamp, and everything that reads it, stays as it was.
+            const bool untouched = t.ChangeStamp() == r.seenStamp;
             if (rb->RotationFrozen()) {
-                t.SetPosition(Vector3(world.Position(r.body)));
+                const glm::vec3 p = world.Position(r.body);
+                if (untouched && p == r.wroteWorld.position) continue;
+                t.SetPosition(Vector3(p));
+                r.wroteWorld.position = p;
             } else {
-                BodyPose p = world.Pose(r.body);
+                const BodyPose p = world.Pose(r.body);
+                if (untouched && Same(p, r.wroteWorld)) continue;
                 t.SetPositionAndRotation(Vector3(p.position), Quaternion(p.rotation));
+                r.wroteWorld = p;
             }
         } else if (rb->moveTo || rb->turnTo) {
             if (rb->moveTo) t.SetPosition(*rb->moveTo);
@@ -184,9 +220,12 @@ void BodyRegistry::WriteBack() {
             rb->moveTo.reset();
             rb->turnTo.reset();
             r.placed = WorldPose(t);
+        } else {
+            continue;
         }
         r.writtenPosition = t.localPosition();
         r.writtenRotation = t.localRotation();
+        r.seenStamp = t.ChangeStamp();
     }
 }
 
