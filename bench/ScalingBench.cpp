@@ -89,7 +89,8 @@ struct Savanna {
         const Animal kinds[] = {Animal::zebra, Animal::gazelle, Animal::buffalo, Animal::giraffe};
         for (int i = 0; i < n; ++i) {
             Vector3 at{engine.random().Range(100.0f, 900.0f), 40, engine.random().Range(100.0f, 900.0f)};
-            content::AnimalBrain brain = i % 3 == 2 ? content::AnimalBrain::Enemy3 : content::AnimalBrain::Enemy2;
+            content::AnimalBrain brain =
+                i % 3 == 2 ? content::AnimalBrain::Enemy3 : content::AnimalBrain::Enemy2;
             GameObject& a = Instantiate(content::AnimalTemplate(kinds[i % 4], brain), at);
             a.name = fmt::format("herd {}", i);
             a.transform().SetParent(parent, true);
@@ -110,9 +111,8 @@ void BM_SavannaWithHerd(benchmark::State& state) {
     if (n > 0) {
         state.counters["rss_B_per_animal"] = double(rssAfter - rssBefore) / n;
         state.counters["heap_B_per_animal"] = double(heapAfter - heapBefore) / n;
-        state.counters["us_per_animal"] =
-            benchmark::Counter(double(state.iterations()) * n,
-                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["us_per_animal"] = benchmark::Counter(
+            double(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
 }
 // A fixed ten seconds of play, so that every run times the same herd doing the same things.

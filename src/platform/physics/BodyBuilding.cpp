@@ -257,8 +257,8 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
     r.writtenRotation = t.localRotation();
     r.transform = &t;
     r.seenStamp = 0;
-    r.membersOnBody = std::all_of(members.begin(), members.end(),
-                                  [&](const Collider* m) { return &m->transform() == &t; });
+    r.membersOnBody =
+        std::all_of(members.begin(), members.end(), [&](const Collider* m) { return &m->transform() == &t; });
     for (Collider* m : members) {
         m->memberOf = index;
         m->handle = r.body;
