@@ -119,6 +119,7 @@ engine::Template AnimalTemplate(Animal animal, AnimalBrain brain) {
                 body.mass = shape.mass;
                 body.drag = 1;
                 body.constraints = engine::Rigidbody::FreezeRotationX | engine::Rigidbody::FreezeRotationZ;
+                body.walksOnGround = true;  // carried on the ground while it lives and stands
                 auto& box = root.AddComponent<engine::BoxCollider>();
                 box.size = shape.bounds;
                 box.center = {0, shape.bounds.y * 0.5f, 0};

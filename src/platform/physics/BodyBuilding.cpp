@@ -141,6 +141,7 @@ void BodyRegistry::BuildAlone(Collider& c, Rigidbody* rb) {
     r.placed = pose;
     r.transform = &t;
     r.seenStamp = 0;
+    if (terrain) terrainsKnown = false;
     c.record = index;
     c.memberOf = -1;
     c.handle = body;
@@ -243,6 +244,7 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
             return;
         }
         r.kind = kind;
+        r.carried = rb.carried = false;  // a new body, solved until it stands
         r.layer = d.layer;
         r.settings = d.settings;
         r.shapes = std::move(shapes);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +64,8 @@ struct BodyRecord {
     Vector3 seenScale;
     bool membersOnBody = false;  // every shape's collider sits on the Rigidbody's own object
     BodyPose wroteWorld;         // what WriteBack last read from a dynamic body
+    bool carried = false;        // a dynamic walker kinematic in the world while it stands
+    bool nearMover = false;      // this step: a dynamic body's box meets this kinematic one's
 };
 
 class BodyRegistry {
@@ -115,6 +118,13 @@ private:
     void SyncAlone(int index);
     void SyncRigidbody(int index);
     BodyRecord* RecordOf(const Rigidbody& rb);
+    // Carrying walkers on the ground (true: carried this step).
+    bool Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed);
+    void Uncarry(BodyRecord& r, Rigidbody& rb);
+    void NoteTerrains();
+    void MarkNearMovers();
+    std::optional<float> GroundAt(float x, float z) const;
+    std::optional<float> StandingHeight(const BodyRecord& r, const Vector3& at, const Quaternion& turn) const;
 
     PhysicsWorld& world;
     Forget forget;
@@ -124,6 +134,8 @@ private:
     std::vector<Ref<Collider>> changedColliders;
     std::vector<Ref<Rigidbody>> changedBodies;
     uint64_t nextUserId = 1;
+    std::vector<int> terrains;  // records of height fields, for carried walkers
+    bool terrainsKnown = false;
 };
 
 }  // namespace engine

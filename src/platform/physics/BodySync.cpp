@@ -50,6 +50,8 @@ void PrefetchTransform(const BodyRecord& r) {
 }  // namespace
 
 void BodyRegistry::SyncPoses() {
+    if (!terrainsKnown) NoteTerrains();
+    MarkNearMovers();
     // Rebuilds may add entries; the loop reads the size afresh.
     for (int i = 0; i < int(records.size()); ++i) {
         const std::size_t n = records.size();
@@ -136,10 +138,12 @@ void BodyRegistry::SyncRigidbody(int index) {
         BodySettings settings = rb->Settings();
         if (!Same(settings, r.settings)) {
             world.SetSettings(r.body, settings);
+            if (r.carried) world.SetCarried(r.body, true);  // still standing
             r.settings = settings;
         }
         BodyKind kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
         if (kind != r.kind) {
+            if (r.carried) Uncarry(r, *rb);
             world.SetKind(r.body, kind);
             r.kind = kind;
             r.placed = WorldPose(t);
@@ -148,6 +152,12 @@ void BodyRegistry::SyncRigidbody(int index) {
     if (int layer = rb->gameObject().layer; layer != r.layer) {
         world.SetLayer(r.body, layer);
         r.layer = layer;
+    }
+
+    if (!r.external && r.kind == BodyKind::Dynamic && (r.carried || rb->walksOnGround) &&
+        Carry(r, *rb, t, changed)) {
+        r.seenStamp = stamp;
+        return;
     }
 
     if (r.kind == BodyKind::Kinematic && !r.external) {

@@ -71,10 +71,10 @@ WorldState::WorldState() {
     dispatcher->registerCollisionCreateFunc(TERRAIN_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
                                             groundUnderBox.get());
     auto dbvt = std::make_unique<btDbvtBroadphase>();
-    // A moving body's box is stretched ahead of it by its own half size, so a walking animal
-    // leaves it every few dozen steps rather than at nearly every one, each time costing a
-    // search of both trees.
-    dbvt->m_prediction = 1;
+    // A moving body's box is stretched ahead of it by three times its own half size, so a
+    // walking animal leaves it every hundred steps or so rather than at nearly every one,
+    // each time costing a search of both trees.
+    dbvt->m_prediction = 3;
     broadphase = std::move(dbvt);
     pairFilter = std::make_unique<PairFilter>(*this);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
