@@ -176,8 +176,14 @@ void Animation::Advance(AnimationState& s, float dt, std::vector<Due>& due) {
 }
 
 void Animation::Pose() {
-    if (!rig) rig = GetComponent<PoseRig>();
-    if (!rig) return;
+    // A model without a rig is searched again only once its object gains a component.
+    if (!rig) {
+        const size_t count = gameObject().Components().size();
+        if (count == rigSearchedAt) return;
+        rigSearchedAt = count;
+        rig = GetComponent<PoseRig>();
+        if (!rig) return;
+    }
     poseScratch.clear();  // kept between frames: posing allocates nothing once warm
     for (const auto& s : states)
         if (s.enabled) poseScratch.push_back({s.clip->name, s.place(), s.weight});

@@ -71,6 +71,7 @@ private:
     std::vector<AnimationState> states;  // one per clip, in the clips' order
     size_t statesBuilt = 0;              // clips turned into states so far
     float heldTime = 0;                  // seconds saved up while the pose is held
+    size_t rigSearchedAt = 0;            // the object's component count when last searched for a rig
     int holdPhase = -1;                  // which of every kHeldFrames frames a held model steps on
     AnimationState* current = nullptr;
     std::set<std::string, std::less<>> warned;
