@@ -245,6 +245,7 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
         }
         r.kind = kind;
         r.carried = rb.carried = false;  // a new body, solved until it stands
+        r.resting = false;
         r.layer = d.layer;
         r.settings = d.settings;
         r.shapes = std::move(shapes);

@@ -66,6 +66,7 @@ struct BodyRecord {
     BodyPose wroteWorld;         // what WriteBack last read from a dynamic body
     bool carried = false;        // a dynamic walker kinematic in the world while it stands
     bool nearMover = false;      // this step: a dynamic body's box meets this kinematic one's
+    bool resting = false;        // a kinematic walker, asleep in the world while only put places
 };
 
 class BodyRegistry {

@@ -139,12 +139,14 @@ void BodyRegistry::SyncRigidbody(int index) {
         if (!Same(settings, r.settings)) {
             world.SetSettings(r.body, settings);
             if (r.carried) world.SetCarried(r.body, true);  // still standing
+            r.resting = false;
             r.settings = settings;
         }
         BodyKind kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
         if (kind != r.kind) {
             if (r.carried) Uncarry(r, *rb);
             world.SetKind(r.body, kind);
+            r.resting = false;
             r.kind = kind;
             r.placed = WorldPose(t);
         }
@@ -161,6 +163,11 @@ void BodyRegistry::SyncRigidbody(int index) {
     }
 
     if (r.kind == BodyKind::Kinematic && !r.external) {
+        // A walker standing still (an idle animal) is only ever put somewhere.
+        if (const bool rest = rb->walksOnGround && !rb->moveTo && !rb->turnTo; rest != r.resting) {
+            world.SetResting(r.body, rest);
+            r.resting = rest;
+        }
         if (rb->moveTo || rb->turnTo) {
             BodyPose target{rb->moveTo ? rb->moveTo->glm() : t.position().glm(),
                             rb->turnTo ? rb->turnTo->glm() : t.rotation().glm()};

@@ -8,10 +8,21 @@ namespace engine {
 
 void PhysicsWorld::SetCarried(BodyHandle body, bool carried) {
     SetKind(body, carried ? BodyKind::Kinematic : BodyKind::Dynamic);
-    // Asleep, a kinematic body keeps its box until it is placed again and the step does not
-    // save its motion: nothing is spent on it while it stands.
-    if (BodySlot* s = state->Find(body, "SetCarried"); s && carried)
-        s->body->forceActivationState(ISLAND_SLEEPING);
+    if (carried) SetResting(body, true);
+}
+
+// Asleep, a kinematic body keeps its box until it is placed again and the step neither
+// refreshes its box nor saves its motion: nothing is spent on it while it stands.
+void PhysicsWorld::SetResting(BodyHandle body, bool resting) {
+    BodySlot* s = state->Find(body, "SetResting");
+    if (!s || s->kind != BodyKind::Kinematic || s->resting == resting) return;
+    s->resting = resting;
+    s->body->forceActivationState(resting ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    if (!s->body->isInWorld()) return;
+    if (resting)
+        state->PlaceCarriedBox(*s);
+    else
+        state->world->updateSingleAabb(s->body.get());
 }
 
 std::vector<std::pair<BodyHandle, BodyHandle>> PhysicsWorld::NearDynamics() const {

@@ -112,6 +112,7 @@ void PhysicsWorld::SetKind(BodyHandle body, BodyKind kind) {
     bool inWorld = s->body->isInWorld();
     state->Extract(*s);
     s->kind = kind;
+    s->resting = false;
     state->ApplyKind(*s);
     if (inWorld) state->Insert(*s);
 }

@@ -61,6 +61,9 @@ public:
     // A carried body is kinematic and only moves when it is put somewhere: the step leaves it
     // out of its box refresh and its solve. False makes it dynamic again.
     void SetCarried(BodyHandle body, bool carried);
+    // A kinematic body that only ever is put somewhere (never moved with MoveKinematic): the
+    // step leaves it alone until then. False: moved by the step again.
+    void SetResting(BodyHandle body, bool resting);
     // Solid bodies that are not static, each with a dynamic solid body whose box met its own
     // at the last step (two dynamic ones come twice, either way round): where a moving body
     // may reach in the next one.

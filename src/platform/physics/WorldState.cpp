@@ -135,6 +135,7 @@ BodyHandle WorldState::Adopt(BuiltShape shape, const BodyDesc& desc, bool height
     s.enabled = desc.enabled;
     s.heightField = heightField;
     s.pinned = false;
+    s.resting = false;
     s.settings = desc.settings;
 
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.root.get());
@@ -209,6 +210,7 @@ void WorldState::ApplySettings(BodySlot& s) {
         b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         b.setGravity(btVector3(0, 0, 0));
     }
+    s.resting = false;
     if (s.kind == BodyKind::Static) {
         b.forceActivationState(ISLAND_SLEEPING);  // never woken, so never re-boxed each step
     } else if (s.kind == BodyKind::Kinematic || !set.canSleep) {
@@ -231,14 +233,54 @@ void WorldState::Place(BodySlot& s, const BodyPose& pose, bool teleport) {
     s.body->setWorldTransform(t);
     // A kinematic move keeps the old pose here, so the step reads a velocity from the change.
     if (teleport) s.body->setInterpolationWorldTransform(t);
-    if (s.body->isInWorld()) world->updateSingleAabb(s.body.get());
+    if (s.body->isInWorld()) {
+        if (s.resting)
+            PlaceCarriedBox(s);
+        else
+            world->updateSingleAabb(s.body.get());
+    }
     if (s.kind == BodyKind::Dynamic) s.body->activate(true);
+}
+
+// A carried walker turns about the vertical as it goes. Its broadphase box is the one it
+// fills at any heading, so turning never makes the box leave the room the tree gave it;
+// only walking on does, every few dozen steps.
+void WorldState::PlaceCarriedBox(BodySlot& s) {
+    const btTransform& pose = s.body->getWorldTransform();
+    btVector3 lo, hi;
+    s.shape.root->getAabb(btTransform(pose.getRotation()), lo, hi);  // about the centre of mass
+    btScalar reach = 0;
+    for (btScalar x : {lo.x(), hi.x()})
+        for (btScalar z : {lo.z(), hi.z()})
+            reach = std::max(reach, std::sqrt(x * x + z * z));
+    const btScalar margin = gContactBreakingThreshold;
+    const btVector3 origin = pose.getOrigin();
+    const btVector3 low(origin.x() - reach - margin, origin.y() + lo.y() - margin, origin.z() - reach - margin);
+    const btVector3 high(origin.x() + reach + margin, origin.y() + hi.y() + margin, origin.z() + reach + margin);
+    broadphase->setAabb(s.body->getBroadphaseHandle(), low, high, dispatcher.get());
+    carriedPlaced.push_back(HandleOf(s));
+}
+
+// The broadphase hands a box nobody touched through two of its updates to its tree of
+// still ones, and moving it again costs a search of both trees. A step runs two updates
+// and a carried body is only touched when it is placed, so those placed in this step are
+// touched once more between the two, as the step itself does with every dynamic body.
+void WorldState::TouchCarried() {
+    for (BodyHandle h : carriedPlaced) {
+        if (h.index >= slots.size()) continue;
+        BodySlot& s = slots[h.index];
+        if (!s.live || s.generation != h.generation || !s.resting || !s.body->isInWorld()) continue;
+        btBroadphaseProxy* proxy = s.body->getBroadphaseHandle();
+        broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
+    }
+    carriedPlaced.clear();
 }
 
 std::vector<TriggerPair> WorldState::ScanTriggers() {
     // The step left the boxes where the bodies were before it moved them; refresh them and
     // the broadphase pairs, then ask the narrow phase about each trigger pair.
     world->updateAabbs();
+    TouchCarried();
     world->computeOverlappingPairs();
     btOverlappingPairCache* cache = broadphase->getOverlappingPairCache();
     const int count = cache->getNumOverlappingPairs();

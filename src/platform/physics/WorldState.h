@@ -65,6 +65,7 @@ struct BodySlot {
     bool enabled = true;
     bool heightField = false;
     bool pinned = false;  // owned by a vehicle or character: only it removes it
+    bool resting = false;  // kinematic and asleep: only Place moves it, and its box
     BodySettings settings;
 };
 
@@ -85,6 +86,8 @@ struct WorldState {
     void ApplySettings(BodySlot& slot);
     BodyPose PoseOf(const BodySlot& slot) const;
     void Place(BodySlot& slot, const BodyPose& pose, bool teleport);
+    void PlaceCarriedBox(BodySlot& slot);
+    void TouchCarried();
 
     std::vector<TriggerPair> ScanTriggers();  // after a step: the pairs really touching
 
@@ -97,6 +100,7 @@ struct WorldState {
     std::vector<BodySlot> slots;  // before world: bodies outlive the world that holds them
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::vector<uint32_t> freeSlots;
+    std::vector<BodyHandle> carriedPlaced;  // carried bodies placed since the last trigger scan
     std::size_t liveCount = 0;
     TriggerTracker triggers;
 };
