@@ -23,6 +23,8 @@
 #include "hunt/GameController3.h"
 #include "platform/animation/Animation.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runner/HeadlessPlatform.h"
 #include "platform/system/PrefStore.h"
 
@@ -108,6 +110,12 @@ void BM_SavannaWithHerd(benchmark::State& state) {
     const long long rssAfter = ResidentBytes(), heapAfter = liveBytes.load();
     for (auto _ : state)
         level.engine.Frame(kFrame);
+    // Animals the step still solves: falling, pushed, or near the car or the hunter.
+    int solved = 0;
+    for (Transform* a : level.engine.Find("Animals")->transform().Children())
+        if (auto* rb = a->gameObject().GetComponent<Rigidbody>(); rb && !rb->body().IsNull())
+            solved += Physics::Current()->world().Kind(rb->body()) == BodyKind::Dynamic;
+    state.counters["solved"] = solved;
     if (n > 0) {
         state.counters["rss_B_per_animal"] = double(rssAfter - rssBefore) / n;
         state.counters["heap_B_per_animal"] = double(heapAfter - heapBefore) / n;

@@ -136,6 +136,7 @@ BodyHandle WorldState::Adopt(BuiltShape shape, const BodyDesc& desc, bool height
     s.heightField = heightField;
     s.pinned = false;
     s.resting = false;
+    s.restingReach = -1;
     s.settings = desc.settings;
 
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.root.get());
@@ -242,22 +243,20 @@ void WorldState::Place(BodySlot& s, const BodyPose& pose, bool teleport) {
     if (s.kind == BodyKind::Dynamic) s.body->activate(true);
 }
 
-// A carried walker turns about the vertical as it goes. Its broadphase box is the one it
-// fills at any heading, so turning never makes the box leave the room the tree gave it;
-// only walking on does, every few dozen steps.
+// A resting body may turn any way between two placings (a carried walker turns as it
+// goes). Its broadphase box is the cube round the sphere it fills at any turn, so turning
+// never makes the box leave the room the tree gave it; only walking on does, every few
+// dozen steps.
 void WorldState::PlaceCarriedBox(BodySlot& s) {
-    const btTransform& pose = s.body->getWorldTransform();
-    btVector3 lo, hi;
-    s.shape.root->getAabb(btTransform(pose.getRotation()), lo, hi);  // about the centre of mass
-    btScalar reach = 0;
-    for (btScalar x : {lo.x(), hi.x()})
-        for (btScalar z : {lo.z(), hi.z()})
-            reach = std::max(reach, std::sqrt(x * x + z * z));
-    const btScalar margin = gContactBreakingThreshold;
-    const btVector3 origin = pose.getOrigin();
-    const btVector3 low(origin.x() - reach - margin, origin.y() + lo.y() - margin, origin.z() - reach - margin);
-    const btVector3 high(origin.x() + reach + margin, origin.y() + hi.y() + margin, origin.z() + reach + margin);
-    broadphase->setAabb(s.body->getBroadphaseHandle(), low, high, dispatcher.get());
+    if (s.restingReach < 0) {
+        btVector3 lo, hi;
+        s.shape.root->getAabb(btTransform::getIdentity(), lo, hi);  // about the centre of mass
+        const btVector3 far(std::max(-lo.x(), hi.x()), std::max(-lo.y(), hi.y()), std::max(-lo.z(), hi.z()));
+        s.restingReach = far.length() + gContactBreakingThreshold;
+    }
+    const btVector3 origin = s.body->getWorldTransform().getOrigin();
+    const btVector3 reach(s.restingReach, s.restingReach, s.restingReach);
+    broadphase->setAabb(s.body->getBroadphaseHandle(), origin - reach, origin + reach, dispatcher.get());
     carriedPlaced.push_back(HandleOf(s));
 }
 

@@ -64,8 +64,9 @@ struct BodySlot {
     bool trigger = false;
     bool enabled = true;
     bool heightField = false;
-    bool pinned = false;  // owned by a vehicle or character: only it removes it
-    bool resting = false;  // kinematic and asleep: only Place moves it, and its box
+    bool pinned = false;      // owned by a vehicle or character: only it removes it
+    bool resting = false;     // kinematic and asleep: only Place moves it, and its box
+    float restingReach = -1;  // the farthest its shape reaches from its centre; -1: not worked out
     BodySettings settings;
 };
 
