@@ -63,33 +63,35 @@ std::optional<float> BodyRegistry::StandingHeight(const BodyRecord& r, const Vec
                                                   const Quaternion& turn) const {
     const ShapeDesc& box = r.shapes[0];
     const Vector3 center(box.center), half(box.halfExtents);
+    // The box's own level axes: an upright walker turns about the vertical only.
+    const Vector3 ax = turn * Vector3::right(), az = turn * Vector3::forward();
     float top = -INFINITY;
     float lowX = INFINITY, highX = -INFINITY, lowZ = INFINITY, highZ = -INFINITY;
     for (float sx : {-1.f, 1.f})
         for (float sz : {-1.f, 1.f}) {
-            const Vector3 corner = at + turn * Vector3(center.x + sx * half.x, 0, center.z + sz * half.z);
-            std::optional<float> h = GroundAt(corner.x, corner.z);
+            const float u = center.x + sx * half.x, v = center.z + sz * half.z;
+            const float x = at.x + ax.x * u + az.x * v, z = at.z + ax.z * u + az.z * v;
+            std::optional<float> h = GroundAt(x, z);
             if (!h) return std::nullopt;
             top = std::max(top, *h);
-            lowX = std::min(lowX, corner.x), highX = std::max(highX, corner.x);
-            lowZ = std::min(lowZ, corner.z), highZ = std::max(highZ, corner.z);
+            lowX = std::min(lowX, x), highX = std::max(highX, x);
+            lowZ = std::min(lowZ, z), highZ = std::max(highZ, z);
         }
     // A rise of the ground between the corners.
     const BodyRecord& ground = records[std::size_t(terrains.front())];
     const TerrainData& d = *ground.terrain;
     const Vector3 origin(ground.placed.position);
-    const Quaternion back = Quaternion::Inverse(turn);
     const int x0 = std::max(0, int(std::ceil((lowX - origin.x) / d.cellSize)));
     const int x1 = std::min(d.columns - 1, int(std::floor((highX - origin.x) / d.cellSize)));
     const int z0 = std::max(0, int(std::ceil((lowZ - origin.z) / d.cellSize)));
     const int z1 = std::min(d.rows - 1, int(std::floor((highZ - origin.z) / d.cellSize)));
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x) {
-            const Vector3 point(origin.x + float(x) * d.cellSize, 0, origin.z + float(z) * d.cellSize);
-            const Vector3 inBox = back * (point - at) - Vector3(center.x, 0, center.z);
-            if (std::fabs(inBox.x) > half.x || std::fabs(inBox.z) > half.z) continue;
-            top =
-                std::max(top, origin.y + d.heights[std::size_t(z) * std::size_t(d.columns) + std::size_t(x)]);
+            const float px = origin.x + float(x) * d.cellSize - at.x, pz = origin.z + float(z) * d.cellSize - at.z;
+            if (std::fabs(px * ax.x + pz * ax.z - center.x) > half.x ||
+                std::fabs(px * az.x + pz * az.z - center.z) > half.z)
+                continue;
+            top = std::max(top, origin.y + d.heights[std::size_t(z) * std::size_t(d.columns) + std::size_t(x)]);
         }
     return top - (center.y - half.y);
 }
