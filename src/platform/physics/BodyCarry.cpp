@@ -87,11 +87,13 @@ std::optional<float> BodyRegistry::StandingHeight(const BodyRecord& r, const Vec
     const int z1 = std::min(d.rows - 1, int(std::floor((highZ - origin.z) / d.cellSize)));
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x) {
-            const float px = origin.x + float(x) * d.cellSize - at.x, pz = origin.z + float(z) * d.cellSize - at.z;
+            const float px = origin.x + float(x) * d.cellSize - at.x,
+                        pz = origin.z + float(z) * d.cellSize - at.z;
             if (std::fabs(px * ax.x + pz * ax.z - center.x) > half.x ||
                 std::fabs(px * az.x + pz * az.z - center.z) > half.z)
                 continue;
-            top = std::max(top, origin.y + d.heights[std::size_t(z) * std::size_t(d.columns) + std::size_t(x)]);
+            top =
+                std::max(top, origin.y + d.heights[std::size_t(z) * std::size_t(d.columns) + std::size_t(x)]);
         }
     return top - (center.y - half.y);
 }

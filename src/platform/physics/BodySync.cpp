@@ -44,8 +44,9 @@ void PrefetchObject(const BodyRecord& r) {
     if (const Component* c = Owner(r)) __builtin_prefetch(&c->gameObject());
 }
 
-void PrefetchTransform(const BodyRecord& r) {
+void PrefetchTransform(const BodyRecord& r, const PhysicsWorld& world) {
     __builtin_prefetch(r.transform);
+    world.Prefetch(r.body);
 }
 }  // namespace
 
@@ -57,7 +58,7 @@ void BodyRegistry::SyncPoses() {
         const std::size_t n = records.size();
         if (i + kFar < n) PrefetchComponent(records[i + kFar]);
         if (i + kMid < n && records[i + kMid].live) PrefetchObject(records[i + kMid]);
-        if (i + kNear < n && records[i + kNear].live) PrefetchTransform(records[i + kNear]);
+        if (i + kNear < n && records[i + kNear].live) PrefetchTransform(records[i + kNear], world);
         if (!records[std::size_t(i)].live) continue;
         if (records[std::size_t(i)].ownsRigidbody)
             SyncRigidbody(i);
@@ -226,7 +227,8 @@ void BodyRegistry::WriteBack() {
                 t.SetPosition(Vector3(p));
                 r.wroteWorld.position = p;
             } else {
-                const BodyPose p = world.Pose(r.body);
+                // A carried body stands where it was put: the step does not move it.
+                const BodyPose p = r.carried ? r.placed : world.Pose(r.body);
                 if (untouched && Same(p, r.wroteWorld)) continue;
                 t.SetPositionAndRotation(Vector3(p.position), Quaternion(p.rotation));
                 r.wroteWorld = p;

@@ -25,6 +25,12 @@ void PhysicsWorld::SetResting(BodyHandle body, bool resting) {
         state->world->updateSingleAabb(s->body.get());
 }
 
+void PhysicsWorld::Prefetch(BodyHandle body) const {
+    if (body.index >= state->slots.size()) return;
+    const BodySlot& s = state->slots[body.index];
+    if (s.live && s.body) __builtin_prefetch(s.body.get());
+}
+
 std::vector<std::pair<BodyHandle, BodyHandle>> PhysicsWorld::NearDynamics() const {
     std::vector<std::pair<BodyHandle, BodyHandle>> near;
     btOverlappingPairCache* cache = state->broadphase->getOverlappingPairCache();

@@ -64,6 +64,8 @@ public:
     // A kinematic body that only ever is put somewhere (never moved with MoveKinematic): the
     // step leaves it alone until then. False: moved by the step again.
     void SetResting(BodyHandle body, bool resting);
+    // Asks the memory for the body before a walk over many bodies reaches it.
+    void Prefetch(BodyHandle body) const;
     // Solid bodies that are not static, each with a dynamic solid body whose box met its own
     // at the last step (two dynamic ones come twice, either way round): where a moving body
     // may reach in the next one.
