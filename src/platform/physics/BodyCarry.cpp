@@ -21,6 +21,7 @@ using detail::Same;
 namespace {
 constexpr float kLandingGap = 0.1f;    // world units above the ground that still count as standing
 constexpr float kLandingSpeed = 1.0f;  // world units per second up or down that still count
+constexpr float kLiftGap = 0.5f;       // world units above the ground that make a carried body fall
 constexpr uint32_t kUpright = Rigidbody::FreezeRotationX | Rigidbody::FreezeRotationZ;
 }  // namespace
 
@@ -113,7 +114,8 @@ bool BodyRegistry::Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool change
     const Vector3 at = t.position();
     const Quaternion turn = t.rotation();
     const std::optional<float> ground = StandingHeight(r, at, turn);
-    if (!ground) {
+    // Put up in the air (a teleport, not a step downhill), it falls like any body.
+    if (!ground || (r.carried && at.y > *ground + kLiftGap)) {
         if (r.carried) Uncarry(r, rb);
         return false;
     }

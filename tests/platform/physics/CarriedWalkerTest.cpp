@@ -59,6 +59,14 @@ TEST_F(CarriedWalkerTest, FallsSolvedThenIsCarriedAtTheGroundsHeightWhereverItIs
     EXPECT_TRUE(Carried());
     EXPECT_NEAR(At().position().x, 45, 1e-4f);
     EXPECT_NEAR(At().position().y, Height(45.5f, 41), 0.05f);
+
+    // Put up in the air it falls, and stands again once down.
+    At().SetPosition({45, At().position().y + 5, 40});
+    Frames(10);
+    EXPECT_FALSE(Carried());
+    EXPECT_GT(At().position().y, Height(45.5f, 41) + 3);
+    Frames(150);
+    EXPECT_TRUE(Carried());
 }
 
 TEST_F(CarriedWalkerTest, WhatCouldPushItMakesItSolvedAgain) {
