@@ -105,6 +105,7 @@ void AddSkyAndSun(engine::GameObject& world, const Air& air) {
     settings.fogColor = air.haze;
     settings.fogStartDistance = air.fogStart;
     settings.fogEndDistance = air.fogEnd;
+    settings.cloudCover = air.cloudCover;
 
     engine::GameObject& sun = AddAnchor(world, "Sun", {0, 100, 0}, air.sunEuler);
     auto& light = sun.AddComponent<engine::Light>();

@@ -171,6 +171,7 @@ void GlRenderService::Gather() {
         d.item.unlit = m.unlit;
         d.item.texture = TextureFor(m.texture);
         d.item.boundingSphere = WorldBoundingSphere(mesh->LocalBounds(), d.item.model);
+        d.item.castsShadow = r->castShadows;
         world.push_back(d);
     }
 }
@@ -215,6 +216,20 @@ void GlRenderService::DrawCamera(const Camera& camera) {
     // from above) has none, or its picture would fade with the camera's height.
     view.fog = {env->fog && !camera.orthographic, Rgb(env->fogColor), env->fogStartDistance,
                 env->fogEndDistance};
+    const GraphicsSettings& g = Graphics();
+    // The preset's draw distance cuts the view short; the fog closes in to hide the cut.
+    if (!camera.orthographic && g.drawDistance < camera.farClipPlane) {
+        float cut = std::max(g.drawDistance, camera.nearClipPlane + 1);
+        view.projection = camera.ProjectionMatrix(cut);
+        if (view.fog.enabled && view.fog.end > cut) {
+            view.fog.start = std::min(view.fog.start, cut * 0.5f);
+            view.fog.end = cut;
+        }
+    }
+    view.shadows = {g.shadowMapSize, g.shadowDistance, g.softShadows};
+    view.sky = {camera.clearFlags == CameraClearFlags::Skybox && env->drawSky, Rgb(env->skyColor),
+                Rgb(env->fog ? env->fogColor : env->skyColor), env->cloudCover,
+                static_cast<float>(Engine::Current().time().unscaledTime)};
 
     items.clear();
     for (const Drawn& d : world)
