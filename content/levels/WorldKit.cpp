@@ -11,6 +11,7 @@
 #include "content/levels/WorldScatter.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/GraphicsPresetProbe.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -106,6 +107,7 @@ void AddSkyAndSun(engine::GameObject& world, const Air& air) {
     settings.fogStartDistance = air.fogStart;
     settings.fogEndDistance = air.fogEnd;
     settings.cloudCover = air.cloudCover;
+    sky.AddComponent<engine::GraphicsPresetProbe>();  // the stored preset, or the first start's pick
 
     engine::GameObject& sun = AddAnchor(world, "Sun", {0, 100, 0}, air.sunEuler);
     auto& light = sun.AddComponent<engine::Light>();

@@ -287,7 +287,10 @@ void GlRenderService::DrawUi() {
 void GlRenderService::OnRender() {
     SetScreenSize(win->Size());
     glm::ivec2 drawable = win->DrawableSize();
-    gl->BeginFrame(drawable.x, drawable.y);
+    // A slow device draws fewer pixels and lets the blit to the window stretch them.
+    float scale = std::clamp(Graphics().renderScale, 0.25f, 1.0f);
+    glm::ivec2 frameSize = glm::max(glm::ivec2(glm::round(glm::vec2(drawable) * scale)), glm::ivec2(1));
+    gl->BeginFrame(frameSize.x, frameSize.y);
     Gather();
     std::vector<Camera*> cameras = CamerasByDepth();
     // Render-texture cameras first, so the screen's UI shows this frame's picture.

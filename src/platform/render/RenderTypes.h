@@ -103,12 +103,13 @@ struct UiText {
 // Counters of the frame so far, for benchmarks and tests.
 struct RenderStats {
     int views = 0;
-    int itemsDrawn = 0;     // draw items that passed culling
-    int itemsCulled = 0;    // draw items outside their view
-    int drawCalls = 0;      // GL draw calls, scene and UI
-    int triangles = 0;      // submitted in the scene passes
+    int itemsDrawn = 0;       // draw items that passed culling
+    int itemsCulled = 0;      // draw items outside their view
+    int drawCalls = 0;        // GL draw calls, scene and UI
+    int triangles = 0;        // submitted in the scene passes
     int shadowCasters = 0;    // draw items drawn into the shadow map
     int shadowDrawCalls = 0;  // GL draw calls into the shadow map
+    int shadowMapSize = 0;    // texels a side of the last shadow map drawn; 0 none
 };
 
 }  // namespace engine

@@ -124,6 +124,7 @@ bool ShadowPass::Draw(const View& view, std::span<const DrawItem> items, RenderS
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    stats.shadowMapSize = size;
     if (entries.empty()) return true;
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
