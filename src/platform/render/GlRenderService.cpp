@@ -126,12 +126,14 @@ const GpuTexture* GlRenderService::TextureFor(const std::shared_ptr<const Textur
             else
                 entry.gpu = gl->UploadTexture(t->width(), t->height(), t->pixels(), t->smooth());
             entry.version = t->version();
+            if (entry.gpu && t->tiled()) entry.gpu->MakeTiled();
         }
         return entry.gpu.get();
     }
     entry.owner = t;
     entry.version = t->version();
     entry.gpu = gl->UploadTexture(t->width(), t->height(), t->pixels(), t->smooth());
+    if (entry.gpu && t->tiled()) entry.gpu->MakeTiled();
     return entry.gpu.get();
 }
 
