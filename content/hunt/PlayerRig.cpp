@@ -41,11 +41,8 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     hunter.tag = "PlayerFPS";  // the entrance, the animals and the level edges know him by it
     hunter.transform().SetPosition(at);
     BuildHunterModel(hunter, {0.3f, 0.36f, 0.2f});
-    GameObject& rifle =
-        AddAnchor(hunter.transform().Find("Body")->gameObject(), "Rifle", {0.3f, 0.45f, 0.25f});
-    AddPart(rifle, "Stock", PrimitiveType::Cube, {0, 0, -0.15f}, {0.07f, 0.1f, 0.35f}, {0.35f, 0.22f, 0.1f});
-    AddPart(rifle, "Barrel", PrimitiveType::Cylinder, {0, 0.03f, 0.35f}, {0.04f, 0.35f, 0.04f},
-            {0.15f, 0.15f, 0.15f}, {90, 0, 0});
+    GameObject& rifle = AddHunterRifle(hunter);
+    AddHunterStride(hunter);
     hunter.AddComponent<engine::CharacterMotor>();
     auto& look = hunter.AddComponent<engine::CharacterLook>();
     look.cameraTransform = &camera.transform();
