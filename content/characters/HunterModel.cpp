@@ -159,7 +159,8 @@ GameObject& AddHunterRifle(GameObject& figure) {
     GameObject& rifle = AddAnchor(body, "Rifle", kGrip);
     rifle.transform().SetLocalRotation(Quaternion::LookRotation(along));
     AddPart(rifle, "Stock", PrimitiveType::Cube, {0, -0.03f, -0.2f}, {0.045f, 0.09f, 0.3f}, wood, {-6, 0, 0});
-    AddPart(rifle, "Butt", PrimitiveType::Cube, {0, -0.045f, -0.36f}, {0.05f, 0.13f, 0.04f}, Shade(wood, 0.7f));
+    AddPart(rifle, "Butt", PrimitiveType::Cube, {0, -0.045f, -0.36f}, {0.05f, 0.13f, 0.04f},
+            Shade(wood, 0.7f));
     AddPart(rifle, "Receiver", PrimitiveType::Cube, {0, 0.02f, 0.06f}, {0.05f, 0.06f, 0.2f}, steel);
     AddPart(rifle, "ForeEnd", PrimitiveType::Cube, {0, 0, 0.3f}, {0.045f, 0.05f, 0.3f}, wood);
     AddPart(rifle, "Barrel", PrimitiveType::Cylinder, {0, 0.03f, 0.5f}, {0.022f, 0.3f, 0.022f}, steel,
@@ -168,6 +169,20 @@ GameObject& AddHunterRifle(GameObject& figure) {
             {90, 0, 0});
     AddPart(rifle, "Lens", PrimitiveType::Cylinder, {0, 0.085f, 0.215f}, {0.05f, 0.01f, 0.05f}, glass,
             {90, 0, 0});
+    // The flash at the muzzle, shown only as a shot goes off: a hot core and a star of tongues.
+    GameObject& muzzle = AddAnchor(rifle, "Muzzle", {0, 0.03f, 0.82f});
+    GameObject& flash = AddAnchor(muzzle, "Flash", {});
+    auto fire = std::make_shared<engine::Material>(Color{1, 0.86f, 0.45f, 1});
+    fire->unlit = true;
+    auto glowing = [&](GameObject& part) {
+        auto* r = part.GetComponent<engine::MeshRenderer>();
+        r->sharedMaterial = fire;
+        r->castShadows = false;
+    };
+    glowing(AddPart(flash, "Core", PrimitiveType::Sphere, {0, 0, 0.08f}, {0.09f, 0.09f, 0.2f}, fire->color));
+    for (int i = 0; i < 4; ++i)
+        glowing(AddPart(flash, "Tongue", PrimitiveType::Cone, {0, 0, 0.06f}, {0.05f, 0.2f, 0.02f},
+                        fire->color, {90, 0, 45.0f + 90.0f * float(i)}));
     return rifle;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/packages/character/Rifle.h"
 #include "platform/packages/vehicle/VehicleCamera.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MuzzleFlash.h"
 #include "progress/PlayerMoney2.h"
 
 namespace content {
@@ -50,6 +51,11 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     look.cameraDistance = 3.2f;
     auto& gun = hunter.AddComponent<engine::Rifle>();
     gun.model = &rifle;
+    GameObject& muzzle = rifle.transform().Find("Muzzle")->gameObject();
+    auto& flash = muzzle.AddComponent<engine::MuzzleFlash>();
+    flash.flash = &muzzle.transform().Find("Flash")->gameObject();
+    engine::Ref<engine::Rifle> shooter(&gun);
+    flash.shotsFired = [shooter] { return shooter ? shooter->shotsFired : 0; };
     gun.mouseFires =
         false;  // the first finger is also the mouse: with the touch display, the Fire button shoots
     hunter.AddComponent<engine::CharacterInput>();

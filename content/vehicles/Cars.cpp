@@ -7,6 +7,7 @@
 #include "platform/packages/vehicle/EngineSound.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/PuffTrail.h"
 
 namespace content {
 
@@ -153,6 +154,11 @@ engine::Template CarTemplate(const CarLook& look, const Color& paint) {
                 BuildWheel(car, "WheelRL", {-0.85f, 0.4f, -1.4f});
                 BuildWheel(car, "WheelRR", {0.85f, 0.4f, -1.4f});
                 BuildAnchors(car, door);
+                // Dust from the rear wheels once the car gets going.
+                auto& dust = car.AddComponent<engine::PuffTrail>();
+                for (float x : {-0.85f, 0.85f})
+                    dust.emitters.push_back(
+                        &AddAnchor(car, x < 0 ? "DustL" : "DustR", {x, 0.2f, -1.9f}).transform());
                 car.AddComponent<engine::Rigidbody>().mass = 1500;
                 // Nobody drives it until the driver is seated.
                 car.AddComponent<engine::DriveController>().controlEnabled = false;
