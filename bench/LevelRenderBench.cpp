@@ -23,8 +23,8 @@ void LevelFrame(benchmark::State& state, const char* scene) {
     if (!gl) return;
     engine.AddService(Audio::Silent());
     engine.AddService(std::make_unique<Physics>());
-    engine.AddService(PrefStore::OpenInMemory());
-    gl->SetGraphics(PresetSettings(preset));
+    // Stored as a player's choice, so the level's first-start measurement keeps out of it.
+    engine.AddService(PrefStore::OpenInMemory()).SetString(kGraphicsPresetKey, PresetName(preset));
     content::RegisterScenes(engine);
     engine.LoadSceneNow(scene);
     for (int i = 0; i < 180; ++i)

@@ -15,8 +15,9 @@ constexpr std::array<std::string_view, 3> kNames{"low", "medium", "high"};
 GraphicsSettings PresetSettings(GraphicsPreset preset) {
     switch (preset) {
         case GraphicsPreset::low:
-            return {.shadowMapSize = 512,
-                    .shadowDistance = 30,
+            // The sun's map costs a slow device more than anything else: none at all.
+            return {.shadowMapSize = 0,
+                    .shadowDistance = 0,
                     .softShadows = false,
                     .grassDensity = 0,
                     .drawDistance = 350,

@@ -37,7 +37,7 @@ uniform vec3 uFogColor;
 #ifdef SHADOWS
 uniform mat4 uShadowMatrix;  // world to the shadow map's 0..1 texture space and depth
 uniform vec3 uShadowFit;     // normal offset (world units), fade start, 1 / fade length
-out vec4 vShadow;            // map position xyz; w: 1 where the shadow has faded out
+out vec4 vShadow;            // map position xyz; w: 1 and over where the shadow has faded out
 out vec4 vSun;               // the sun's share of the colour; w: fog
 #endif
 
@@ -71,7 +71,8 @@ void main() {
     // offset grows as the sun grazes the surface, where that is likeliest.
     float offset = uShadowFit.x * (1.0 + 2.0 * (1.0 - clamp(facing, 0.0, 1.0)));
     vShadow.xyz = (uShadowMatrix * vec4(world.xyz + n * offset, 1.0)).xyz;
-    vShadow.w = clamp((depth - uShadowFit.y) * uShadowFit.z, 0.0, 1.0);
+    // Clamped per pixel, not here: a clamp before interpolation bends the fade on big faces.
+    vShadow.w = (depth - uShadowFit.y) * uShadowFit.z;
     vSun = vec4(color.rgb * sun * (1.0 - iFlags.y), fog);
     vColor = vec4(color.rgb * mix(uAmbient, vec3(1.0), iFlags.y), color.a);
 #else
@@ -121,7 +122,7 @@ void main() {
 #else
     float lit = texture(uShadowMap, vShadow.xyz);
 #endif
-    lit = max(lit, vShadow.w);
+    lit = max(lit, clamp(vShadow.w, 0.0, 1.0));
     vec4 c = vec4(vColor.rgb + vSun.rgb * lit, vColor.a);
     float fog = vSun.w;
 #ifdef TEXTURED

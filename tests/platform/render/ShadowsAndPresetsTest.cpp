@@ -13,7 +13,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "platform/system/PrefStore.h"
 #include "support/EngineFixture.h"
@@ -103,17 +102,17 @@ TEST_F(ShadowsTest, ABoxShadowsTheGroundOnTheSideAwayFromTheSun) {
 }
 
 TEST_F(ShadowsTest, ShadowsEndAtTheirDistance) {
-    // A bigger box 40 units away: inside the shadow distance of "high", past that of "low".
+    // A bigger box 50 units away: inside the shadow distance of "high", past that of "medium".
     box->transform().SetLocalScale({4, 4, 4});
     box->transform().SetPosition({0, 2, 0});
-    camera->transform().SetPosition({0, 12, -38});
+    camera->transform().SetPosition({0, 12, -50});
     camera->transform().LookAt({0, 0, 0});
     gl->SetGraphics(PresetSettings(GraphicsPreset::high));
     PixelImage high = Shot();
     EXPECT_LT(GroundAt(high, 4, 0), GroundAt(high, -4, 0) * 3 / 4);
-    gl->SetGraphics(PresetSettings(GraphicsPreset::low));
-    PixelImage low = Shot();
-    EXPECT_NEAR(GroundAt(low, 4, 0), GroundAt(low, -4, 0), 8);
+    gl->SetGraphics(PresetSettings(GraphicsPreset::medium));
+    PixelImage medium = Shot();
+    EXPECT_NEAR(GroundAt(medium, 4, 0), GroundAt(medium, -4, 0), 8);
 }
 
 // Each preset's claims, as the renderer carries them out.
@@ -125,7 +124,7 @@ TEST_F(ShadowsTest, PresetsSetTheShadowMapDrawDistanceAndRenderScale) {
         bool farBoxDrawn;  // a box 500 units ahead
     };
     const Row rows[] = {
-        {GraphicsPreset::low, 512, kWidth * 3 / 4, false},
+        {GraphicsPreset::low, 0, kWidth * 3 / 4, false},  // no shadows at all
         {GraphicsPreset::medium, 1024, kWidth, true},
         {GraphicsPreset::high, 2048, kWidth, true},
     };
