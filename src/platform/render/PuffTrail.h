@@ -17,14 +17,14 @@ class MeshRenderer;
 class PuffTrail : public Behaviour {
 public:
     // Authored with the object.
-    std::vector<Ref<Transform>> emitters;    // where puffs start (behind the rear wheels)
-    Color color{0.72f, 0.62f, 0.47f, 0.5f};  // RGBA 0..1; alpha at birth
-    float minSpeed = 3;                      // world units per second below which nothing rises
-    float fullSpeed = 15;                    // world units per second at which it throws most
-    float rate = 14;                         // puffs per second per emitter at full speed
-    float life = 1.6f;                       // seconds a puff lasts
-    float startSize = 0.6f, endSize = 3;     // world units across at birth and at the end
-    float rise = 0.6f;                       // world units per second a puff drifts up
+    std::vector<Ref<Transform>> emitters;     // where puffs start (behind the rear wheels)
+    Color color{0.72f, 0.62f, 0.47f, 0.22f};  // RGBA 0..1; alpha at birth, thin enough to see through
+    float minSpeed = 3;                       // world units per second below which nothing rises
+    float fullSpeed = 15;                     // world units per second at which it throws most
+    float rate = 8;                           // puffs per second per emitter at full speed
+    float life = 1.2f;                        // seconds a puff lasts
+    float startSize = 0.4f, endSize = 2.2f;   // world units across at birth and at the end
+    float rise = 0.6f;                        // world units per second a puff drifts up
     int poolSize = 40;
 
     void Start() override;

@@ -22,7 +22,7 @@ TEST_F(EffectsTest, DustRisesBehindAMovingCarAndClearsWhenItStops) {
         car.transform().SetPosition(car.transform().position() + Vector3{0, 0, 12 * kDt});  // 12 m/s
         Step();
     }
-    EXPECT_GT(dust.Alive(), 5);
+    EXPECT_GE(dust.Alive(), 4);
     Step(static_cast<int>(dust.life / kDt) + 2);
     EXPECT_EQ(dust.Alive(), 0) << "every puff has faded";
 }
