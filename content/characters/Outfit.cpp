@@ -1,5 +1,7 @@
 #include "content/characters/Outfit.h"
 
+#include "content/characters/HunterModel.h"
+
 #include "content/common/Parts.h"
 #include "garage/PersonBeard.h"
 #include "garage/PersonCloth.h"
@@ -115,12 +117,30 @@ const std::vector<std::string>& OutfitNames(Category c) {
     return kGlasses;
 }
 
+namespace {
+void JacketParts(engine::Transform& t, const engine::Material* cloth,
+                 std::vector<engine::MeshRenderer*>& out) {
+    if (auto* r = t.gameObject().GetComponent<engine::MeshRenderer>())
+        if (r->sharedMaterial.get() == cloth) out.push_back(r);
+    for (engine::Transform* child : t.Children())
+        JacketParts(*child, cloth, out);
+}
+}  // namespace
+
 Outfit DressFigure(GameObject& figure) {
     Outfit o;
     engine::Transform* headT = figure.transform().Find(kHeadAttach);
-    GameObject& head = headT ? headT->gameObject() : figure;
+    GameObject& headRoot = headT ? headT->gameObject() : figure;
+    // The items are cut to a head one unit across. A figure whose head is an anchor over its
+    // skull gets a point at the skull's middle, scaled to its size, for them to sit on.
+    GameObject& head = headRoot.transform().Find("Skull")
+                           ? AddAnchor(headRoot, "OutfitPoint", {0, 0.12f, 0.005f})
+                           : headRoot;
+    if (&head != &headRoot) head.transform().SetLocalScale({0.21f, 0.23f, 0.22f});
     // The model's own cap makes way for the outfit's hats.
-    if (engine::Transform* cap = head.transform().Find("Cap")) {
+    engine::Transform* cap = headRoot.transform().Find("HatPoint/Cap");
+    if (!cap) cap = headRoot.transform().Find("Cap");
+    if (cap) {
         cap->gameObject().name = "ModelCap";
         cap->gameObject().SetActive(false);
     }
@@ -134,14 +154,20 @@ Outfit DressFigure(GameObject& figure) {
     o.cloth = &figure.AddComponent<PersonCloth>();
     for (const Cloth& c : kClothes)
         o.cloth->clothes.push_back(SharedColor(c.colour));
-    for (size_t i = 0; i < kJacketParts.size(); ++i)
-        if (engine::Transform* part = figure.transform().Find(kJacketParts[i]))
-            if (auto* r = part->gameObject().GetComponent<engine::MeshRenderer>()) {
-                if (i == 0)
-                    o.cloth->clothRenderer = r;
-                else
-                    o.cloth->sleeves.push_back(r);
-            }
+    // Every part cut from the jacket's cloth wears the chosen one: torso, chest, collar and
+    // both arms down to the cuffs.
+    std::vector<engine::MeshRenderer*> jacket;
+    if (auto cloth = FindHunterClothes(figure).jacket) JacketParts(figure.transform(), cloth.get(), jacket);
+    if (jacket.empty())
+        for (const std::string& path : kJacketParts)
+            if (engine::Transform* part = figure.transform().Find(path))
+                if (auto* r = part->gameObject().GetComponent<engine::MeshRenderer>()) jacket.push_back(r);
+    for (size_t i = 0; i < jacket.size(); ++i) {
+        if (i == 0)
+            o.cloth->clothRenderer = jacket[i];
+        else
+            o.cloth->sleeves.push_back(jacket[i]);
+    }
     return o;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/packages/character/Rifle.h"
 #include "platform/packages/vehicle/VehicleCamera.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MuzzleFlash.h"
 #include "progress/PlayerMoney2.h"
 
 namespace content {
@@ -46,10 +47,14 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     hunter.tag = "PlayerFPS";  // the entrance, the animals and the level edges know him by it
     hunter.transform().SetPosition(at);
     BuildHunterModel(hunter, {0.3f, 0.36f, 0.2f});
+    // The rifle the arms reach for, with its muzzle flash; the garage's weapons take the place
+    // of its own wood and steel, and the one chosen is shown and arms the rifle.
+    GameObject& rifle = AddHunterRifle(hunter);
+    AddHunterStride(hunter);
     DressFigure(hunter);  // the outfit stored in the garage
-    // The weapons in his hands: the one chosen in the garage is shown and arms the rifle.
-    GameObject& hands =
-        AddAnchor(hunter.transform().Find("Body")->gameObject(), "Hands", {0.3f, 0.45f, 0.25f});
+    for (const char* part : {"Stock", "Butt", "Receiver", "ForeEnd", "Barrel", "Scope", "Lens"})
+        if (engine::Transform* t = rifle.transform().Find(part)) t->gameObject().SetActive(false);
+    GameObject& hands = AddAnchor(rifle, "Hands", {0, 0, 0.2f});
     hands.AddComponent<SelectedObjectIndex>().key = kWeaponChoiceKey;
     auto& weapons = hands.AddComponent<WeaponItems>();
     weapons.weapons = BuildWeapons(hands);
@@ -59,7 +64,13 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     look.shoulder = {0.8f, 1.7f, 0};  // over the right shoulder: the middle of the view stays free to aim
     look.cameraDistance = 3.2f;
     auto& gun = hunter.AddComponent<engine::Rifle>();
-    hunter.AddComponent<HunterWeapon>().weaponItems = &weapons;
+    hunter.AddComponent<HunterWeapon>().weaponItems = &weapons;  // sets gun.model to the chosen weapon
+    gun.model = &rifle;
+    GameObject& muzzle = rifle.transform().Find("Muzzle")->gameObject();
+    auto& flash = muzzle.AddComponent<engine::MuzzleFlash>();
+    flash.flash = &muzzle.transform().Find("Flash")->gameObject();
+    engine::Ref<engine::Rifle> shooter(&gun);
+    flash.shotsFired = [shooter] { return shooter ? shooter->shotsFired : 0; };
     gun.mouseFires =
         false;  // the first finger is also the mouse: with the touch display, the Fire button shoots
     hunter.AddComponent<engine::CharacterInput>();
