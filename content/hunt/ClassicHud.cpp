@@ -90,12 +90,12 @@ void BuildCar(GameObject& display, GameController2& c, GUIController2& gui) {
     AddPedal(pedals, "RightBtn", ">", {0, 0}, {210, 40}, {150, 130}, "Horizontal", 1);
     gui.pedalsGUI = &pedals;
     Ref<GameObject> camera = c.playerCarCamera;
-    gui.changeCamBtn = &AddButton(display, "ChangeCamBtn", "View", {1, 1}, {-40, -360}, {190, 70}, [camera] {
+    gui.changeCamBtn = &AddButton(display, "ChangeCamBtn", "View", {1, 1}, {-40, -110}, {190, 70}, [camera] {
                             if (!camera) return;
                             if (auto* view = camera->GetComponent<engine::VehicleCamera>())
                                 view->SwitchMode();
                         }).gameObject();
-    c.exitCarBtn = &AddButton(display, "ExitCarBtn", "Get out (Q)", {1, 1}, {-40, -270}, {190, 80},
+    c.exitCarBtn = &AddButton(display, "ExitCarBtn", "Get out (Q)", {1, 1}, {-40, -20}, {190, 80},
                               OnController(c, &GameController2::ExitCar))
                         .gameObject();
     auto& speed = AddLabel(display, "SpeedText", "0 km/h", {0.5f, 0}, {0, 40}, {260, 60}, 36);
@@ -137,8 +137,10 @@ void BuildPause(engine::Scene& scene, GameObject& canvas, GameController2& c, GU
     menus.gui->onPaused.AddListener([display, level] {
         if (display) display->Pause(true, level && level->playerInCar);
     });
-    menus.gui->onUnpaused.AddListener([display, level] {
-        if (display) display->Pause(false, level && level->playerInCar);
+    // The car controls live in the car display, which is only up while driving: back from the
+    // pause they are always due (a level's first unpause comes before the hunter boards).
+    menus.gui->onUnpaused.AddListener([display] {
+        if (display) display->Pause(false, true);
     });
 }
 
