@@ -21,6 +21,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/packages/character/Rifle.h"
 #include "platform/packages/vehicle/VehicleCamera.h"
+#include "platform/physics/BoxCollider.h"
 #include "progress/PlayerMoney.h"
 #include "progress/PrefKeys.h"
 #include "services/SocialInstance.h"
@@ -70,6 +71,24 @@ void BuildAnimals(engine::Scene& scene, const WorldLayout& w, GameObject& hunter
         award->spawnPoints = &points;
 }
 
+// The older levels have no edge triggers of their own: plain walls round the reserve keep
+// the car and the hunter on its ground.
+void BuildEdges(engine::Scene& scene, const WorldLayout& w) {
+    const float half = w.size / 2 - 10;
+    const struct {
+        Vector3 at, size;
+    } walls[] = {{{0, 0, half}, {w.size, 60, 4}},
+                 {{0, 0, -half}, {w.size, 60, 4}},
+                 {{half, 0, 0}, {4, 60, w.size}},
+                 {{-half, 0, 0}, {4, 60, w.size}}};
+    int i = 0;
+    for (const auto& wall : walls) {
+        GameObject& edge = scene.CreateObject(fmt::format("Edge {}", ++i));
+        edge.transform().SetPosition(w.centre + wall.at);
+        edge.AddComponent<engine::BoxCollider>().size = wall.size;
+    }
+}
+
 }  // namespace
 
 void BuildHuntClassic(engine::Scene& scene) {
@@ -111,6 +130,7 @@ void BuildHuntClassic(engine::Scene& scene) {
 
     GUIController2& display = BuildClassicHud(scene, controller, kScene);
     BuildAnimals(scene, w, hunter, display);
+    BuildEdges(scene, w);
     std::vector<Vector3> packs;
     for (size_t i = w.track.size() / 8; i < w.track.size() && packs.size() < 3; i += w.track.size() / 3)
         packs.push_back(w.track[i] + Vector3{-6, 0, 0});
