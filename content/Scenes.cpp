@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/garage/GarageScene.h"
+#include "content/hunt/ClassicLevel.h"
 #include "content/hunt/HuntLevels.h"
 #include "content/menus/MenuScenes.h"
 #include "content/sandbox/Sandbox.h"
@@ -16,6 +17,7 @@ void RegisterScenes(engine::Engine& e) {
     e.RegisterScene("ads", BuildAdsBreak);
     e.RegisterScene("hunt_forest", BuildHuntForest);
     e.RegisterScene("hunt_savanna", BuildHuntSavanna);
+    e.RegisterScene("hunt_classic", BuildHuntClassic);
     e.RegisterScene("hunt_tutorial", BuildHuntTutorial);
     e.RegisterScene("sandbox", BuildSandbox);
     e.RegisterScene("garage", BuildGarage);

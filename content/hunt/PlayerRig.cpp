@@ -29,8 +29,6 @@ namespace content {
 using engine::GameObject;
 using engine::PrimitiveType;
 
-namespace {
-
 GameObject& AddCamera(engine::Scene& scene, const std::string& name) {
     GameObject& o = scene.CreateObject(name);
     o.tag = "MainCamera";
@@ -79,6 +77,8 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     if (auto* audio = engine::Audio::Current()) bang.clip = audio->Clip("shot");
     return hunter;
 }
+
+namespace {
 
 // The level's fire control: every shot, from the Fire button, the pad's trigger or a "Fire"
 // message, is heard and frightens the animals nearby.

@@ -28,6 +28,11 @@ struct PlayerRig {
     engine::Ref<engine::GameObject> hud;
 };
 
+// A level camera that sees everything but the minimap's markers.
+engine::GameObject& AddCamera(engine::Scene& scene, const std::string& name);
+// The walking hunter in the garage's outfit with its chosen weapon, looking through `camera`.
+engine::GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, engine::GameObject& camera);
+
 PlayerRig BuildPlayerRig(engine::Scene& scene, const PlayerRigSettings& settings);
 
 }  // namespace content

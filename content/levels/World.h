@@ -1,4 +1,4 @@
-// The two hunting worlds: the ground, the track, everything standing on the ground, the
+// The hunting worlds: the ground, the track, everything standing on the ground, the
 // water, the sun and the air. A level builds one of them, then adds its controller, animals,
 // cars and HUD on top, using the layout to know where things can go.
 #pragma once
@@ -32,5 +32,9 @@ WorldLayout BuildForestWorld(engine::Scene& scene);
 // Wide plains with a few rocky kopjes, a red-earth track, flat-crowned acacias, bushes and
 // termite mounds, a waterhole, a warm sky and haze.
 WorldLayout BuildSavannaWorld(engine::Scene& scene);
+
+// A long valley of heath and meadow between two pine ridges, a gravel loop, a tarn, oaks and
+// acacias at the woodland's edge: the older levels' reserve, with game of both grounds.
+WorldLayout BuildClassicWorld(engine::Scene& scene);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/common/Ui.h"
 #include "content/menus/MenuKit.h"
@@ -32,25 +33,31 @@ struct MenuRefs {
         std::make_shared<Ref<SettingsMenu>>();  // built last, on top
 };
 
-// The two hunting grounds; the preview reads the choice from "playerLevel".
+// The hunting grounds; the preview reads the choice from "playerLevel".
 void BuildLevelChoice(GameObject& gui) {
     AddLabel(gui, "GroundLbl", "Hunting ground", {0, 1}, {160, -335}, {420, 40}, 26,
              engine::TextAnchor::MiddleLeft, {0.85f, 0.85f, 0.75f, 1});
-    auto& forest = AddButton(gui, "ForestBtn", "Forest", {0, 1}, {160, -385}, {200, 70});
-    auto& savanna = AddButton(gui, "SavannaBtn", "Savanna", {0, 1}, {380, -385}, {200, 70});
-    Ref<engine::Image> a = forest.GetComponent<engine::Image>(), b = savanna.GetComponent<engine::Image>();
-    auto show = [a, b](int level) {
-        if (a) a->color = level == 0 ? kMenuAccent * engine::Color{1, 1, 1, 0.9f} : kMenuButton;
-        if (b) b->color = level == 1 ? kMenuAccent * engine::Color{1, 1, 1, 0.9f} : kMenuButton;
+    const char* names[] = {"ForestBtn", "SavannaBtn", "ClassicBtn"};
+    const char* captions[] = {"Forest", "Savanna", "Reserve"};
+    std::vector<Ref<engine::Image>> looks;
+    for (int i = 0; i < 3; ++i)
+        looks.emplace_back(AddButton(gui, names[i], captions[i], {0, 1}, {160 + 150.0f * i, -385}, {140, 70})
+                               .GetComponent<engine::Image>());
+    auto show = [looks](int level) {
+        for (size_t i = 0; i < looks.size(); ++i)
+            if (looks[i])
+                looks[i]->color = int(i) == level ? kMenuAccent * engine::Color{1, 1, 1, 0.9f} : kMenuButton;
     };
     auto choose = [show](int level) {
         if (auto* store = Prefs::Store()) store->SetInt(PrefKeys::PlayerLevel, level);
         show(level);
     };
-    forest.onClick.AddListener([choose] { choose(0); });
-    savanna.onClick.AddListener([choose] { choose(1); });
+    for (int i = 0; i < 3; ++i)
+        if (auto* look = looks[size_t(i)].get())
+            look->gameObject().GetComponent<engine::Button>()->onClick.AddListener(
+                [choose, i] { choose(i); });
     auto* store = Prefs::Store();
-    show(store ? store->GetInt(PrefKeys::PlayerLevel, 0) == 1 : 0);
+    show(store ? store->GetInt(PrefKeys::PlayerLevel, 0) : 0);
 }
 
 GameObject& BuildNormalGui(GameObject& canvas, const MenuRefs& r) {

@@ -74,7 +74,7 @@ void BuildPreview(engine::Scene& scene) {
     loader.loadingBar = loading.fill;
     auto& preview = logic.AddComponent<PreviewSceneController>();
     // The last entry is a spare: an index at or past it comes back to the one before.
-    preview.levels = {"hunt_forest", "hunt_savanna", "hunt_forest"};
+    preview.levels = {"hunt_forest", "hunt_savanna", "hunt_classic", "hunt_forest"};
     preview.sceneLoader = &loader;
     preview.countdownText = &countdown;
     logic.AddComponent<ExitByEscBtn>().levelName = "menu";

@@ -46,6 +46,9 @@ void GameController3::Awake() {
         return;
     }
     Instance = this;
+    // The driver figure reports its boarding to whichever controller its level has.
+    if (playerDummyDriver)
+        if (auto* figure = playerDummyDriver->GetComponent<Passenger>()) figure->level = this;
 }
 
 void GameController3::Start() {

@@ -10,6 +10,7 @@
 #include "platform/engine/Scene.h"
 
 #include "hunt/Animal.h"
+#include "hunt/BoardingController.h"
 
 class MiniMap;
 class Stats;
@@ -18,7 +19,7 @@ namespace engine {
 class DriveController;
 }
 
-class GameController3 : public engine::Behaviour {
+class GameController3 : public BoardingController {
 public:
     static inline engine::Ref<GameController3>
         Instance;  // the level's controller; a destroyed one reads null
@@ -43,7 +44,7 @@ public:
     engine::Ref<SpawnPoints> animalSpawnPoints;
 
     // Properties.
-    engine::GameObject* Vehicle() const { return playerCar.get(); }
+    engine::GameObject* Vehicle() const override { return playerCar.get(); }
     void SetVehicle(engine::GameObject* car) { playerCar = car; }
     engine::GameObject* Player() const { return playerPerson.get(); }
     void SetPlayer(engine::GameObject* p) { playerPerson = p; }
@@ -51,9 +52,9 @@ public:
     engine::DriveController* PlayerCarController() const { return playerCarController.get(); }
 
     void EnterCar();
-    void EnterCarLate();
+    void EnterCarLate() override;
     void ExitCar();
-    void ExitCarLate();
+    void ExitCarLate() override;
     void StopCarExtremely();
     void PlayerShoot();
     void PlayerDamaged();

@@ -1,7 +1,6 @@
 #include "hunt/Passenger.h"
 
 #include "hunt/CarComponents.h"
-#include "hunt/GameController3.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -37,8 +36,7 @@ void Passenger::Start() {
 
 engine::Routine Passenger::FindCar() {
     co_await engine::WaitForEndOfFrame();
-    if (GameController3::Instance && GameController3::Instance->Vehicle())
-        car = GameController3::Instance->Vehicle()->GetComponentInChildren<CarComponents>(true);
+    if (level && level->Vehicle()) car = level->Vehicle()->GetComponentInChildren<CarComponents>(true);
     renderers.clear();
     for (auto* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>())
         renderers.emplace_back(r);
@@ -123,7 +121,7 @@ void Passenger::Step(float time, float dt) {
                 inCar = true;
                 playerCarStatus = PlayerCarStatus::Sit;
                 SetDoor(0);
-                if (GameController3::Instance) GameController3::Instance->EnterCarLate();
+                if (level) level->EnterCarLate();
             } else if (time > 0.5f) {
                 SwingDoor(0, 250, dt);
             }
@@ -156,7 +154,7 @@ void Passenger::Step(float time, float dt) {
                 t.SetRotation(Quaternion::Euler(0, t.eulerAngles().y, 0));
                 playerCarStatus = PlayerCarStatus::Idle;
                 SetDoor(0);
-                if (GameController3::Instance) GameController3::Instance->ExitCarLate();
+                if (level) level->ExitCarLate();
             } else if (time > 0.2f) {
                 SwingDoor(0, 250, dt);
                 m_Animator->SetBool("DriveCar", false);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "hunt/BoardingController.h"
 #include "hunt/PlayerCarStatus.h"
 #include "platform/engine/Engine.h"
 
@@ -17,6 +18,8 @@ class MeshRenderer;
 class Passenger : public engine::Behaviour {
 public:
     bool inCar = false;  // seated for driving; the level controller clears it to get out
+    // The level controller it boards for; each controller puts itself here when it registers.
+    engine::Ref<BoardingController> level;
 
     void SetVisible(bool visible);
 

@@ -1,4 +1,4 @@
-// The two hunting levels as the game builds them, headless: money from kills and money packs
+// The hunting levels as the game builds them, headless: money from kills and money packs
 // adding up to the stored balance on screen, each level's packs its own, a spawn point for
 // every animal, every way of firing heard by the animals, and the map's car marker.
 #include <gtest/gtest.h>
@@ -143,7 +143,7 @@ TEST_F(HuntLevelTest, EveryHuntingLevelHasASpawnPointForEveryAnimalOnEverySeed) 
             EXPECT_GE(spawner->animalList.size(), 15u) << "the level keeps its herds";
             EXPECT_FALSE(log().Contains("left out"));
         }
-    EXPECT_EQ(levels, 2);
+    EXPECT_EQ(levels, 3);  // the forest, the savanna and the older reserve
 }
 
 TEST_F(HuntLevelTest, AWorldWithoutSpawnPointsHoldsNoAnimalsAndStillBuilds) {

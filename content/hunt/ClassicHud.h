@@ -1,0 +1,19 @@
+// The display of the older hunting level: a foot display and a car display under one
+// buttons panel, the money box that flashes on a reward, the pause menu laid out through
+// GUIController2, the claw overlay and the game-over screen.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Engine.h"
+
+class GameController2;
+class GUIController2;
+
+namespace content {
+
+// Builds the display for `controller` and authors the controller's display fields.
+GUIController2& BuildClassicHud(engine::Scene& scene, GameController2& controller,
+                                const std::string& retryScene);
+
+}  // namespace content

@@ -1,0 +1,147 @@
+#include "content/hunt/ClassicLevel.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "content/animals/Animals.h"
+#include "content/characters/DriverFigure.h"
+#include "content/garage/CarPaints.h"
+#include "content/hunt/ClassicAward.h"
+#include "content/hunt/ClassicHud.h"
+#include "content/hunt/PlayerRig.h"
+#include "content/levels/World.h"
+#include "content/markers/Pickups.h"
+#include "content/vehicles/Cars.h"
+#include "hunt/EnemyBase.h"
+#include "hunt/GUIController2.h"
+#include "hunt/GameController2.h"
+#include "hunt/SpawnPoints.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/packages/character/Rifle.h"
+#include "platform/packages/vehicle/VehicleCamera.h"
+#include "platform/physics/BoxCollider.h"
+#include "progress/PlayerMoney.h"
+#include "progress/PrefKeys.h"
+#include "services/SocialInstance.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr const char* kScene = "hunt_classic";
+
+// Game of both grounds: the forest's deer, wolves and bears beside the savanna's zebra,
+// gazelle, lions and buffalo.
+const Animal kSpecies[] = {Animal::rabbit, Animal::fox,     Animal::wolf, Animal::stag,    Animal::bear,
+                           Animal::zebra,  Animal::gazelle, Animal::lion, Animal::buffalo, Animal::hyena};
+
+void BuildAnimals(engine::Scene& scene, const WorldLayout& w, GameObject& hunter, GUIController2& display) {
+    GameObject& spawner = scene.CreateObject("SpawnPoints");
+    for (size_t i = 0; i < w.animalSpawns.size(); ++i)
+        scene.CreateObject(fmt::format("Point {}", i + 1), &spawner.transform())
+            .transform()
+            .SetPosition(w.animalSpawns[i]);
+    GameObject& animals = scene.CreateObject("Animals");
+    size_t n = 0;
+    // Two of each kind while the points last: every animal starts on a point of its own.
+    for (int round = 1; round <= 2; ++round)
+        for (Animal a : kSpecies) {
+            if (n >= w.animalSpawns.size()) break;
+            AnimalBrain brain = (n % 3 == 2) ? AnimalBrain::Enemy3 : AnimalBrain::Enemy2;
+            GameObject& animal = engine::Instantiate(AnimalTemplate(a, brain), w.animalSpawns[n++]);
+            animal.name = fmt::format("{} {}", AnimalName(a), round);
+            animal.transform().SetParent(&animals.transform(), true);
+            // The animals look for the hunter through the newer controller; here he is authored.
+            if (auto* brainOf = animal.GetComponent<EnemyBase>()) {
+                brainOf->player = &hunter;
+                brainOf->playerTransform = &hunter.transform();
+            }
+            auto& award = animal.AddComponent<ClassicAward>();
+            award.moneyAward = Species(a).moneyAward;
+            award.display = &display;
+        }
+    auto& points = spawner.AddComponent<SpawnPoints>();
+    points.animals = &animals.transform();
+    for (auto* award : animals.GetComponentsInChildren<ClassicAward>(true))
+        award->spawnPoints = &points;
+}
+
+// The older levels have no edge triggers of their own: plain walls round the reserve keep
+// the car and the hunter on its ground.
+void BuildEdges(engine::Scene& scene, const WorldLayout& w) {
+    const float half = w.size / 2 - 10;
+    const struct {
+        Vector3 at, size;
+    } walls[] = {{{0, 0, half}, {w.size, 60, 4}},
+                 {{0, 0, -half}, {w.size, 60, 4}},
+                 {{half, 0, 0}, {4, 60, w.size}},
+                 {{-half, 0, 0}, {4, 60, w.size}}};
+    int i = 0;
+    for (const auto& wall : walls) {
+        GameObject& edge = scene.CreateObject(fmt::format("Edge {}", ++i));
+        edge.transform().SetPosition(w.centre + wall.at);
+        edge.AddComponent<engine::BoxCollider>().size = wall.size;
+    }
+}
+
+}  // namespace
+
+void BuildHuntClassic(engine::Scene& scene) {
+    WorldLayout w = BuildClassicWorld(scene);
+
+    GameObject& gc = scene.CreateObject("GameController");
+    auto& controller = gc.AddComponent<GameController2>();
+    auto& wallet = gc.AddComponent<PlayerMoney>();
+    wallet.withSound = true;  // the money packs ring; the animals' rewards pay quietly
+    auto& coin = gc.AddComponent<engine::AudioSource>();
+    coin.playOnAwake = false;
+    if (auto* audio = engine::Audio::Current()) coin.clip = audio->Clip("coin");
+
+    GameObject& spawn = scene.CreateObject("CarSpawnPoint");
+    spawn.transform().SetPosition(w.carStart + Vector3{0, 0.3f, 0});
+    spawn.transform().SetEulerAngles({0, w.carYaw, 0});
+    controller.carSpawnPoint = &spawn.transform();
+    for (size_t i = 0; i < CarLooks().size(); ++i)
+        controller.playerCars.push_back(PaintedCarTemplate(int(i)));
+
+    GameObject& tpsCamera = AddCamera(scene, "TpsCamera");
+    GameObject& carCamera = AddCamera(scene, "CarCamera");
+    carCamera.AddComponent<engine::VehicleCamera>();
+    controller.playerTpsCamera = &tpsCamera;
+    controller.playerCarCamera = &carCamera;
+    const Vector3 walkerStart = w.carStart + Vector3{-3, 0, 0};
+    GameObject& hunter = BuildHunter(scene, walkerStart, tpsCamera);
+    controller.playerFirstPerson = &hunter;
+    if (auto* gun = hunter.GetComponent<engine::Rifle>())
+        gun->onShot.AddListener(
+            [level = engine::Ref<GameController2>(&controller),
+             bang = engine::Ref<engine::AudioSource>(hunter.GetComponent<engine::AudioSource>())] {
+                if (bang) bang->Play();
+                if (level) level->PlayerShoot();
+            });
+    GameObject& driver = engine::Instantiate(DriverFigureTemplate(), walkerStart);
+    driver.SetActive(false);  // the controller switches it on to board
+    controller.playerDummyDriver = &driver;
+
+    GUIController2& display = BuildClassicHud(scene, controller, kScene);
+    BuildAnimals(scene, w, hunter, display);
+    BuildEdges(scene, w);
+    std::vector<Vector3> packs;
+    for (size_t i = w.track.size() / 8; i < w.track.size() && packs.size() < 3; i += w.track.size() / 3)
+        packs.push_back(w.track[i] + Vector3{-6, 0, 0});
+    const std::string packKey = PrefKeys::MoneyPackOf(kScene);
+    markers::PlaceMoneyPacks(scene, wallet, packs, 2500, packKey);
+    scene.CreateObject("SocialInstance").AddComponent<SocialInstance>();
+    GameObject& ambience = scene.CreateObject("Ambience");
+    auto& src = ambience.AddComponent<engine::AudioSource>();
+    if (auto* audio = engine::Audio::Current()) src.clip = audio->Clip("ambient");
+    src.loop = true;
+    src.volume = 0.35f;
+}
+
+}  // namespace content
