@@ -98,6 +98,8 @@ void CustomTps::Start() {
         shelf.LoadLocks();
         shelf.LockCheck(Buttons());
     }
+    // The buttons describe the category the shop opens on, not the last one checked.
+    Shelf(category).LockCheck(Buttons());
 }
 
 void CustomTps::SetCategory(int num) {
