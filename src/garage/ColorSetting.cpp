@@ -50,10 +50,14 @@ void ColorSetting::OnEnable() {
         const std::string key = PrefKeys::ColorState(carNum, static_cast<int>(k));
         int s = store && store->HasKey(key) ? store->GetInt(key, -1) : -1;
         if (s < 0 && k < newer.size() && !newer[k]) s = 0;
-        if (e.color_lock) e.color_lock->SetActive(s != 0);
         // Only the four states mean anything; another stored number keeps the authored one.
         if (s >= 0 && s <= static_cast<int>(ColorState::ClosedByMoney))
             e.colorState = static_cast<ColorState>(s);
+        // The badge shows what choosing the colour will do: a colour that paints at once
+        // wears none, whether its openness was stored or authored.
+        if (e.color_lock)
+            e.color_lock->SetActive(e.colorState == ColorState::ClosedByAds ||
+                                    e.colorState == ColorState::ClosedByTime);
     }
 }
 

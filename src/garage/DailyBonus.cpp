@@ -50,8 +50,12 @@ void DailyBonus::CheckDailyBonus() {
         store->SetString(key, dateLate.ToString());
         return;
     }
-    // Unreadable text leaves the moment at now: the colour opens on the next frame.
-    if (auto stored = engine::DateTime::Parse(store->GetString(key, ""))) dateLate = *stored;
+    // Unreadable text counts as a moment already passed: the colour opens on the next frame
+    // (the clock shows whole seconds, so "now" itself would wait for the next one).
+    if (auto stored = engine::DateTime::Parse(store->GetString(key, "")))
+        dateLate = *stored;
+    else
+        dateLate = dateNow.AddSeconds(-1);
     // A clock put back (or a moment written by a clock running ahead) would leave more than
     // a day to wait; the wait is never longer than a day from now. The moment only ever
     // moves nearer, so putting the clock back never opens the colour early either.
