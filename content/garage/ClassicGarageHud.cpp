@@ -20,6 +20,7 @@
 #include "garage/LockList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "progress/PlayerMoney.h"
 
 namespace content {
@@ -254,7 +255,7 @@ void BuildShop(GameObject& canvas, ClassicParts& p) {
     });
 
     // The tabs: one list at a time; the buy and wear buttons follow the tab's item on show.
-    const ShopTab tabs[] = {{"Hat", 0}, {"Beard", 1}, {"Glasses", 2}, {"Cloth", 3}, {"Rifle", -1}};
+    const ShopTab tabs[] = {{"Hat", 0}, {"Beard", 1}, {"Specs", 2}, {"Cloth", 3}, {"Rifle", -1}};
     std::vector<Ref<engine::Image>> tabImages;
     for (size_t i = 0; i < std::size(tabs); ++i) {
         auto& b = AddButton(panel, fmt::format("Tab{}", tabs[i].caption), tabs[i].caption, {0, 1},
@@ -336,10 +337,13 @@ void BuildClassicHud(engine::Scene& scene, ClassicParts& p) {
     Dialog video = AddDialog(dialogs, "DialogShowVideo", "Open this colour",
                              "Watch a short video and the colour is yours for good.", "Watch", "Not now");
     Dialog wait = AddDialog(dialogs, "DialogTimeRemain", "This colour opens by itself",
-                            "Come back when the countdown ends; it opens on its own.", "OK", "");
+                            "It opens on its own when the countdown ends.", "OK", "");
     // The time left shows in the dialog too, under its message.
     GameObject& waitBox = wait.root->transform().Find("Box")->gameObject();
-    auto& waitTime = AddLabel(waitBox, "Time", "--:--:--", {0.5f, 1}, {0, -124}, {300, 40}, 34,
+    if (auto* message =
+            waitBox.transform().Find("Message")->gameObject().GetComponent<engine::RectTransform>())
+        message->Place({0.5f, 1}, {0, -62}, {620, 40});  // one line, the time under it
+    auto& waitTime = AddLabel(waitBox, "Time", "--:--:--", {0.5f, 1}, {0, -102}, {300, 40}, 34,
                               TextAnchor::MiddleCenter, engine::Color{0.6f, 0.85f, 1, 1});
     Dialog noMoney = AddDialog(dialogs, "DialogNoMoney", "Not enough money",
                                "Hunt for more, or watch a video for free coins.", "OK", "");

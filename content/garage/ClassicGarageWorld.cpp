@@ -177,7 +177,7 @@ ClassicParts BuildClassicWorld(engine::Scene& scene) {
     GameObject& camera = scene.CreateObject("GarageCamera");
     camera.tag = "MainCamera";
     camera.transform().SetPosition({2.5f, 3.2f, -8.5f});
-    camera.transform().LookAt({-0.9f, 0.4f, 0});
+    camera.transform().LookAt({-0.4f, 0.4f, 0.8f});
     auto& cam = camera.AddComponent<engine::Camera>();
     cam.fieldOfView = 55;
     cam.nearClipPlane = 0.1f;
@@ -185,8 +185,8 @@ ClassicParts BuildClassicWorld(engine::Scene& scene) {
     // The turntable: a drag turns the view round the car; left alone it slowly circles.
     auto& orbit = camera.AddComponent<MouseOrbitImproved>();
     orbit.target = &scene.CreateObject("TurntableCentre").transform();
-    orbit.target->SetPosition({-0.9f, 0.4f, 0});
-    orbit.distance = 9.3f;
+    orbit.target->SetPosition({-0.4f, 0.4f, 0.8f});
+    orbit.distance = 10;
     orbit.minDistance = 6.5f;
     orbit.maxDistance = 12;
     orbit.pinchSpeed = 0.4f;

@@ -75,7 +75,7 @@ GameObject& BuildNormalGui(GameObject& canvas, const MenuRefs& r) {
     // The older single-screen garage sells from the same stored entries.
     if (engine::Engine::Current().HasScene("garage_classic"))
         AddButton(
-            gui, "ClassicGarageBtn", "Classic", {1, 1}, {x - 270, -190}, {200, 78},
+            gui, "ClassicGarageBtn", "Classic", {1, 1}, {x - 335, -190}, {160, 78},
             [r] {
                 if (r.loader) r.loader->LoadScene("garage_classic");
             },
