@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/garage/ClassicGarage.h"
 #include "content/garage/GarageScene.h"
 #include "content/hunt/ClassicLevel.h"
 #include "content/hunt/HuntLevels.h"
@@ -21,6 +22,7 @@ void RegisterScenes(engine::Engine& e) {
     e.RegisterScene("hunt_tutorial", BuildHuntTutorial);
     e.RegisterScene("sandbox", BuildSandbox);
     e.RegisterScene("garage", BuildGarage);
+    e.RegisterScene("garage_classic", BuildClassicGarage);
 }
 
 // The game opens on the splash, which holds the services that live for the whole run.

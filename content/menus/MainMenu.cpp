@@ -79,6 +79,14 @@ GameObject& BuildNormalGui(GameObject& canvas, const MenuRefs& r) {
     } else {
         garage.interactable = false;  // the garage is not in this build yet
     }
+    // The older single-screen garage sells from the same stored entries.
+    if (engine::Engine::Current().HasScene("garage_classic"))
+        AddButton(
+            gui, "ClassicGarageBtn", "Classic", {1, 1}, {x - 335, -190}, {160, 78},
+            [r] {
+                if (r.loader) r.loader->LoadScene("garage_classic");
+            },
+            kMenuButton);
     AddButton(
         gui, "SettingsBtn", "Settings", {1, 1}, {x, -190 - step}, {320, 78},
         [r] {

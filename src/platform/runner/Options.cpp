@@ -33,6 +33,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 // Large enough for any screen, small enough that width x height x 4 bytes never overflows.
 constexpr int kMinSide = 64;
+// A hundred years either way: further is a typo, and the calendar stops at its ends anyway.
+constexpr double kMaxClockOffset = 100.0 * 365 * 86400;
 constexpr int kMaxSide = 16384;
 
 // "1280x720" exactly: digits, one 'x', digits, nothing else.
@@ -110,6 +112,11 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--dt") {
             if (!value(v) || !ParseNumber(v, o.dt) || o.dt <= 0 || o.dt > 1)
                 return fail(fmt::format("--dt needs seconds between 0 and 1, not '{}'", v));
+        } else if (a == "--clock-offset") {
+            // A tester's flag, left out of --help: the date the game sees moves by this much.
+            if (!value(v) || !ParseNumber(v, o.clockOffset) || std::fabs(o.clockOffset) > kMaxClockOffset)
+                return fail(fmt::format("--clock-offset needs seconds from -{0:.0f} to {0:.0f}, not '{1}'",
+                                        kMaxClockOffset, v));
         } else if (a == "--size") {
             if (!value(v) || !ParseSize(v, o.width, o.height))
                 return fail(fmt::format("--size needs WIDTHxHEIGHT, each from {} to {}, not '{}'", kMinSide,
@@ -140,7 +147,7 @@ std::string UsageText() {
   --script FILE         drive the run: one "at SECONDS COMMAND ..." per line; commands:
                           click PATH | key NAME | hold NAME SECONDS | axis NAME VALUE |
                           touch-drag X Y DX DY SECONDS | send PATH MESSAGE [NUMBER] |
-                          teleport PATH X Y Z | timescale VALUE | quit
+                          teleport PATH X Y Z | timescale VALUE | clock SECONDS | quit
                         headless without --frames, the run ends after the script's last command
   --dump PARTS          print one JSON object at the end with any of prefs,log,events,scene
   --screenshot FILE     write the last frame as a PNG (not headless)

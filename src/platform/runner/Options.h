@@ -23,6 +23,7 @@ struct Options {
     bool help = false;
     bool bench = false;  // print frames per second and the mean frame time at the end
     int width = 1280, height = 720;
+    double clockOffset = 0;  // seconds the game's date runs ahead (negative: behind); not in --help
 
     bool Dumps(const std::string& part) const;
 };

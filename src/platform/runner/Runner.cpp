@@ -100,6 +100,7 @@ int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::os
     auto& clock = engine.AddService(std::make_unique<Clock>());
     // Headless, the date moves with the frames, not the wall: a run reads the same however fast it goes.
     if (o.headless) clock.Set(Clock::SystemNow());
+    clock.Advance(o.clockOffset);
     auto& app = engine.AddService(std::make_unique<Application>());
     app.SetScreenSize(o.width, o.height);
     auto platform = CreatePlatform(engine, o);

@@ -140,6 +140,13 @@ std::string ParseCommand(const std::vector<std::string>& t, ScriptCommand& c) {
             return "timescale needs a number from 0 to 100";
         c.kind = K::TimeScale;
         c.value = v[0];
+    } else if (verb == "clock") {
+        // The game's date moves, not the frames: a day can pass in a test in one line.
+        double seconds = 0;
+        if (n != 4 || !ToDouble(t[3], seconds) || std::fabs(seconds) > 100.0 * 365 * 86400)
+            return "clock needs seconds to move the date by (negative moves it back), within a hundred years";
+        c.kind = K::Clock;
+        c.clockSeconds = seconds;
     } else if (verb == "quit") {
         if (n != 3) return "quit takes nothing after it";
         c.kind = K::Quit;

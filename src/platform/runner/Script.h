@@ -19,14 +19,15 @@ constexpr double kMaxScriptSeconds = 1e6;
 constexpr float kMaxScriptDistance = 1e6f;
 
 struct ScriptCommand {
-    enum class Kind { Click, Key, Hold, Axis, TouchDrag, Send, Teleport, TimeScale, Quit };
+    enum class Kind { Click, Key, Hold, Axis, TouchDrag, Send, Teleport, TimeScale, Clock, Quit };
     Kind kind = Kind::Quit;
     double at = 0;  // seconds of unscaled time since the run began
     int line = 0;
-    std::string path;   // click, send, teleport
-    std::string name;   // key, hold, axis; the message of send
-    float value = 0;    // hold seconds, axis value, send number, timescale
-    double number = 0;  // send's number as written, within the int range
+    std::string path;         // click, send, teleport
+    std::string name;         // key, hold, axis; the message of send
+    float value = 0;          // hold seconds, axis value, send number, timescale
+    double clockSeconds = 0;  // clock: how far the game's date moves (negative: back)
+    double number = 0;        // send's number as written, within the int range
     bool hasValue = false;
     float x = 0, y = 0, dx = 0, dy = 0, seconds = 0;  // touch-drag
     Vector3 position;                                 // teleport

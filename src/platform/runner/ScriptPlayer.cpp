@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/system/Clock.h"
 
 namespace engine {
 
@@ -62,6 +63,12 @@ void ScriptPlayer::Run(const ScriptCommand& c) {
             break;
         case K::TimeScale:
             Time::SetTimeScale(c.value);
+            break;
+        case K::Clock:
+            if (auto* clock = e.GetService<Clock>())
+                clock->Advance(c.clockSeconds);
+            else
+                missing("the clock");
             break;
         case K::Quit:
             e.Quit();

@@ -46,6 +46,12 @@ TEST(Script, GoodLines) {
             EXPECT_FLOAT_EQ(cmd.value, c.value);
         }
     }
+    // The game's date moves either way by whole days and more.
+    EXPECT_DOUBLE_EQ(ParseScript("at 1 clock 86400", "s").commands.at(0).clockSeconds, 86400);
+    EXPECT_DOUBLE_EQ(ParseScript("at 1 clock -86400.5", "s").commands.at(0).clockSeconds, -86400.5);
+    for (const char* bad :
+         {"at 1 clock", "at 1 clock soon", "at 1 clock 1e12", "at 1 clock 5 6", "at 1 clock nan"})
+        EXPECT_FALSE(ParseScript(bad, "s").ok()) << bad;
     auto drag = ParseScript("at 1 touch-drag 900 300 -120 0 0.5", "s").commands.at(0);
     EXPECT_EQ(drag.kind, K::TouchDrag);
     EXPECT_FLOAT_EQ(drag.dx, -120);
@@ -119,6 +125,9 @@ TEST(Options, FlagsAndTheirErrors) {
     EXPECT_EQ(good.options.frames, 10);
     EXPECT_TRUE(good.options.Dumps("events"));
     EXPECT_FALSE(good.options.Dumps("log"));
+    EXPECT_DOUBLE_EQ(engine::ParseOptions({"--clock-offset", "-86400"}).options.clockOffset, -86400);
+    // A tester's flag: it works but --help keeps quiet about it.
+    EXPECT_EQ(engine::UsageText().find("--clock-offset"), std::string::npos);
     struct Bad {
         std::vector<std::string> args;
         const char* error;
@@ -138,6 +147,10 @@ TEST(Options, FlagsAndTheirErrors) {
         {{"--size", "20000x720"}, "--size needs WIDTHxHEIGHT, each from 64 to 16384, not '20000x720'"},
         {{"--size", "+800x480"}, "--size needs WIDTHxHEIGHT, each from 64 to 16384, not '+800x480'"},
         {{"--size", "63x480"}, "--size needs WIDTHxHEIGHT, each from 64 to 16384, not '63x480'"},
+        {{"--clock-offset", "a day"},
+         "--clock-offset needs seconds from -3153600000 to 3153600000, not 'a day'"},
+        {{"--clock-offset", "1e10"},
+         "--clock-offset needs seconds from -3153600000 to 3153600000, not '1e10'"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(engine::ParseOptions(c.args).error, c.error);
