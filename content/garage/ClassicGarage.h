@@ -27,9 +27,9 @@ struct ClassicParts {
 };
 
 // The world: turntable, cars with their records and paint, the figure and the weapons.
-ClassicParts BuildClassicWorld(engine::Scene& scene);
+ClassicParts BuildClassicGarageRoom(engine::Scene& scene);
 // The screen over it, wired to the parts.
-void BuildClassicHud(engine::Scene& scene, ClassicParts& parts);
+void BuildClassicGarageHud(engine::Scene& scene, ClassicParts& parts);
 
 void BuildClassicGarage(engine::Scene& scene);
 

@@ -329,7 +329,7 @@ void BuildShortcuts(GameObject& canvas, const std::vector<Dialog>& all) {
 
 }  // namespace
 
-void BuildClassicHud(engine::Scene& scene, ClassicParts& p) {
+void BuildClassicGarageHud(engine::Scene& scene, ClassicParts& p) {
     GameObject& canvas = AddCanvas(scene, "GarageHud");
     GameObject& dialogs = AddCanvas(scene, "GarageDialogs", 10);
     GarageGUIController& gui = *p.gui;

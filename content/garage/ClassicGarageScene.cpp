@@ -5,8 +5,8 @@
 namespace content {
 
 void BuildClassicGarage(engine::Scene& scene) {
-    ClassicParts parts = BuildClassicWorld(scene);
-    BuildClassicHud(scene, parts);
+    ClassicParts parts = BuildClassicGarageRoom(scene);
+    BuildClassicGarageHud(scene, parts);
     // The process-wide services, for a run that starts here; a later copy removes itself.
     scene.CreateObject("AdsManager").AddComponent<AdsManager>().placementGameId = "ridgeback-demo";
     scene.CreateObject("SocialInstance").AddComponent<SocialInstance>();

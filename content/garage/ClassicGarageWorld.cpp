@@ -156,7 +156,7 @@ void BuildWeaponRack(engine::Scene& scene, GameObject& main, CustomWeapon& shop)
 
 }  // namespace
 
-ClassicParts BuildClassicWorld(engine::Scene& scene) {
+ClassicParts BuildClassicGarageRoom(engine::Scene& scene) {
     ClassicParts parts;
     BuildStage(scene);
     parts.cars = BuildCars(scene);
