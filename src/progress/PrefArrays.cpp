@@ -1,11 +1,11 @@
 #include "progress/PrefArrays.h"
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/StdCompat.h"
 #include "platform/system/Digest.h"
 #include "progress/Prefs.h"
 
@@ -105,7 +105,7 @@ bool PrefArrays::SetColor(std::string_view key, const engine::Color& colour) {
     block[0] = kFloatTag;
     const float parts[4] = {colour.r, colour.g, colour.b, colour.a};
     for (int i = 0; i < 4; ++i)
-        PutInt32(block, 1 + 4 * i, std::bit_cast<uint32_t>(parts[i]));
+        PutInt32(block, 1 + 4 * i, engine::BitCast<uint32_t>(parts[i]));
     store->SetString(key, engine::Base64Encode(block));
     return true;
 }

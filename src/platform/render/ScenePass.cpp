@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/Frustum.h"

@@ -1,10 +1,10 @@
 #include "platform/system/PrefStore.h"
 
 #include <algorithm>
-#include <bit>
 #include <system_error>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/StdCompat.h"
 #include "platform/system/PrefDatabase.h"
 
 namespace engine {
@@ -111,7 +111,7 @@ void PrefStore::SetFloat(std::string_view key, float value) {
     const PrefValue* old = Find(key);
     // Bitwise: -0 over 0 is a change, the same NaN again is not.
     if (old && std::holds_alternative<float>(*old) &&
-        std::bit_cast<uint32_t>(std::get<float>(*old)) == std::bit_cast<uint32_t>(value))
+        BitCast<uint32_t>(std::get<float>(*old)) == BitCast<uint32_t>(value))
         return;
     auto& entry = Touch(key);
     entry.second.value = value;
