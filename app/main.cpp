@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "content/Scenes.h"
+#include "platform/runner/BrowserRun.h"
 #include "platform/runner/Options.h"
 #include "platform/runner/Runner.h"
 
+#ifndef __EMSCRIPTEN__
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;  // set by SIGINT/SIGTERM; the loop ends and the store commits
 void OnStopSignal(int) {
     stopRequested = 1;
 }
 }  // namespace
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,8 +29,13 @@ int main(int argc, char** argv) {
         std::cout << engine::UsageText();
         return 0;
     }
+    engine::GameSetup setup{content::RegisterScenes, content::FirstScene()};
+#ifdef __EMSCRIPTEN__
+    // The page passes the flags through its address; its frame callback plays the frames.
+    return engine::RunInBrowser(parsed.options, setup);
+#else
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    engine::GameSetup setup{content::RegisterScenes, content::FirstScene()};
     return engine::RunGame(parsed.options, setup, std::cout, std::cerr, &stopRequested);
+#endif
 }
