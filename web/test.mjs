@@ -130,8 +130,8 @@ try {
   await reload.page.close();
 
   // 3. A finger on "Get out": the hunter leaves the car and the on-foot controls show.
-  const touch = await open({ scene: 'hunt_forest', seed: '1', dump: 'scene', script: 'at 9 quit' }, { touch: true });
-  await touch.page.waitForFunction(() => performance.now() - window.ridgeback.firstFrameMs > 5000);
+  const touch = await open({ scene: 'hunt_forest', seed: '1', dump: 'scene', script: 'at 11 quit' }, { touch: true });
+  await touch.page.waitForFunction(() => performance.now() - window.ridgeback.firstFrameMs > 7000);
   await busyShare(touch.page, path.join(outDir, 'web-in-car.png'));
   // "Get out" sits 40 px in from the right and 270 px down, 170 x 80 (at 1280 x 720).
   await touch.page.touchscreen.tap(1280 - 40 - 85, 270 + 40);
@@ -140,7 +140,39 @@ try {
   check(find(objects, 'FpsGui')?.activeInHierarchy === true && find(objects, 'CarGui')?.activeInHierarchy === false,
         'a tap on "Get out" puts the hunter on foot');
 
-  // 4. The frame rate at 1280 x 720 (the demo's first seconds, no script).
+  await touch.page.close();
+
+  // 4. Two fingers at once, gas and steering, then the phone turns to a smaller screen.
+  const fingers = await open({ scene: 'hunt_forest', seed: '1', dump: 'scene', script: 'at 12 quit' }, { touch: true });
+  const cdp = await fingers.page.target().createCDPSession();
+  // The car's controls show once the hunter has got in, a few seconds in.
+  await fingers.page.waitForFunction(() => performance.now() - window.ridgeback.firstFrameMs > 6000);
+  const gas = { x: 1170, y: 585, id: 1 }, right = { x: 285, y: 615, id: 2 };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [gas] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [gas, right] });
+  await new Promise((r) => setTimeout(r, 3000));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await fingers.page.setViewport({ width: 800, height: 480, hasTouch: true });
+  await new Promise((r) => setTimeout(r, 1000));
+  const small = await busyShare(fingers.page, path.join(outDir, 'web-800x480.png'));
+  const drawn = await fingers.page.evaluate(() => [document.getElementById('canvas').width,
+                                                   document.getElementById('canvas').height]);
+  check(drawn[0] === 800 && drawn[1] === 480 && small > 0.05,
+        `the game follows the screen to 800 x 480 (canvas ${drawn.join(' x ')})`);
+  const moved = dumpOf(await ended(fingers.page, 60000))?.scene?.objects;
+  const car = find(moved, 'Ranger')?.position, cam = find(moved, 'CarCamera')?.position;
+  if (car && cam) {
+    const start = [714.88, 500.0];
+    const distance = Math.hypot(car[0] - start[0], car[2] - start[1]);
+    // The chase camera sits behind the car: from it to the car is where the car points.
+    const heading = Math.abs(Math.atan2(car[0] - cam[0], car[2] - cam[2])) * 180 / Math.PI;
+    check(distance > 3 && heading > 20,
+          `gas and steering held together: the car went ${distance.toFixed(1)} m and turned ${heading.toFixed(0)} degrees`);
+  } else {
+    check(false, 'the dump shows the car and its camera');
+  }
+
+  // 5. The frame rate at 1280 x 720 (the demo's first seconds, no script).
   const bench = await open({ scene: 'hunt_forest', seed: '1', frames: '300', bench: '1' });
   const benchState = await ended(bench.page, 240000);
   const line = benchState.output.find((l) => l.startsWith('frames:'));
