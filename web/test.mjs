@@ -172,7 +172,17 @@ try {
     check(false, 'the dump shows the car and its camera');
   }
 
-  // 5. The frame rate at 1280 x 720 (the demo's first seconds, no script).
+  await fingers.page.close();
+
+  // 5. A phone's back key (the browser's back) pauses the hunt as Escape does.
+  const back = await open({ scene: 'hunt_forest', seed: '1', dump: 'scene', frames: '240' });
+  await back.page.waitForFunction(() => performance.now() - window.ridgeback.firstFrameMs > 2000);
+  await back.page.goBack();
+  const paused = dumpOf(await ended(back.page, 60000))?.scene?.objects;
+  check(find(paused, 'PausePanel')?.activeInHierarchy === true, 'the back key pauses the hunt');
+  await back.page.close();
+
+  // 6. The frame rate at 1280 x 720 (the demo's first seconds, no script).
   const bench = await open({ scene: 'hunt_forest', seed: '1', frames: '300', bench: '1' });
   const benchState = await ended(bench.page, 240000);
   const line = benchState.output.find((l) => l.startsWith('frames:'));
