@@ -16,6 +16,17 @@
   const ridgeback = { output: [], errors: [], firstFrameMs: null, ended: null, synced: 0 };
   window.ridgeback = ridgeback;
 
+  // A script plays the game with the player's saves (it can spend their money), so the address
+  // may carry one, or raw flags, only when the page comes from this very machine (a developer's
+  // or the test's server), never from a link to a page served elsewhere.
+  const loopback = ['127.0.0.1', 'localhost', '[::1]'].includes(window.location.hostname);
+  for (const driving of ['script', 'args']) {
+    if (params.has(driving) && !loopback) {
+      console.warn(`ridgeback: "${driving}" in the address is honoured only on 127.0.0.1; ignored`);
+      params.delete(driving);
+    }
+  }
+
   const args = ['--data-dir', dataDir];
   for (const flag of ['scene', 'seed', 'frames', 'dump']) {
     if (params.has(flag)) args.push('--' + flag, params.get(flag));

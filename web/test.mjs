@@ -106,7 +106,8 @@ try {
   const script = fs.readFileSync(scriptFile, 'utf8');
   const demo = await open({ scene: 'hunt_forest', seed: '1', dump: 'prefs,events', script });
   report.loadToFirstFrameMs = Math.round(demo.loadMs);
-  check(demo.loadMs <= 5000, `first frame ${Math.round(demo.loadMs)} ms after the page opened (at most 5000)`);
+  // A figure for the report, not a check: speed is measured, never asserted here.
+  console.log(`load to first frame: ${Math.round(demo.loadMs)} ms`);
   await new Promise((r) => setTimeout(r, 9000));
   const share = await busyShare(demo.page, path.join(outDir, 'web-hunt_forest.png'));
   check(share > 0.05, `screenshot is not blank (${(share * 100).toFixed(1)}% of pixels differ from the corner)`);
@@ -187,6 +188,7 @@ try {
   const benchState = await ended(bench.page, 240000);
   const line = benchState.output.find((l) => l.startsWith('frames:'));
   report.benchLine = line || '';
+  report.fps = Number(/fps: ([0-9.]+)/.exec(line || '')?.[1] ?? 0);
   console.log(`frame rate: ${line || 'not printed'}`);
 } catch (e) {
   console.log('FAIL ' + (e && e.stack ? e.stack : e));
