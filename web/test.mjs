@@ -39,7 +39,9 @@ const browser = await puppeteer.launch({
   headless: true,
   userDataDir: profile,
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-         '--autoplay-policy=no-user-gesture-required', '--disable-dev-shm-usage'],
+         '--autoplay-policy=no-user-gesture-required', '--disable-dev-shm-usage',
+         // Frames as fast as they come, not at the display's 60 Hz, so the frame rate is a measure.
+         '--disable-frame-rate-limit', '--disable-gpu-vsync'],
 });
 
 let failures = 0;
