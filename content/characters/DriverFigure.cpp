@@ -1,6 +1,7 @@
 #include "content/characters/DriverFigure.h"
 
 #include "content/characters/DriverMotions.h"
+#include "content/characters/Outfit.h"
 #include "content/common/Parts.h"
 #include "hunt/Passenger.h"
 #include "platform/animation/Animator.h"
@@ -31,6 +32,7 @@ void BuildHunterModel(GameObject& root, const Color& jacket) {
 engine::Template DriverFigureTemplate() {
     return {"DriverFigure", [](GameObject& root) {
                 BuildHunterModel(root, {0.35f, 0.4f, 0.22f});
+                DressFigure(root);  // behind the wheel too he wears what the garage chose
                 auto& rig = root.AddComponent<engine::PoseRig>();
                 rig.rules["Idle"] = engine::PoseRules::Breathe("Body");
                 AddDriveCarRules(rig);

@@ -1,11 +1,16 @@
 #include "content/hunt/PlayerRig.h"
 
 #include "content/characters/DriverFigure.h"
+#include "content/characters/Outfit.h"
 #include "content/common/Parts.h"
+#include "content/garage/WeaponModels.h"
 #include "content/hunt/HuntHud.h"
 #include "content/markers/MiniMapLayer.h"
 #include "content/markers/MiniMapRig.h"
+#include "garage/SelectedObjectIndex.h"
+#include "garage/WeaponItems.h"
 #include "hunt/GameController3.h"
+#include "hunt/HunterWeapon.h"
 #include "hunt/MiniMap.h"
 #include "hunt/Stats.h"
 #include "platform/audio/Audio.h"
@@ -41,18 +46,20 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     hunter.tag = "PlayerFPS";  // the entrance, the animals and the level edges know him by it
     hunter.transform().SetPosition(at);
     BuildHunterModel(hunter, {0.3f, 0.36f, 0.2f});
-    GameObject& rifle =
-        AddAnchor(hunter.transform().Find("Body")->gameObject(), "Rifle", {0.3f, 0.45f, 0.25f});
-    AddPart(rifle, "Stock", PrimitiveType::Cube, {0, 0, -0.15f}, {0.07f, 0.1f, 0.35f}, {0.35f, 0.22f, 0.1f});
-    AddPart(rifle, "Barrel", PrimitiveType::Cylinder, {0, 0.03f, 0.35f}, {0.04f, 0.35f, 0.04f},
-            {0.15f, 0.15f, 0.15f}, {90, 0, 0});
+    DressFigure(hunter);  // the outfit stored in the garage
+    // The weapons in his hands: the one chosen in the garage is shown and arms the rifle.
+    GameObject& hands =
+        AddAnchor(hunter.transform().Find("Body")->gameObject(), "Hands", {0.3f, 0.45f, 0.25f});
+    hands.AddComponent<SelectedObjectIndex>().key = kWeaponChoiceKey;
+    auto& weapons = hands.AddComponent<WeaponItems>();
+    weapons.weapons = BuildWeapons(hands);
     hunter.AddComponent<engine::CharacterMotor>();
     auto& look = hunter.AddComponent<engine::CharacterLook>();
     look.cameraTransform = &camera.transform();
     look.shoulder = {0.8f, 1.7f, 0};  // over the right shoulder: the middle of the view stays free to aim
     look.cameraDistance = 3.2f;
     auto& gun = hunter.AddComponent<engine::Rifle>();
-    gun.model = &rifle;
+    hunter.AddComponent<HunterWeapon>().weaponItems = &weapons;
     gun.mouseFires =
         false;  // the first finger is also the mouse: with the touch display, the Fire button shoots
     hunter.AddComponent<engine::CharacterInput>();

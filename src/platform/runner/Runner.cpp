@@ -1,8 +1,12 @@
 #include "platform/runner/Runner.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include <fmt/format.h>
@@ -19,6 +23,7 @@
 #include "platform/system/AssetLocator.h"
 #include "platform/system/Clock.h"
 #include "platform/system/DataDirectory.h"
+#include "platform/system/DataFolderLock.h"
 #include "platform/system/PrefStore.h"
 
 namespace engine {
@@ -32,12 +37,24 @@ int Fail(std::ostream& err, const std::string& message, int status = 2) {
     return status;
 }
 
+// Why the screenshot could not be written at the end of the run, found before it starts.
+std::string ScreenshotProblem(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return "is a folder";
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (!std::filesystem::is_directory(folder, ec)) return "there is no folder " + folder.string();
+    if (::access(folder.c_str(), W_OK) != 0) return "cannot write in " + folder.string();
+    if (std::filesystem::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) return "cannot be written";
+    return {};
+}
+
 }  // namespace
 
 GameRun::GameRun(const Options& options, const GameSetup& setup, std::ostream& out, std::ostream& err)
     : o(options), setup(setup), out(out), err(err) {}
 
-// The platform goes first, then the engine with the services it was given (member order).
+// The platform goes first, then the engine with the services it was given, and the data
+// folder's lock only after the store's last commit (member order).
 GameRun::~GameRun() = default;
 
 std::optional<int> GameRun::Start() {
@@ -65,9 +82,19 @@ std::optional<int> GameRun::Start() {
     if (!o.headless && !o.screenshot.empty() && o.frames < 0)
         return Fail(err, "--screenshot needs --frames (the frame to take)");
     if (o.headless && !o.screenshot.empty()) return Fail(err, "--screenshot needs a window: drop --headless");
+    if (!o.screenshot.empty())
+        if (std::string problem = ScreenshotProblem(o.screenshot); !problem.empty())
+            return Fail(err, fmt::format("--screenshot {}: {}", o.screenshot, problem));
 
     DataDirectory dataDir(o.dataDir);
-    dataDir.Ensure();
+    if (std::error_code ec;
+        std::filesystem::exists(dataDir.Path(), ec) && !std::filesystem::is_directory(dataDir.Path(), ec))
+        return Fail(err, fmt::format("the data folder {} is not a folder (give another with --data-dir)",
+                                     dataDir.Path().string()));
+    if (dataDir.Ensure()) {
+        lock.emplace(dataDir.Path());
+        if (lock->Refused()) return Fail(err, lock->Refusal());
+    }
     const auto& assetRoots = assets::Roots();
     if (assetRoots.empty())
         Debug::LogWarning(
@@ -101,10 +128,13 @@ std::optional<int> GameRun::Start() {
     return std::nullopt;
 }
 
-bool GameRun::Step(bool stopAsked) {
+bool GameRun::Step(int stopSignal) {
     if (limit >= 0 && frames >= limit) return false;
     if (engine->QuitRequested() || app->QuitRequested()) return false;
-    if (stopAsked) return false;
+    if (stopSignal) {
+        stoppedBy = stopSignal;
+        return false;
+    }
     if (o.headless && o.frames < 0 && player && player->Finished()) return false;
     float dt = o.dt;
     if (!o.headless) {
@@ -128,7 +158,12 @@ int GameRun::Finish() {
                            seconds, frames / seconds, 1000.0 * seconds / std::max(1, frames));
     }
     int status = platform->ScreenshotFailed() ? 1 : 0;
-    if (!o.dump.empty()) out << BuildDump(*engine, o.dump).dump(1) << "\n";
+    // Stopped by a signal: the store still commits as the engine goes, and the status says so.
+    if (stoppedBy) status = 128 + stoppedBy;
+    // Paths, keys and log lines may hold any bytes; the dump stays valid JSON all the same.
+    if (!o.dump.empty())
+        out << BuildDump(*engine, o.dump).dump(1, ' ', false, nlohmann::json::error_handler_t::replace)
+            << "\n";
     return status;
 }
 
@@ -136,7 +171,7 @@ int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::os
             const volatile std::sig_atomic_t* stopSignal) {
     GameRun run(o, setup, out, err);
     if (std::optional<int> early = run.Start()) return *early;
-    while (run.Step(stopSignal && *stopSignal)) {
+    while (run.Step(stopSignal ? *stopSignal : 0)) {
     }
     return run.Finish();
 }
