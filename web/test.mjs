@@ -182,7 +182,7 @@ try {
   await back.page.waitForFunction(() => performance.now() - window.ridgeback.firstFrameMs > 2000);
   await back.page.goBack();
   const paused = dumpOf(await ended(back.page, 60000))?.scene?.objects;
-  check(find(paused, 'PausePanel')?.activeInHierarchy === true, 'the back key pauses the hunt');
+  check(find(paused, 'MenuPause')?.activeInHierarchy === true, 'the back key pauses the hunt');
   await back.page.close();
 
   // 6. The frame rate at 1280 x 720 (the demo's first seconds, no script).
