@@ -21,7 +21,7 @@ BUILD ?= build$(SUFFIX)
 FUZZ_SECONDS ?= 60
 FUZZERS ?= script options base64 prefblock leaderboard
 
-.PHONY: setup configure build test run bench demo format format-check install clean fuzz
+.PHONY: setup configure build test run bench demo format format-check install clean fuzz web web-test
 
 setup:
 	@bash scripts/setup
@@ -63,6 +63,22 @@ fuzz: setup
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The browser build in build-web/ (index.html, ridgeback.js/.wasm/.data). Its libraries are
+# built once from Debian's sources into a cache outside the checkout (web/build-deps).
+WEB_BUILD ?= build-web
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+web: setup
+	@bash scripts/setup-web
+	@prefix=$$(JOBS=$(JOBS) $(WEB_ENV) bash web/build-deps) && \
+	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DRIDGEBACK_WEB_PREFIX=$$prefix -DBUILD_TESTING=OFF \
+	    -DRIDGEBACK_BENCH=OFF >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Plays the page in headless Chromium: the demo through its address, the dump, a screenshot,
+# a reload that keeps the money, a tap on "Get out". Screenshots go to $(WEB_BUILD)/web-test/.
+web-test: web
+	@node web/test.mjs $(WEB_BUILD) scripts/demo-hunt.txt $(WEB_BUILD)/web-test
+
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
@@ -71,4 +87,4 @@ format-check:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf build build-asan build-clang build-clang-asan build-fuzz
+	rm -rf build build-asan build-clang build-clang-asan build-fuzz build-web

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "content/Scenes.h"
+#include "platform/runner/BrowserRun.h"
 #include "platform/runner/Options.h"
 #include "platform/runner/Runner.h"
 
+#ifndef __EMSCRIPTEN__
 namespace {
 // The signal that asked the game to stop: the loop ends and the store commits. The handler
 // is reset at the first one, so a second Ctrl-C ends a game that is stuck at once.
@@ -26,6 +28,7 @@ void CatchStopSignal(int signal) {
     sigaction(signal, &action, nullptr);
 }
 }  // namespace
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -38,9 +41,13 @@ int main(int argc, char** argv) {
         std::cout << engine::UsageText();
         return 0;
     }
+    engine::GameSetup setup{content::RegisterScenes, content::FirstScene()};
+#ifdef __EMSCRIPTEN__
+    // The page passes the flags through its address; its frame callback plays the frames.
+    return engine::RunInBrowser(parsed.options, setup);
+#else
     CatchStopSignal(SIGINT);
     CatchStopSignal(SIGTERM);
-    engine::GameSetup setup{content::RegisterScenes, content::FirstScene()};
     const int status = engine::RunGame(parsed.options, setup, std::cout, std::cerr, &stopRequested);
     if (const int signal = stopRequested) {
         // Everything is saved; end the way a program killed by the signal ends, so that a
@@ -50,4 +57,5 @@ int main(int argc, char** argv) {
         std::raise(signal);
     }
     return status;
+#endif
 }

@@ -1,9 +1,9 @@
 #include "progress/PrefBlock.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "platform/engine/StdCompat.h"
 #include "platform/system/Digest.h"
 
 namespace {
@@ -62,7 +62,7 @@ std::string PrefBlock::EncodeColor(const engine::Color& colour) {
     block[0] = kFloatTag;
     const float parts[4] = {colour.r, colour.g, colour.b, colour.a};
     for (int i = 0; i < 4; ++i)
-        PutInt32(block, 1 + 4 * i, std::bit_cast<uint32_t>(parts[i]));
+        PutInt32(block, 1 + 4 * i, engine::BitCast<uint32_t>(parts[i]));
     return engine::Base64Encode(block);
 }
 
@@ -71,7 +71,7 @@ std::optional<engine::Color> PrefBlock::DecodeColor(std::string_view text) {
     if (!decoded || decoded->size() != kColorSize || (*decoded)[0] != kFloatTag) return std::nullopt;
     float parts[4];
     for (int i = 0; i < 4; ++i) {
-        parts[i] = std::bit_cast<float>(GetUint32(*decoded, 1 + 4 * i));
+        parts[i] = engine::BitCast<float>(GetUint32(*decoded, 1 + 4 * i));
         if (!std::isfinite(parts[i])) return std::nullopt;
     }
     return engine::Color(parts[0], parts[1], parts[2], parts[3]);

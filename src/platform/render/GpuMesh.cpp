@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 namespace engine {
 

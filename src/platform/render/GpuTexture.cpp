@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 namespace engine {
 namespace {

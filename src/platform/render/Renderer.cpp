@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include "platform/engine/Debug.h"
 #include "platform/render/ScenePass.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
+#include "platform/render/GlApi.h"
 
 #include "platform/render/Frustum.h"
 #include "platform/render/GpuMesh.h"

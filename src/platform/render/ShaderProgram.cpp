@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <utility>
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 namespace engine {
 namespace {
 
-// GLES 3.0 wants "#version 300 es" and a default float precision here instead.
+#ifdef __EMSCRIPTEN__
+// GLES 3.0 wants its own version line and a default float precision.
+constexpr const char* kHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
 constexpr const char* kHeader = "#version 330 core\n";
+#endif
 
 // Lighting and fog are worked out per vertex: on the software rasteriser the fragment stage
 // is the expensive one, and a directional light over these meshes looks the same.

@@ -1,7 +1,8 @@
 #include "platform/render/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+
+#include "platform/render/GlApi.h"
 
 #include "platform/engine/Debug.h"
 
@@ -29,9 +30,16 @@ RenderResult<std::unique_ptr<Window>> Window::Create(const WindowSettings& setti
         return RenderError{std::string("cannot start SDL video: ") + SDL_GetError()};
     h->videoStarted = true;
 
+#ifdef __EMSCRIPTEN__
+    // WebGL2, which is GLES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // The scene draws into the renderer's own framebuffer; the window only receives a blit.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -50,9 +58,11 @@ RenderResult<std::unique_ptr<Window>> Window::Create(const WindowSettings& setti
         return RenderError{std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError()};
     if (SDL_GL_MakeCurrent(h->window, h->context) != 0)
         return RenderError{std::string("cannot make the OpenGL context current: ") + SDL_GetError()};
+#ifndef __EMSCRIPTEN__
     if (epoxy_gl_version() < 33)
         return RenderError{"OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
                            std::to_string(epoxy_gl_version() % 10) + " is too old; 3.3 is needed"};
+#endif
 
     auto w = std::make_unique<Window>(std::move(h));
     w->fullscreen = settings.fullscreen;

@@ -1,8 +1,10 @@
 #include "platform/runner/Options.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include <fmt/format.h>
@@ -14,17 +16,16 @@ namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     if constexpr (std::is_floating_point_v<T>) {
-        try {
-            size_t used = 0;
-            double v = std::stod(text, &used);
-            if (used != text.size() || !std::isfinite(v) ||
-                std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
-                return false;
-            out = static_cast<T>(v);
-            return true;
-        } catch (...) {
+        // strtod rather than stod: the browser build has no exceptions to catch.
+        if (text.empty()) return false;
+        char* end = nullptr;
+        errno = 0;
+        const double v = std::strtod(text.c_str(), &end);
+        if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v) ||
+            std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
             return false;
-        }
+        out = static_cast<T>(v);
+        return true;
     } else {
         auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
         return ec == std::errc() && p == text.data() + text.size();

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -49,28 +50,31 @@ std::string ScreenshotProblem(const std::filesystem::path& file) {
 
 }  // namespace
 
-int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::ostream& err,
-            const volatile std::sig_atomic_t* stopSignal) {
-    // Declared before the engine so that it is let go only after the store's last commit.
-    std::optional<DataFolderLock> lock;
+GameRun::GameRun(const Options& options, const GameSetup& setup, std::ostream& out, std::ostream& err)
+    : o(options), setup(setup), out(out), err(err) {}
+
+// The platform goes first, then the engine with the services it was given, and the data
+// folder's lock only after the store's last commit (member order).
+GameRun::~GameRun() = default;
+
+std::optional<int> GameRun::Start() {
     EngineConfig cfg;
     cfg.seed = o.seed;
     cfg.headless = o.headless;
     cfg.echoLog = !o.Dumps("log");
-    Engine engine(cfg);
-    if (setup.registerScenes) setup.registerScenes(engine);
+    engine = std::make_unique<Engine>(cfg);
+    if (setup.registerScenes) setup.registerScenes(*engine);
 
     if (o.listScenes) {
-        for (const auto& name : engine.SceneNames())
+        for (const auto& name : engine->SceneNames())
             out << name << "\n";
         return 0;
     }
     // Everything a bad run could trip on is checked before the store is opened.
     std::string scene = o.scene.empty() ? setup.firstScene : o.scene;
-    if (scene.empty() && !engine.SceneNames().empty()) scene = engine.SceneNames().front();
-    if (!engine.HasScene(scene))
+    if (scene.empty() && !engine->SceneNames().empty()) scene = engine->SceneNames().front();
+    if (!engine->HasScene(scene))
         return Fail(err, fmt::format("unknown scene '{}' (see --list-scenes)", scene));
-    ScriptResult script;
     if (!o.script.empty()) {
         script = LoadScript(o.script);
         if (!script.ok()) return Fail(err, script.error);
@@ -97,65 +101,80 @@ int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::os
             "no assets folder beside the game, installed or in its sources: built-in sounds only");
     else
         Debug::Log(fmt::format("assets from {}", assetRoots.front().string()));
-    auto& clock = engine.AddService(std::make_unique<Clock>());
+    clock = &engine->AddService(std::make_unique<Clock>());
     // Headless, the date moves with the frames, not the wall: a run reads the same however fast it goes.
-    if (o.headless) clock.Set(Clock::SystemNow());
-    clock.Advance(o.clockOffset);
-    auto& app = engine.AddService(std::make_unique<Application>());
-    app.SetScreenSize(o.width, o.height);
-    auto platform = CreatePlatform(engine, o);
+    if (o.headless) clock->Set(Clock::SystemNow());
+    clock->Advance(o.clockOffset);
+    app = &engine->AddService(std::make_unique<Application>());
+    app->SetScreenSize(o.width, o.height);
+    platform = CreatePlatform(*engine, o);
     if (!platform) return Fail(err, "the window could not be opened (see the log)", 1);
     if (!o.script.empty())
-        engine.AddService(
+        engine->AddService(
             std::make_unique<ScriptPlayer>(std::move(script.commands), o.script, platform->Hooks()));
-    platform->AddServices(engine);
-    engine.AddService(PrefStore::Open(dataDir.Path()));
-    engine.AddService(std::make_unique<Analytics>(dataDir.Path()));
+    platform->AddServices(*engine);
+    engine->AddService(PrefStore::Open(dataDir.Path()));
+    engine->AddService(std::make_unique<Analytics>(dataDir.Path()));
     // The two ad networks and the game services answer from the start, so a first scene's
     // requests are heard (the window fits them with their on-screen players after a frame).
-    engine.AddService(std::make_unique<PlacementNetwork>());
-    engine.AddService(std::make_unique<CachingNetwork>());
-    engine.AddService(std::make_unique<GameServices>(dataDir.Path()));
+    engine->AddService(std::make_unique<PlacementNetwork>());
+    engine->AddService(std::make_unique<CachingNetwork>());
+    engine->AddService(std::make_unique<GameServices>(dataDir.Path()));
 
-    engine.LoadSceneNow(scene);
-    auto* player = engine.GetService<ScriptPlayer>();
-    int frames = 0;
-    int limit = o.frames;
+    engine->LoadSceneNow(scene);
+    player = engine->GetService<ScriptPlayer>();
+    limit = o.frames;
     if (limit < 0 && o.headless && !player) limit = kDefaultHeadlessFrames;
-    using Wall = std::chrono::steady_clock;
-    auto started = Wall::now();
-    auto last = started;
-    for (;;) {
-        if (limit >= 0 && frames >= limit) break;
-        if (engine.QuitRequested() || app.QuitRequested()) break;
-        if (stopSignal && *stopSignal) break;
-        if (o.headless && o.frames < 0 && player && player->Finished()) break;
-        float dt = o.dt;
-        if (!o.headless) {
-            auto now = Wall::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-            if (frames == 0) dt = 1.0f / 60.0f;
-        }
-        if (frames == limit - 1 && !o.screenshot.empty()) platform->RequestScreenshot(o.screenshot);
-        engine.Frame(dt);
-        if (o.headless) clock.Advance(dt);
-        platform->AfterFrame();
-        ++frames;
+    started = last = std::chrono::steady_clock::now();
+    return std::nullopt;
+}
+
+bool GameRun::Step(int stopSignal) {
+    if (limit >= 0 && frames >= limit) return false;
+    if (engine->QuitRequested() || app->QuitRequested()) return false;
+    if (stopSignal) {
+        stoppedBy = stopSignal;
+        return false;
     }
+    if (o.headless && o.frames < 0 && player && player->Finished()) return false;
+    float dt = o.dt;
+    if (!o.headless) {
+        auto now = std::chrono::steady_clock::now();
+        dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (frames == 0) dt = 1.0f / 60.0f;
+    }
+    if (frames == limit - 1 && !o.screenshot.empty()) platform->RequestScreenshot(o.screenshot);
+    engine->Frame(dt);
+    if (o.headless) clock->Advance(dt);
+    platform->AfterFrame();
+    ++frames;
+    return true;
+}
+
+int GameRun::Finish() {
     if (o.bench) {
-        double seconds = std::chrono::duration<double>(Wall::now() - started).count();
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         out << fmt::format("frames: {}  seconds: {:.3f}  fps: {:.1f}  mean frame: {:.3f} ms\n", frames,
                            seconds, frames / seconds, 1000.0 * seconds / std::max(1, frames));
     }
     int status = platform->ScreenshotFailed() ? 1 : 0;
     // Stopped by a signal: the store still commits as the engine goes, and the status says so.
-    if (stopSignal && *stopSignal) status = 128 + *stopSignal;
+    if (stoppedBy) status = 128 + stoppedBy;
     // Paths, keys and log lines may hold any bytes; the dump stays valid JSON all the same.
     if (!o.dump.empty())
-        out << BuildDump(engine, o.dump).dump(1, ' ', false, nlohmann::json::error_handler_t::replace)
+        out << BuildDump(*engine, o.dump).dump(1, ' ', false, nlohmann::json::error_handler_t::replace)
             << "\n";
     return status;
+}
+
+int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::ostream& err,
+            const volatile std::sig_atomic_t* stopSignal) {
+    GameRun run(o, setup, out, err);
+    if (std::optional<int> early = run.Start()) return *early;
+    while (run.Step(stopSignal ? *stopSignal : 0)) {
+    }
+    return run.Finish();
 }
 
 }  // namespace engine

@@ -115,6 +115,9 @@ bool WindowPlatform::ScreenshotFailed() const {
 void WindowPlatform::AfterFrame() {
     if (Engine* e = Engine::CurrentOrNull()) InstallOverlays(*e);
     if (bench) return;
+#ifdef __EMSCRIPTEN__
+    return;  // the browser's frame callback sets the pace, and a page must never sleep
+#endif
     // With vsync the swap already waited; this only holds back a driver that does not.
     nextFrame += kFramePeriod;
     Clock::time_point now = Clock::now();

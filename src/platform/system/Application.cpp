@@ -1,5 +1,9 @@
 #include "platform/system/Application.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -86,6 +90,11 @@ bool Application::OpenURL(std::string_view url) {
         return false;
     }
     std::string address(url);
+#ifdef __EMSCRIPTEN__
+    // In a browser the page opens it in a new tab; there is no process to start or reap.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, address.c_str());
+    return true;
+#else
     std::string program = urlOpener;
     char* argv[] = {program.data(), address.data(), nullptr};
 
@@ -112,6 +121,7 @@ bool Application::OpenURL(std::string_view url) {
     }
     openers.push_back({pid, std::move(address)});
     return true;
+#endif
 }
 
 void Application::ReapOpeners() {

@@ -12,7 +12,8 @@ namespace {
 using namespace std::chrono;
 
 constexpr sys_days kOrigin = year{1} / January / 1;
-constexpr int64_t kLast = (sys_days{year{9999} / December / 31} - kOrigin).count() * 86400 + 86399;
+// The day count is a 32-bit int on some C++ libraries: widen it before it becomes seconds.
+constexpr int64_t kLast = int64_t{(sys_days{year{9999} / December / 31} - kOrigin).count()} * 86400 + 86399;
 
 year_month_day DateOf(int64_t sinceOrigin) {
     return year_month_day{kOrigin + days{sinceOrigin / 86400}};

@@ -1,5 +1,29 @@
 #include "platform/system/Digest.h"
 
+#ifdef __EMSCRIPTEN__
+
+// The browser build: the same bytes from plain C++, without the crypto library's weight.
+#include "platform/system/PortableDigest.h"
+
+namespace engine {
+
+std::string Md5Hex(std::string_view bytes) {
+    return portable::Md5Hex(bytes);
+}
+std::string Base64Encode(std::span<const uint8_t> bytes) {
+    return portable::Base64Encode(bytes);
+}
+std::string Base64Encode(std::string_view bytes) {
+    return portable::Base64Encode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
+    return portable::Base64Decode(text);
+}
+
+}  // namespace engine
+
+#else
+
 #include <openssl/evp.h>
 
 #include "platform/engine/Debug.h"
@@ -73,3 +97,5 @@ std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
 }
 
 }  // namespace engine
+
+#endif

@@ -17,6 +17,16 @@ namespace {
 
 // Codes that mean "these bytes are not a store we can read", as opposed to "cannot get at
 // the file right now". Opening is lazy: garbage shows up only at the first real read.
+#ifdef __EMSCRIPTEN__
+// In the browser the files live in memory and are copied to the browser's storage between
+// frames, where no transaction is open; a write-ahead log would need shared memory there.
+constexpr const char* kJournalMode = "PRAGMA journal_mode=DELETE";
+constexpr const char* kJournalModeName = "delete";
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
+constexpr const char* kJournalModeName = "wal";
+#endif
+
 bool IsDamage(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
@@ -158,9 +168,8 @@ PrefDatabase::Setup PrefDatabase::Connect() {
     if (!prepared) return Setup::NotAStore;
 
     std::string mode;
-    if (int code = exec("PRAGMA journal_mode=WAL", firstColumn, &mode); code != SQLITE_OK)
-        return verdict(code);
-    if (mode != "wal")
+    if (int code = exec(kJournalMode, firstColumn, &mode); code != SQLITE_OK) return verdict(code);
+    if (mode != kJournalModeName)
         Debug::LogWarning("prefs: " + file.string() + " cannot use a write-ahead log (journal mode " + mode +
                           ")");
     if (int code = exec("PRAGMA synchronous=NORMAL", nullptr, nullptr); code != SQLITE_OK)

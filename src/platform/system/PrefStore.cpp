@@ -1,13 +1,13 @@
 #include "platform/system/PrefStore.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/StdCompat.h"
 #include "platform/system/PrefDatabase.h"
 #include "platform/system/SaveFile.h"
 
@@ -136,7 +136,7 @@ void PrefStore::SetFloat(std::string_view key, float value) {
     const PrefValue* old = Find(key);
     // Bitwise: -0 over 0 is a change, the same NaN again is not.
     if (old && std::holds_alternative<float>(*old) &&
-        std::bit_cast<uint32_t>(std::get<float>(*old)) == std::bit_cast<uint32_t>(value))
+        BitCast<uint32_t>(std::get<float>(*old)) == BitCast<uint32_t>(value))
         return;
     auto& entry = Touch(key);
     entry.second.value = value;

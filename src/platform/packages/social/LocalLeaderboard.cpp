@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/StdCompat.h"
 #include "platform/system/SaveFile.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ std::optional<int64_t> WholeNumber(const json& object, const char* field) {
         const char* end = text.data() + text.size();
         if (auto [p, ec] = std::from_chars(text.data(), end, whole); ec == std::errc() && p == end)
             return whole;
-        auto [p, ec] = std::from_chars(text.data(), end, value);
+        auto [p, ec] = engine::FromChars(text.data(), end, value);
         if (ec != std::errc() || p != end || text.empty()) return std::nullopt;
     } else {
         return std::nullopt;
