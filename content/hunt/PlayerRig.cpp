@@ -49,12 +49,12 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     hunter.AddComponent<engine::CharacterMotor>();
     auto& look = hunter.AddComponent<engine::CharacterLook>();
     look.cameraTransform = &camera.transform();
-    look.shoulder = {0.8f, 1.7f, 0};  // over the right shoulder: the middle of the view stays free to aim
-    look.cameraDistance = 3.2f;
+    // Well to the right of his shoulder: he stands in the left third, the middle of the view
+    // stays free to aim.
+    look.shoulder = {1.5f, 1.75f, 0};
+    look.cameraDistance = 2.6f;
     auto& gun = hunter.AddComponent<engine::Rifle>();
     gun.model = &rifle;
-    gun.mouseFires =
-        false;  // the first finger is also the mouse: with the touch display, the Fire button shoots
     hunter.AddComponent<engine::CharacterInput>();
     auto& bang = hunter.AddComponent<engine::AudioSource>();
     bang.playOnAwake = false;

@@ -116,7 +116,8 @@ std::string UsageText() {
   --dt SECONDS          headless frame step (default 1/60)
   --script FILE         drive the run: one "at SECONDS COMMAND ..." per line; commands:
                           click PATH | key NAME | hold NAME SECONDS | axis NAME VALUE |
-                          touch-drag X Y DX DY SECONDS | send PATH MESSAGE [NUMBER] |
+                          touch-drag X Y DX DY SECONDS | tap X Y | mouse-click X Y |
+                          send PATH MESSAGE [NUMBER] |
                           teleport PATH X Y Z | timescale VALUE | quit
                         headless without --frames, the run ends after the script's last command
   --dump PARTS          print one JSON object at the end with any of prefs,log,events,scene

@@ -12,7 +12,7 @@
 namespace engine {
 
 struct ScriptCommand {
-    enum class Kind { Click, Key, Hold, Axis, TouchDrag, Send, Teleport, TimeScale, Quit };
+    enum class Kind { Click, Key, Hold, Axis, TouchDrag, Tap, MouseClick, Send, Teleport, TimeScale, Quit };
     Kind kind = Kind::Quit;
     double at = 0;  // seconds of unscaled time since the run began
     int line = 0;
@@ -20,7 +20,7 @@ struct ScriptCommand {
     std::string name;  // key, hold, axis; the message of send
     float value = 0;   // hold seconds, axis value, send number, timescale
     bool hasValue = false;
-    float x = 0, y = 0, dx = 0, dy = 0, seconds = 0;  // touch-drag
+    float x = 0, y = 0, dx = 0, dy = 0, seconds = 0;  // touch-drag; x, y of tap and mouse-click
     Vector3 position;                                 // teleport
 };
 

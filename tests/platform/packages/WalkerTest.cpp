@@ -134,6 +134,7 @@ TEST_F(WalkerTest, FiringSendsOnHitWithTheDamageToATargetAheadOnly) {
     GameObject& zone = Create("Zone");  // a trigger zone on the way is no obstacle
     zone.transform().SetPosition({0, 1.5f, 10});
     zone.AddComponent<SphereCollider>().isTrigger = true;
+    h.GetComponent<CharacterLook>()->SetLook(0, 0);  // level, not the first view's look down the ground
 
     EXPECT_FALSE(rifle.Fire());  // still raising the rifle
     Seconds(0.6f);
