@@ -102,6 +102,11 @@ void BuildCarDisplay(GameObject& display, GameController3& c, HudParts& parts) {
     parts.exitCarBtn = &AddButton(display, "ExitCarBtn", "Get out", {1, 1}, {-40, -270}, {170, 80},
                                   OnController(c, &GameController3::ExitCar))
                             .gameObject();
+    GameObject& slow =
+        AddBox(display, "SlowDown", {0.5f, 0.5f}, {0, 120}, {520, 64}, {0.5f, 0.1f, 0.05f, 0.8f});
+    AddLabel(slow, "Text", "Slow down to get out", {0.5f, 0.5f}, {0, 0}, {500, 60}, 30);
+    slow.SetActive(false);
+    c.slowDownGui = &slow;
     Ref<GameController3> controller(&c);
     AddButton(display, "FlipBtn", "Flip", {1, 1}, {-40, -360}, {170, 70}, [controller] {
         if (controller && controller->PlayerCarController())

@@ -76,8 +76,11 @@ engine::Routine GameController3::StartRoutine() {
 void GameController3::Update() {
     if (playerInCar && playerPerson && exitPoint)
         playerPerson->transform().SetPosition(exitPoint->position());
-    // Leaving waits until the car is down to 10 km/h.
-    if (playerWantExitCar && playerCarController && playerCarController->CurrentSpeed() <= 10.0f) {
+    // Leaving waits until the car is down to 10 km/h, and says so meanwhile.
+    const bool slowEnough = playerCarController && playerCarController->CurrentSpeed() <= 10.0f;
+    if (slowDownGui && slowDownGui->activeSelf() != (playerWantExitCar && !slowEnough))
+        slowDownGui->SetActive(playerWantExitCar && !slowEnough);
+    if (playerWantExitCar && slowEnough) {
         playerWantExitCar = false;
         if (playerCarCamera)
             if (auto* cam = playerCarCamera->GetComponent<engine::VehicleCamera>()) cam->SetChaseMode();
