@@ -284,7 +284,7 @@ void EnemyBase::Resurrection() {
     getAnimal = false;
     if (GameController3::Instance && GameController3::Instance->animalSpawnPoints && playerTransform)
         myTransform->SetPosition(
-            GameController3::Instance->animalSpawnPoints->GetFarSpawnPoint(*playerTransform));
+            GameController3::Instance->animalSpawnPoints->GetFarSpawnPoint(*playerTransform, gameObject()));
     hp = 100;
     // The corpse may have rolled over: stand it up on its old heading.
     myTransform->SetRotation(Quaternion::Euler(0, myTransform->eulerAngles().y, 0));

@@ -1,5 +1,7 @@
 #include "hunt/GameController3.h"
 
+#include "platform/packages/character/CharacterLook.h"
+
 #include <fmt/format.h>
 
 #include "hunt/CarEntrance.h"
@@ -131,6 +133,10 @@ void GameController3::ExitCarLate() {
     if (playerPerson) {
         auto& t = playerPerson->transform();
         t.SetPosition(t.position() + engine::Vector3::down());
+        // Out by the driver's door he turns back along the car and a little away from it, so
+        // the camera over his right shoulder looks past the car, not into its side.
+        if (auto* look = playerPerson->GetComponent<engine::CharacterLook>(); look && playerCar)
+            look->SetLook(playerCar->transform().eulerAngles().y + 150, look->startPitch);
     }
     SetActive(playerCarGui, false);
     SetActive(playerFpsGui, true);
