@@ -123,6 +123,11 @@ TEST_F(WalkerTest, ADragTurnsItAndTheCameraStaysBehindOutOfWalls) {
     Step(1, kStep);
     EXPECT_GT(cam.position().z, -1.25f);
     EXPECT_LT(cam.position().z, 0);
+    // A tree trunk at his right shoulder: the camera comes in to his side of it, not into it.
+    engine().Destroy(*engine().Find("Wall"));
+    Box("Trunk", {0.5f, 2, 0}, {0.3f, 4, 0.3f});
+    Step(1, kStep);
+    EXPECT_LT(cam.position().x, 0.35f - 0.1f);
 }
 
 TEST_F(WalkerTest, FiringSendsOnHitWithTheDamageToATargetAheadOnly) {

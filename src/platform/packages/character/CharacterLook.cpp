@@ -67,15 +67,22 @@ Vector3 CharacterLook::AimDirection() const {
 }
 
 Vector3 CharacterLook::CameraPosition() const {
-    const Vector3 pivot = Pivot();
-    Vector3 at = pivot + AimDirection() * -cameraDistance;
+    Vector3 pivot = Pivot();
+    const Vector3 direction = AimDirection();
     Physics* physics = Physics::Current();
-    if (!physics) return at;
+    if (!physics) return pivot + direction * -cameraDistance;
     Physics::Query query;
     if (const Rigidbody* rb = GetComponent<Rigidbody>()) query.ignore = rb->body();
     query.hitTriggers = false;
-    // A ball the size of the lens swept back from the pivot stops at the first tree, rock
-    // or bank of ground.
+    // A ball the size of the lens swept from his head out to the shoulder pivot, then back
+    // from there, stops at the first tree, rock, car or bank of ground.
+    const Vector3 head = transform().position() + Vector3::up() * shoulder.y;
+    const Vector3 out = pivot - head;
+    query.maxDistance = out.magnitude();
+    if (auto hit =
+            query.maxDistance > 1e-3f ? physics->SphereCast(head, clearance, out, query) : std::nullopt)
+        pivot = head + out.normalized() * hit->distance;
+    Vector3 at = pivot + direction * -cameraDistance;
     query.maxDistance = cameraDistance;
     if (auto hit = physics->SphereCast(pivot, clearance, at - pivot, query))
         at = pivot + (at - pivot).normalized() * hit->distance;
