@@ -5,6 +5,7 @@
 #include "content/common/Ui.h"
 #include "content/markers/Overlays.h"
 #include "hunt/AnimalClass.h"
+#include "hunt/DisableByTime.h"
 #include "hunt/GameController3.h"
 #include "hunt/HudTouchZone.h"
 #include "hunt/Stats.h"
@@ -16,6 +17,7 @@
 #include "platform/packages/vehicle/PedalButton.h"
 #include "platform/packages/vehicle/SpeedText.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/PlayerMoney2.h"
@@ -38,6 +40,14 @@ std::function<void()> OnController(GameController3& c, void (GameController3::*f
     return [ref, fn] {
         if (ref) (ref.get()->*fn)();
     };
+}
+
+// Signs that only show something let a finger through to what lies under them.
+void PassTouches(GameObject& o) {
+    for (const auto& c : o.Components())
+        if (auto* g = dynamic_cast<engine::Graphic*>(c.get())) g->raycastTarget = false;
+    for (engine::Transform* child : o.transform().Children())
+        PassTouches(child->gameObject());
 }
 
 void BuildMoveStick(GameObject& display) {
@@ -67,6 +77,15 @@ void BuildFootDisplay(GameObject& display, GameController3& c, HudParts& parts) 
     // The rifle shoots through the middle of the view.
     AddLabel(display, "Crosshair", "+", {0.5f, 0.5f}, {0, 0}, {60, 60}, 40, engine::TextAnchor::MiddleCenter,
              {1, 1, 1, 0.8f});
+    // A hit: four red ticks around the crosshair for a moment.
+    GameObject& marker = AddBox(display, "HitMarker", {0.5f, 0.5f}, {0, 0}, {70, 70}, {0, 0, 0, 0});
+    const Vector2 ticks[] = {{-22, 22}, {22, 22}, {-22, -22}, {22, -22}};
+    for (int i = 0; i < 4; ++i)
+        AddBox(marker, "Tick", {0.5f, 0.5f}, ticks[i], {12, 12}, {1, 0.2f, 0.15f, 0.95f});
+    marker.AddComponent<DisableByTime>().delay = 0.35f;
+    PassTouches(marker);
+    marker.SetActive(false);
+    parts.hitMarker = &marker;
     Ref<GameController3> controller(&c);
     // The rifle tells the level of the shot itself, whichever control fired it.
     auto fire = [controller] {
@@ -106,6 +125,7 @@ void BuildCarDisplay(GameObject& display, GameController3& c, HudParts& parts) {
         AddBox(display, "SlowDown", {0.5f, 0.5f}, {0, 120}, {520, 64}, {0.5f, 0.1f, 0.05f, 0.8f});
     AddLabel(slow, "Text", "Slow down to get out", {0.5f, 0.5f}, {0, 0}, {500, 60}, 30);
     slow.SetActive(false);
+    PassTouches(slow);
     c.slowDownGui = &slow;
     Ref<GameController3> controller(&c);
     AddButton(display, "FlipBtn", "Flip", {1, 1}, {-40, -360}, {170, 70}, [controller] {
@@ -115,6 +135,18 @@ void BuildCarDisplay(GameObject& display, GameController3& c, HudParts& parts) {
     auto& speed = AddLabel(display, "SpeedText", "0 km/h", {0.5f, 0}, {0, 40}, {260, 60}, 36);
     speed.fontStyle = engine::Font::Style::Bold;
     speed.gameObject().AddComponent<engine::SpeedText>();
+}
+
+void BuildKillBanner(GameObject& canvas, HudParts& parts) {
+    GameObject& banner =
+        AddBox(canvas, "KillBanner", {0.5f, 1}, {0, -150}, {560, 64}, {0.1f, 0.25f, 0.1f, 0.85f});
+    parts.killBannerText = &AddLabel(banner, "Text", "", {0.5f, 0.5f}, {0, 0}, {540, 60}, 30,
+                                     engine::TextAnchor::MiddleCenter, kGold);
+    parts.killBannerText->fontStyle = engine::Font::Style::Bold;
+    banner.AddComponent<DisableByTime>().delay = 2.5f;
+    PassTouches(banner);
+    banner.SetActive(false);
+    parts.killBanner = &banner;
 }
 
 void BuildTopBar(GameObject& canvas, GameController3& c, Stats& stats, HudParts& parts) {
@@ -214,6 +246,7 @@ HudParts BuildHuntHud(engine::Scene& scene, GameController3& c, Stats& stats,
     BuildFootDisplay(foot, c, parts);
     BuildCarDisplay(drive, c, parts);
     BuildTopBar(canvas, c, stats, parts);
+    BuildKillBanner(canvas, parts);
     BuildStatistics(canvas, stats, species, points, parts);
     BuildGameOver(canvas, retryScene, parts);
     BuildPause(canvas, retryScene, parts);

@@ -6,6 +6,7 @@
 #include "content/markers/MiniMapLayer.h"
 #include "content/markers/MiniMapRig.h"
 #include "hunt/GameController3.h"
+#include "hunt/HitFeedback.h"
 #include "hunt/MiniMap.h"
 #include "hunt/Stats.h"
 #include "platform/audio/Audio.h"
@@ -64,15 +65,25 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
 
 // The level's fire control: every shot, from the Fire button, the pad's trigger or a "Fire"
 // message, is heard and frightens the animals nearby.
-void BindFireControl(GameController3& controller, GameObject& hunter) {
+void BindFireControl(GameController3& controller, GameObject& hunter, HitFeedback& feedback) {
     auto* gun = hunter.GetComponent<engine::Rifle>();
     if (!gun) return;
+    feedback.rifle = gun;
     gun->onShot.AddListener(
         [level = engine::Ref<GameController3>(&controller),
-         bang = engine::Ref<engine::AudioSource>(hunter.GetComponent<engine::AudioSource>())] {
+         bang = engine::Ref<engine::AudioSource>(hunter.GetComponent<engine::AudioSource>()),
+         shown = engine::Ref<HitFeedback>(&feedback)] {
             if (bang) bang->Play();
+            if (shown) shown->OnShot();
             if (level) level->PlayerShoot();
         });
+}
+
+engine::AudioSource& AddSound(GameObject& o, const char* clip) {
+    auto& s = o.AddComponent<engine::AudioSource>();
+    s.playOnAwake = false;
+    if (auto* audio = engine::Audio::Current()) s.clip = audio->Clip(clip);
+    return s;
 }
 
 }  // namespace
@@ -93,12 +104,18 @@ PlayerRig BuildPlayerRig(engine::Scene& scene, const PlayerRigSettings& s) {
 
     GameObject& hunter = BuildHunter(scene, s.walkerStart, tpsCamera);
     controller.playerPerson = &hunter;
-    BindFireControl(controller, hunter);
+    auto& feedback = gc.AddComponent<HitFeedback>();
+    feedback.hitSound = &AddSound(gc, "hit");
+    feedback.killSound = &AddSound(gc, "kill");
+    BindFireControl(controller, hunter, feedback);
     GameObject& driver = engine::Instantiate(DriverFigureTemplate(), s.walkerStart);
     driver.SetActive(false);  // the controller switches it on to board
     controller.playerDummyDriver = &driver;
 
     HudParts hud = BuildHuntHud(scene, controller, stats, s.species, s.retryScene, s.pointsFor);
+    feedback.hitMarker = hud.hitMarker;
+    feedback.killBanner = hud.killBanner;
+    feedback.killBannerText = hud.killBannerText;
     markers::MiniMapRig map = markers::BuildMiniMap(scene, s.carDistance);
     controller.miniMap = map.map;
     markers::AddMiniMapView(*hud.fpsGui, map);

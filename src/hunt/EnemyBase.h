@@ -36,6 +36,8 @@ public:
     // spawn point farthest from the walker.
     void Resurrection();
     bool Dead() const { return hp <= 0; }
+    Animal Species() const { return animal; }
+    int Award() const { return moneyAward; }
 
     void Awake() override;
     void Start() override;

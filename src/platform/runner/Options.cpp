@@ -87,6 +87,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--dt") {
             if (!value(v) || !ParseNumber(v, o.dt) || o.dt <= 0 || o.dt > 1)
                 return fail(fmt::format("--dt needs seconds between 0 and 1, not '{}'", v));
+            o.fixedDt = true;
         } else if (a == "--size") {
             if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 ||
                 o.height < 64)
@@ -113,7 +114,7 @@ std::string UsageText() {
   --data-dir DIR        where saves live (default $XDG_DATA_HOME/ridgeback)
   --seed N              random seed (a fixed seed and dt make a run reproducible)
   --frames N            stop after N frames
-  --dt SECONDS          headless frame step (default 1/60)
+  --dt SECONDS          frame step (headless default 1/60; given, a window steps it too)
   --script FILE         drive the run: one "at SECONDS COMMAND ..." per line; commands:
                           click PATH | key NAME | hold NAME SECONDS | axis NAME VALUE |
                           touch-drag X Y DX DY SECONDS | tap X Y | mouse-click X Y |

@@ -102,7 +102,7 @@ int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::os
         if (stopSignal && *stopSignal) break;
         if (o.headless && o.frames < 0 && player && player->Finished()) break;
         float dt = o.dt;
-        if (!o.headless) {
+        if (!o.headless && !o.fixedDt) {
             auto now = Wall::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
