@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "content/common/Ui.h"
 #include "content/markers/Overlays.h"
 #include "hunt/AnimalClass.h"
@@ -16,6 +21,7 @@
 #include "platform/packages/vehicle/DriveController.h"
 #include "platform/packages/vehicle/PedalButton.h"
 #include "platform/packages/vehicle/SpeedText.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -75,8 +81,9 @@ void BuildFootDisplay(GameObject& display, GameController3& c, HudParts& parts) 
     BuildLookArea(display);
     BuildMoveStick(display);
     // The rifle shoots through the middle of the view.
-    AddLabel(display, "Crosshair", "+", {0.5f, 0.5f}, {0, 0}, {60, 60}, 40, engine::TextAnchor::MiddleCenter,
-             {1, 1, 1, 0.8f});
+    parts.crosshair = &AddLabel(display, "Crosshair", "+", {0.5f, 0.5f}, {0, 0}, {60, 60}, 40,
+                                engine::TextAnchor::MiddleCenter, {1, 1, 1, 0.8f})
+                           .gameObject();
     // A hit: four red ticks around the crosshair for a moment.
     GameObject& marker = AddBox(display, "HitMarker", {0.5f, 0.5f}, {0, 0}, {70, 70}, {0, 0, 0, 0});
     const Vector2 ticks[] = {{-22, 22}, {22, 22}, {-22, -22}, {22, -22}};
@@ -135,6 +142,58 @@ void BuildCarDisplay(GameObject& display, GameController3& c, HudParts& parts) {
     auto& speed = AddLabel(display, "SpeedText", "0 km/h", {0.5f, 0}, {0, 40}, {260, 60}, 36);
     speed.fontStyle = engine::Font::Style::Bold;
     speed.gameObject().AddComponent<engine::SpeedText>();
+}
+
+// The sight: dark outside the circle, a thin ring, and a duplex reticle (heavy posts from
+// the rim, fine lines at the centre).
+std::shared_ptr<engine::Texture> ScopeTexture() {
+    const int n = 256;
+    std::vector<uint8_t> rgba(static_cast<size_t>(n * n * 4), 0);
+    const float c = (n - 1) / 2.f, r = n * 0.49f;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = static_cast<float>(x) - c, dy = static_cast<float>(y) - c;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float fromCentre = std::max(std::abs(dx), std::abs(dy));
+            const bool fine = std::min(std::abs(dx), std::abs(dy)) < 0.8f;
+            const bool post = std::min(std::abs(dx), std::abs(dy)) < 3.f && fromCentre > n * 0.16f;
+            uint8_t a = 0;
+            if (d > r)
+                a = 255;
+            else if (d > r - 3 || post)
+                a = 240;
+            else if (fine)
+                a = 220;
+            rgba[static_cast<size_t>((y * n + x) * 4 + 3)] = a;
+        }
+    return engine::Texture::Create(n, n, std::move(rgba));
+}
+
+void BuildScope(GameObject& canvas, HudParts& parts) {
+    GameObject& scope = AddScreenPanel(canvas, "ScopeOverlay");
+    const float half = 360;  // the sight fills the height of the 1280 x 720 layout
+    GameObject& sight = AddBox(scope, "Sight", {0.5f, 0.5f}, {0, 0}, {2 * half, 2 * half}, {0, 0, 0, 1});
+    sight.GetComponent<engine::Image>()->sprite = ScopeTexture();
+    const Color dark{0, 0, 0, 1};
+    const struct {
+        const char* name;
+        Vector2 min, max, pivot, size;
+    } sides[] = {{"Left", {0, 0}, {0.5f, 1}, {0, 0.5f}, {-half, 0}},
+                 {"Right", {0.5f, 0}, {1, 1}, {1, 0.5f}, {-half, 0}},
+                 {"Top", {0, 0.5f}, {1, 1}, {0.5f, 1}, {0, -half}},
+                 {"Bottom", {0, 0}, {1, 0.5f}, {0.5f, 0}, {0, -half}}};
+    for (const auto& side : sides) {
+        GameObject& o = engine::Engine::Current().CreateObject(side.name, &scope.transform());
+        auto& rect = o.AddComponent<engine::RectTransform>();
+        rect.anchorMin = side.min;
+        rect.anchorMax = side.max;
+        rect.pivot = side.pivot;
+        rect.sizeDelta = side.size;
+        o.AddComponent<engine::Image>().color = dark;
+    }
+    PassTouches(scope);
+    scope.SetActive(false);
+    parts.scopeOverlay = &scope;
 }
 
 void BuildKillBanner(GameObject& canvas, HudParts& parts) {
@@ -238,6 +297,7 @@ HudParts BuildHuntHud(engine::Scene& scene, GameController3& c, Stats& stats,
     HudParts parts;
     GameObject& canvas = AddCanvas(scene, "HUD");
     parts.canvas = &canvas;
+    BuildScope(canvas, parts);  // under the displays: the Fire and Scope buttons stay on top
     parts.messages = &AddScreenPanel(canvas, "Messages");
     GameObject& foot = AddScreenPanel(canvas, "FpsGui");
     GameObject& drive = AddScreenPanel(canvas, "CarGui");

@@ -21,7 +21,7 @@ struct HudParts {
     engine::Ref<engine::GameObject> canvas, fpsGui, carGui, enterCarBtn, exitCarBtn, fireBtn, zoomBtn;
     engine::Ref<engine::GameObject> gameOverGui, statisticPanel, backStatsBtn, messages, pausePanel;
     engine::Ref<engine::GameObject> moneyTextFoot, moneyTextCar, scoreText;
-    engine::Ref<engine::GameObject> hitMarker, killBanner;
+    engine::Ref<engine::GameObject> hitMarker, killBanner, scopeOverlay, crosshair;
     engine::Ref<engine::Text> killBannerText;
 };
 

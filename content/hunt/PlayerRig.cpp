@@ -8,6 +8,7 @@
 #include "hunt/GameController3.h"
 #include "hunt/HitFeedback.h"
 #include "hunt/MiniMap.h"
+#include "hunt/ScopeView.h"
 #include "hunt/Stats.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -116,6 +117,11 @@ PlayerRig BuildPlayerRig(engine::Scene& scene, const PlayerRigSettings& s) {
     feedback.hitMarker = hud.hitMarker;
     feedback.killBanner = hud.killBanner;
     feedback.killBannerText = hud.killBannerText;
+    auto& scope = gc.AddComponent<ScopeView>();
+    scope.rifle = hunter.GetComponent<engine::Rifle>();
+    scope.overlay = hud.scopeOverlay;
+    scope.crosshair = hud.crosshair;
+    scope.scopeBtn = hud.zoomBtn;
     markers::MiniMapRig map = markers::BuildMiniMap(scene, s.carDistance);
     controller.miniMap = map.map;
     markers::AddMiniMapView(*hud.fpsGui, map);
