@@ -10,6 +10,7 @@
 #include "content/common/Ui.h"
 #include "content/markers/Overlays.h"
 #include "hunt/AnimalClass.h"
+#include "hunt/CoverDisplays.h"
 #include "hunt/DisableByTime.h"
 #include "hunt/GameController3.h"
 #include "hunt/HudTouchZone.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/PlayerMoney2.h"
 
@@ -210,7 +212,18 @@ void BuildKillBanner(GameObject& canvas, HudParts& parts) {
 
 void BuildTopBar(GameObject& canvas, GameController3& c, Stats& stats, HudParts& parts) {
     GameObject& bar = AddBox(canvas, "TopBar", {0, 1}, {20, -20}, {300, 96}, kPanel);
-    auto& money = AddLabel(bar, "MoneyText", "0", {0, 1}, {14, -6}, {280, 44}, 32,
+    // A coin before the money, so the figure reads as money and the one below as points.
+    GameObject& coin = engine::Engine::Current().CreateObject("Coin", &bar.transform());
+    coin.AddComponent<engine::RectTransform>().Place({0, 1}, {14, -10}, {36, 36});
+    auto& disc = coin.AddComponent<engine::RawImage>();
+    disc.texture = engine::Texture::Create(1, 1, {255, 255, 255, 255});
+    disc.color = kGold;
+    disc.circular = true;
+    disc.raycastTarget = false;
+    AddLabel(coin, "Mark", "$", {0.5f, 0.5f}, {0, 0}, {36, 36}, 24, engine::TextAnchor::MiddleCenter,
+             {0.45f, 0.3f, 0.05f, 1})
+        .fontStyle = engine::Font::Style::Bold;
+    auto& money = AddLabel(bar, "MoneyText", "0", {0, 1}, {60, -6}, {234, 44}, 32,
                            engine::TextAnchor::MiddleLeft, kGold);
     money.fontStyle = engine::Font::Style::Bold;
     auto& score = AddLabel(bar, "ScoreText", stats.prefix + "0", {0, 1}, {14, -50}, {280, 40}, 26,
@@ -221,33 +234,61 @@ void BuildTopBar(GameObject& canvas, GameController3& c, Stats& stats, HudParts&
     if (auto* wallet = c.GetComponent<PlayerMoney2>()) wallet->moneyTxt = &money;
 }
 
+// The statistics as a table: a heading over each column, one row per species, the total in
+// a row of its own under a rule. Sized to sit between the game over's title and its buttons.
 void BuildStatistics(GameObject& canvas, Stats& stats, const std::vector<Animal>& species,
                      const std::function<int(Animal)>& points, HudParts& parts) {
-    const float rowHeight = 34;
-    const float height = 150 + rowHeight * static_cast<float>(species.size());
+    const float rowHeight = 28, top = 96, width = 600;
+    const float rows = static_cast<float>(species.size());
+    const float height = top + rowHeight * rows + 58;
     GameObject& panel =
-        AddBox(canvas, "StatisticPanel", {0.5f, 0.5f}, {0, -20}, {560, height}, {0.05f, 0.06f, 0.05f, 0.9f});
-    AddLabel(panel, "Title", "Hunt statistics", {0.5f, 1}, {0, -30}, {520, 44}, 32).fontStyle =
-        engine::Font::Style::Bold;
-    AddLabel(panel, "Head", "Animal          Kills     Points", {0, 1}, {30, -70}, {500, 30}, 22,
-             engine::TextAnchor::MiddleLeft, {0.8f, 0.8f, 0.7f, 1});
+        AddBox(canvas, "StatisticPanel", {0.5f, 0.5f}, {0, -5}, {width, height}, {0.05f, 0.06f, 0.05f, 1});
+    AddLabel(panel, "Title", "Hunt statistics", {0, 1}, {24, -8}, {400, 44}, 30,
+             engine::TextAnchor::MiddleLeft)
+        .fontStyle = engine::Font::Style::Bold;
+    // The columns: where each sits, how wide, and which way its figures line up.
+    const struct {
+        const char* heading;
+        float x, w;
+        engine::TextAnchor align;
+    } col[] = {{"Animal", 24, 250, engine::TextAnchor::MiddleLeft},
+               {"Kills", 300, 110, engine::TextAnchor::MiddleRight},
+               {"Points", 440, 136, engine::TextAnchor::MiddleRight}};
+    const Color head{0.8f, 0.8f, 0.7f, 1};
+    for (const auto& c : col)
+        AddLabel(panel, std::string("Head") + c.heading, c.heading, {0, 1}, {c.x, -62}, {c.w, 28}, 22,
+                 c.align, head)
+            .fontStyle = engine::Font::Style::Bold;
+    AddBox(panel, "HeadRule", {0, 1}, {24, -top + 6}, {width - 48, 2}, head);
     for (size_t i = 0; i < species.size(); ++i) {
         const Animal a = species[i];
-        const float y = -105 - rowHeight * static_cast<float>(i);
-        AddLabel(panel, std::string(AnimalName(a)), std::string(AnimalName(a)), {0, 1}, {30, y}, {220, 30},
-                 24, engine::TextAnchor::MiddleLeft);
+        const float y = -top - rowHeight * static_cast<float>(i);
+        std::string name(AnimalName(a));
+        if (!name.empty()) name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        AddLabel(panel, std::string(AnimalName(a)), name, {0, 1}, {col[0].x, y}, {col[0].w, rowHeight}, 22,
+                 col[0].align);
         AnimalClass row;
         row.animalType = a;
         row.animalScore = points ? points(a) : 1;
-        row.animalKillCountTxt = &AddLabel(panel, "Kills", "0", {0, 1}, {270, y}, {80, 30}, 24).gameObject();
-        row.animalScoreSumTxt = &AddLabel(panel, "Points", "0", {0, 1}, {390, y}, {100, 30}, 24).gameObject();
+        row.animalKillCountTxt =
+            &AddLabel(panel, "Kills", "0", {0, 1}, {col[1].x, y}, {col[1].w, rowHeight}, 22, col[1].align)
+                 .gameObject();
+        row.animalScoreSumTxt =
+            &AddLabel(panel, "Points", "0", {0, 1}, {col[2].x, y}, {col[2].w, rowHeight}, 22, col[2].align)
+                 .gameObject();
         stats.animalEntity.push_back(row);
     }
-    stats.scoreTableTxt = &AddLabel(panel, "Total", "0", {0.5f, 0}, {0, 40}, {300, 40}, 30,
-                                    engine::TextAnchor::MiddleCenter, kGold)
-                               .gameObject();
+    const float totalY = -top - rowHeight * rows - 12;
+    AddBox(panel, "TotalRule", {0, 1}, {24, totalY + 4}, {width - 48, 2}, head);
+    AddLabel(panel, "TotalLabel", "Total", {0, 1}, {col[0].x, totalY - 4}, {col[0].w, 36}, 26, col[0].align,
+             kGold)
+        .fontStyle = engine::Font::Style::Bold;
+    auto& total = AddLabel(panel, "Total", "0", {0, 1}, {col[2].x, totalY - 4}, {col[2].w, 36}, 26,
+                           col[2].align, kGold);
+    total.fontStyle = engine::Font::Style::Bold;
+    stats.scoreTableTxt = &total.gameObject();
     parts.statisticPanel = &panel;
-    parts.backStatsBtn = &AddButton(panel, "BackStatsBtn", "Back", {1, 0}, {-16, 16}, {120, 56},
+    parts.backStatsBtn = &AddButton(panel, "BackStatsBtn", "Back", {1, 1}, {-12, -10}, {120, 48},
                                     [panelRef = Ref<GameObject>(&panel)] {
                                         if (panelRef) panelRef->SetActive(false);
                                     })
@@ -284,7 +325,12 @@ void BuildPause(GameObject& canvas, const std::string& retryScene, HudParts& par
         auto& e = engine::Engine::Current();
         e.LoadScene(e.HasScene("menu") ? "menu" : retryScene);
     };
-    AddButton(screen, "MenuBtn", "Leave the hunt", {0.5f, 0.5f}, {0, -100}, {300, 80}, menu);
+    AddButton(screen, "StatsBtn", "Statistics", {0.5f, 0.5f}, {0, -95}, {300, 80},
+              [stats = parts.statisticPanel, back = parts.backStatsBtn] {
+                  if (back) back->SetActive(true);
+                  if (stats) stats->SetActive(true);
+              });
+    AddButton(screen, "MenuBtn", "Leave the hunt", {0.5f, 0.5f}, {0, -190}, {300, 80}, menu);
     screen.SetActive(false);
     parts.pausePanel = &screen;
 }
@@ -310,8 +356,11 @@ HudParts BuildHuntHud(engine::Scene& scene, GameController3& c, Stats& stats,
     BuildStatistics(canvas, stats, species, points, parts);
     BuildGameOver(canvas, retryScene, parts);
     BuildPause(canvas, retryScene, parts);
-    // The statistics panel shows over the game-over screen.
+    // The statistics panel shows over the game-over screen and the pause menu, with the
+    // playing displays switched off beneath it.
     parts.statisticPanel->transform().SetSiblingIndex(canvas.transform().childCount());
+    auto& cover = parts.statisticPanel->AddComponent<CoverDisplays>();
+    cover.displays = {parts.fpsGui, parts.carGui};
     GameObject& claw = engine::Instantiate(markers::ClawOverlay());
     claw.transform().SetParent(&canvas.transform(), false);
 
