@@ -50,6 +50,7 @@ inline void ReportFrames(benchmark::State& state, const engine::RenderStats& s) 
     state.counters["drawCalls"] = s.drawCalls;
     state.counters["drawn"] = s.itemsDrawn;
     state.counters["culled"] = s.itemsCulled;
+    state.counters["shadowCasters"] = s.shadowCasters;
 }
 
 }  // namespace bench_support

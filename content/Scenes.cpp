@@ -1,20 +1,29 @@
 #include "content/Scenes.h"
 
+#include "content/garage/GarageScene.h"
 #include "content/hunt/HuntLevels.h"
+#include "content/menus/MenuScenes.h"
 #include "content/sandbox/Sandbox.h"
+#include "content/tutorial/TutorialLevel.h"
 #include "platform/engine/Engine.h"
 
 namespace content {
 
 void RegisterScenes(engine::Engine& e) {
+    e.RegisterScene("splash", BuildSplash);
+    e.RegisterScene("menu", BuildMenu);
+    e.RegisterScene("preview", BuildPreview);
+    e.RegisterScene("ads", BuildAdsBreak);
     e.RegisterScene("hunt_forest", BuildHuntForest);
     e.RegisterScene("hunt_savanna", BuildHuntSavanna);
+    e.RegisterScene("hunt_tutorial", BuildHuntTutorial);
     e.RegisterScene("sandbox", BuildSandbox);
+    e.RegisterScene("garage", BuildGarage);
 }
 
-// No menus yet: the game opens on the first hunting level.
+// The game opens on the splash, which holds the services that live for the whole run.
 const char* FirstScene() {
-    return "hunt_forest";
+    return "splash";
 }
 
 }  // namespace content

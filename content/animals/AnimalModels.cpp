@@ -74,8 +74,8 @@ void AddStripes(GameObject& body, const Look& k) {
     constexpr int bands = 7;
     for (int i = 0; i < bands; ++i) {
         const float z = -k.length * 0.42f + k.length * 0.84f * (i + 0.5f) / bands;
-        AddPart(body, "Stripe", PrimitiveType::Cube, {0, k.height * 0.5f, z},
-                {k.width * 1.03f, k.height * 1.03f, k.length * 0.05f}, k.dark, {0, 0, 0});
+        AddPart(body, "Stripe", PrimitiveType::Cylinder, {0, k.height * 0.52f, z},
+                {k.width * 1.06f, k.length * 0.022f, k.height * 1.08f}, k.dark, {90, 0, 0});
     }
 }
 
@@ -181,10 +181,16 @@ void AddHeadFeatures(GameObject& head, const Look& k) {
 AnimalShape BuildAnimalModel(GameObject& myself, Animal animal) {
     const Look k = LookOf(animal);
     GameObject& body = AddAnchor(myself, "Body", {0, k.legLength, 0});
-    AddPart(body, "Torso", PrimitiveType::Cube, {0, k.height * 0.5f, 0}, {k.width, k.height, k.length},
-            k.coat);
-    AddPart(body, "Belly", PrimitiveType::Cube, {0, k.height * 0.08f, 0},
-            {k.width * 0.9f, k.height * 0.2f, k.length * 0.8f}, k.second);
+    // A rounded barrel of a body lying along Z, fuller at the chest and the haunches, with a
+    // paler belly under it: no box edges to give it away once it lies on its side.
+    AddPart(body, "Torso", PrimitiveType::Capsule, {0, k.height * 0.5f, 0},
+            {k.width * 0.92f, k.length * 0.5f, k.height * 0.92f}, k.coat, {90, 0, 0});
+    AddPart(body, "Chest", PrimitiveType::Sphere, {0, k.height * 0.55f, k.length * 0.24f},
+            {k.width, k.height * 1.04f, k.length * 0.5f}, k.coat);
+    AddPart(body, "Haunch", PrimitiveType::Sphere, {0, k.height * 0.55f, -k.length * 0.26f},
+            {k.width * 0.98f, k.height, k.length * 0.45f}, k.coat);
+    AddPart(body, "Belly", PrimitiveType::Capsule, {0, k.height * 0.24f, 0},
+            {k.width * 0.8f, k.length * 0.36f, k.height * 0.5f}, k.second, {90, 0, 0});
     if (k.features & kHump)
         AddPart(body, "Hump", PrimitiveType::Sphere, {0, k.height * 0.95f, k.length * 0.25f},
                 {k.width * 0.8f, k.height * 0.5f, k.length * 0.35f}, k.coat);
@@ -202,8 +208,11 @@ AnimalShape BuildAnimalModel(GameObject& myself, Animal animal) {
     for (const auto& leg : legs) {
         GameObject& hinge = AddAnchor(body, leg.name, {leg.x, k.height * 0.1f, leg.z});
         const float length = k.legLength + k.height * 0.1f;
-        AddPart(hinge, "Shape", PrimitiveType::Cube, {0, -length * 0.5f, 0},
-                {k.legThickness, length, k.legThickness}, k.coat);
+        // A thick upper leg tapering to a slender shank.
+        AddPart(hinge, "Shape", PrimitiveType::Capsule, {0, -length * 0.28f, 0},
+                {k.legThickness * 1.35f, length * 0.3f, k.legThickness * 1.5f}, k.coat);
+        AddPart(hinge, "Shank", PrimitiveType::Capsule, {0, -length * 0.68f, 0},
+                {k.legThickness * 0.8f, length * 0.33f, k.legThickness * 0.8f}, k.coat);
         AddPart(hinge, "Hoof", PrimitiveType::Cube, {0, -length + 0.02f, 0},
                 {k.legThickness * 1.1f, 0.04f, k.legThickness * 1.1f}, k.dark);
     }
@@ -218,14 +227,17 @@ AnimalShape BuildAnimalModel(GameObject& myself, Animal animal) {
         const Vector3 mid = (base + headAt) * 0.5f;
         const float span = (headAt - base).magnitude();
         const float tilt = engine::Vector3::Angle({0, 1, 0}, headAt - base);
-        AddPart(body, "Neck", PrimitiveType::Cube, mid, {k.head * 0.55f, span, k.head * 0.6f}, k.coat,
-                {tilt, 0, 0});
+        AddPart(body, "Neck", PrimitiveType::Capsule, mid, {k.head * 0.6f, span * 0.6f, k.head * 0.65f},
+                k.coat, {tilt, 0, 0});
     }
     GameObject& head = AddAnchor(body, "Head", headAt);
     const float wide = animal == Animal::hippopotamus ? 1.3f : 1.0f;
-    AddPart(head, "Skull", PrimitiveType::Cube, {}, {k.head * 0.8f * wide, k.head * 0.8f, k.head}, k.coat);
-    AddPart(head, "Snout", PrimitiveType::Cube, {0, -k.head * 0.15f, k.head * 0.6f},
-            {k.head * 0.5f * wide, k.head * 0.45f, k.head * 0.5f}, k.second);
+    AddPart(head, "Skull", PrimitiveType::Sphere, {}, {k.head * 0.85f * wide, k.head * 0.82f, k.head * 1.05f},
+            k.coat);
+    AddPart(head, "Snout", PrimitiveType::Capsule, {0, -k.head * 0.15f, k.head * 0.55f},
+            {k.head * 0.5f * wide, k.head * 0.3f, k.head * 0.45f}, k.second, {90, 0, 0});
+    AddPart(head, "Nose", PrimitiveType::Sphere, {0, -k.head * 0.1f, k.head * 0.85f},
+            {k.head * 0.3f * wide, k.head * 0.2f, k.head * 0.12f}, k.dark);
     for (float side : {-1.0f, 1.0f})
         AddPart(head, "Eye", PrimitiveType::Sphere,
                 {side * k.head * 0.41f * wide, k.head * 0.15f, k.head * 0.25f},

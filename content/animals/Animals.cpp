@@ -95,11 +95,17 @@ void AuthorAnimal(EnemyFields& fields, const SpeciesInfo& species) {
 
 void AddAnimalClips(engine::Animation& player) {
     using engine::WrapMode;
-    player.clips = {
-        {AnimalClip::idle, 2.0f, WrapMode::Loop, {}},  {AnimalClip::idle2, 3.0f, WrapMode::Loop, {}},
-        {AnimalClip::walk, 1.0f, WrapMode::Loop, {}},  {AnimalClip::run, 0.5f, WrapMode::Loop, {}},
-        {AnimalClip::death, 1.2f, WrapMode::Once, {}}, {AnimalClip::attack, 0.8f, WrapMode::Once, {}},
-    };
+    // Every animal plays the same clips: one set for the whole herd, never changed.
+    static const auto kClips =
+        std::make_shared<const std::vector<engine::AnimationClip>>(std::vector<engine::AnimationClip>{
+            {AnimalClip::idle, 2.0f, WrapMode::Loop, {}},
+            {AnimalClip::idle2, 3.0f, WrapMode::Loop, {}},
+            {AnimalClip::walk, 1.0f, WrapMode::Loop, {}},
+            {AnimalClip::run, 0.5f, WrapMode::Loop, {}},
+            {AnimalClip::death, 1.2f, WrapMode::Once, {}},
+            {AnimalClip::attack, 0.8f, WrapMode::Once, {}},
+        });
+    player.sharedClips = kClips;
     player.clip = AnimalClip::idle;
 }
 
@@ -115,6 +121,7 @@ engine::Template AnimalTemplate(Animal animal, AnimalBrain brain) {
                 body.mass = shape.mass;
                 body.drag = 1;
                 body.constraints = engine::Rigidbody::FreezeRotationX | engine::Rigidbody::FreezeRotationZ;
+                body.walksOnGround = true;  // carried on the ground while it lives and stands
                 auto& box = root.AddComponent<engine::BoxCollider>();
                 box.size = shape.bounds;
                 box.center = {0, shape.bounds.y * 0.5f, 0};

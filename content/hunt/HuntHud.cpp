@@ -9,13 +9,15 @@
 
 #include "content/common/Ui.h"
 #include "content/markers/Overlays.h"
+#include "content/menus/LevelMenus.h"
 #include "hunt/AnimalClass.h"
 #include "hunt/CoverDisplays.h"
 #include "hunt/DisableByTime.h"
 #include "hunt/GameController3.h"
 #include "hunt/HudTouchZone.h"
 #include "hunt/Stats.h"
-#include "menus/BackKeyPause.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/packages/character/Rifle.h"
 #include "platform/packages/joystick/Joystick.h"
 #include "platform/packages/joystick/TouchArea.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/PlayerMoney2.h"
+#include "services/AdsManager.h"
 
 namespace content {
 
@@ -56,6 +59,18 @@ void PassTouches(GameObject& o) {
         if (auto* g = dynamic_cast<engine::Graphic*>(c.get())) g->raycastTarget = false;
     for (engine::Transform* child : o.transform().Children())
         PassTouches(child->gameObject());
+}
+
+// Leaving the level is a break: an interstitial may show, and the menu starts with its
+// clock running (a game over or the pause froze it). Without a menu, the level again.
+std::function<void()> LeaveTo(const std::string& retryScene) {
+    return [retryScene] {
+        auto& e = engine::Engine::Current();
+        engine::Time::SetTimeScale(1);
+        engine::AudioListener::SetPause(false);
+        if (AdsManager::Instance) AdsManager::Instance->ShowAds();
+        e.LoadScene(e.HasScene("menu") ? "menu" : retryScene);
+    };
 }
 
 void BuildMoveStick(GameObject& display) {
@@ -301,38 +316,22 @@ void BuildGameOver(GameObject& canvas, const std::string& retryScene, HudParts& 
     AddLabel(screen, "Title", "An animal got you", {0.5f, 1}, {0, -60}, {800, 70}, 48).fontStyle =
         engine::Font::Style::Bold;
     auto reload = [retryScene] { engine::Engine::Current().LoadScene(retryScene); };
-    auto menu = [retryScene] {
-        auto& e = engine::Engine::Current();
-        e.LoadScene(e.HasScene("menu") ? "menu" : retryScene);
-    };
     AddButton(screen, "RetryBtn", "Hunt again", {0.5f, 0}, {-150, 40}, {260, 80}, reload);
-    AddButton(screen, "MenuBtn", "Menu", {0.5f, 0}, {150, 40}, {260, 80}, menu);
+    AddButton(screen, "MenuBtn", "Menu", {0.5f, 0}, {150, 40}, {260, 80}, LeaveTo(retryScene));
     screen.SetActive(false);
     parts.gameOverGui = &screen;
 }
 
-void BuildPause(GameObject& canvas, const std::string& retryScene, HudParts& parts) {
-    GameObject& screen = AddScreenPanel(canvas, "PausePanel", {0, 0, 0, 0.5f});
-    AddLabel(screen, "Title", "Paused", {0.5f, 0.5f}, {0, 110}, {600, 80}, 56).fontStyle =
-        engine::Font::Style::Bold;
-    auto& pause = canvas.AddComponent<BackKeyPause>();
-    pause.pausePanel = &screen;
-    Ref<BackKeyPause> ref(&pause);
-    AddButton(screen, "ResumeBtn", "Resume", {0.5f, 0.5f}, {0, 0}, {300, 80}, [ref] {
-        if (ref) ref->Resume();
-    });
-    auto menu = [retryScene] {
-        auto& e = engine::Engine::Current();
-        e.LoadScene(e.HasScene("menu") ? "menu" : retryScene);
-    };
-    AddButton(screen, "StatsBtn", "Statistics", {0.5f, 0.5f}, {0, -95}, {300, 80},
+void BuildPause(engine::Scene& scene, GameObject& canvas, const std::string& retryScene, HudParts& parts) {
+    GameObject* pause = BuildLevelMenus(scene, canvas, retryScene, LeaveTo(retryScene)).menuPause.get();
+    parts.pausePanel = pause;
+    if (!pause) return;
+    // The hunt's statistics, under the pause menu's other buttons.
+    AddButton(*pause, "StatsBtn", "Statistics", {0.5f, 0.5f}, {0, -245}, {320, 84},
               [stats = parts.statisticPanel, back = parts.backStatsBtn] {
                   if (back) back->SetActive(true);
                   if (stats) stats->SetActive(true);
               });
-    AddButton(screen, "MenuBtn", "Leave the hunt", {0.5f, 0.5f}, {0, -190}, {300, 80}, menu);
-    screen.SetActive(false);
-    parts.pausePanel = &screen;
 }
 
 }  // namespace
@@ -355,7 +354,7 @@ HudParts BuildHuntHud(engine::Scene& scene, GameController3& c, Stats& stats,
     BuildKillBanner(canvas, parts);
     BuildStatistics(canvas, stats, species, points, parts);
     BuildGameOver(canvas, retryScene, parts);
-    BuildPause(canvas, retryScene, parts);
+    BuildPause(scene, canvas, retryScene, parts);
     // The statistics panel shows over the game-over screen and the pause menu, with the
     // playing displays switched off beneath it.
     parts.statisticPanel->transform().SetSiblingIndex(canvas.transform().childCount());

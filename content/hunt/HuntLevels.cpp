@@ -7,6 +7,7 @@
 
 #include "content/animals/Animals.h"
 #include "content/common/Ui.h"
+#include "content/garage/CarPaints.h"
 #include "content/hunt/PlayerRig.h"
 #include "content/levels/World.h"
 #include "content/markers/Markers.h"
@@ -27,7 +28,6 @@
 #include "progress/PlayerMoney.h"
 #include "progress/PlayerMoney2.h"
 #include "progress/PrefKeys.h"
-#include "services/AdsManager.h"
 #include "services/SocialInstance.h"
 
 namespace content {
@@ -48,8 +48,9 @@ void BuildCarSpawnPoint(engine::Scene& scene, const WorldLayout& w, GameControll
     point.transform().SetEulerAngles({0, w.carYaw, 0});
     point.AddComponent<SelectedObjectIndex>();  // "SelectedCarIndex", the garage's choice
     auto& spawn = point.AddComponent<SpawnPoint>();
-    for (const CarLook& look : CarLooks())
-        spawn.cars.push_back(CarTemplate(look));
+    // The garage's cars in its order, each wearing the paint stored for it.
+    for (size_t i = 0; i < CarLooks().size(); ++i)
+        spawn.cars.push_back(PaintedCarTemplate(static_cast<int>(i)));
     // The map follows the car only once the hunter drives: until then its marker waits where
     // the car stands, not at the world's corner.
     if (MiniMap* map = controller.miniMap.get())
@@ -142,12 +143,8 @@ void BuildEdges(engine::Scene& scene, const WorldLayout& w, GameObject& carGui) 
     }
 }
 
-// The process-wide services' objects: the first level that runs creates them; they survive
-// and any later copy removes itself.
+// The level's own way to the game services; the process-wide ones live from the splash.
 void BuildServices(engine::Scene& scene) {
-    GameObject& ads = scene.CreateObject("AdsManager");
-    auto& manager = ads.AddComponent<AdsManager>();
-    manager.placementGameId = "ridgeback-demo";
     GameObject& social = scene.CreateObject("SocialInstance");
     social.AddComponent<SocialInstance>();
 }

@@ -1,6 +1,6 @@
 // The two hunting levels, "hunt_forest" and "hunt_savanna": a world, the player's rig, the
 // car spawn point with the garage's cars, the animals over their spawn points, the level
-// edges, money packs, and the process services' objects (ads, game services).
+// edges, money packs, and the level's game-services object.
 #pragma once
 
 #include <functional>

@@ -1,12 +1,17 @@
 #include "content/hunt/PlayerRig.h"
 
 #include "content/characters/DriverFigure.h"
+#include "content/characters/Outfit.h"
 #include "content/common/Parts.h"
+#include "content/garage/WeaponModels.h"
 #include "content/hunt/HuntHud.h"
 #include "content/markers/MiniMapLayer.h"
 #include "content/markers/MiniMapRig.h"
+#include "garage/SelectedObjectIndex.h"
+#include "garage/WeaponItems.h"
 #include "hunt/GameController3.h"
 #include "hunt/HitFeedback.h"
+#include "hunt/HunterWeapon.h"
 #include "hunt/MiniMap.h"
 #include "hunt/ScopeView.h"
 #include "hunt/Stats.h"
@@ -18,6 +23,7 @@
 #include "platform/packages/character/Rifle.h"
 #include "platform/packages/vehicle/VehicleCamera.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MuzzleFlash.h"
 #include "progress/PlayerMoney2.h"
 
 namespace content {
@@ -43,11 +49,17 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     hunter.tag = "PlayerFPS";  // the entrance, the animals and the level edges know him by it
     hunter.transform().SetPosition(at);
     BuildHunterModel(hunter, {0.3f, 0.36f, 0.2f});
-    GameObject& rifle =
-        AddAnchor(hunter.transform().Find("Body")->gameObject(), "Rifle", {0.3f, 0.45f, 0.25f});
-    AddPart(rifle, "Stock", PrimitiveType::Cube, {0, 0, -0.15f}, {0.07f, 0.1f, 0.35f}, {0.35f, 0.22f, 0.1f});
-    AddPart(rifle, "Barrel", PrimitiveType::Cylinder, {0, 0.03f, 0.35f}, {0.04f, 0.35f, 0.04f},
-            {0.15f, 0.15f, 0.15f}, {90, 0, 0});
+    // The rifle the arms reach for, with its muzzle flash; the garage's weapons take the place
+    // of its own wood and steel, and the one chosen is shown and arms the rifle.
+    GameObject& rifle = AddHunterRifle(hunter);
+    AddHunterStride(hunter);
+    DressFigure(hunter);  // the outfit stored in the garage
+    for (const char* part : {"Stock", "Butt", "Receiver", "ForeEnd", "Barrel", "Scope", "Lens"})
+        if (engine::Transform* t = rifle.transform().Find(part)) t->gameObject().SetActive(false);
+    GameObject& hands = AddAnchor(rifle, "Hands", {0, 0, 0.2f});
+    hands.AddComponent<SelectedObjectIndex>().key = kWeaponChoiceKey;
+    auto& weapons = hands.AddComponent<WeaponItems>();
+    weapons.weapons = BuildWeapons(hands);
     hunter.AddComponent<engine::CharacterMotor>();
     auto& look = hunter.AddComponent<engine::CharacterLook>();
     look.cameraTransform = &camera.transform();
@@ -56,7 +68,13 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     look.shoulder = {1.5f, 1.75f, 0};
     look.cameraDistance = 2.6f;
     auto& gun = hunter.AddComponent<engine::Rifle>();
+    hunter.AddComponent<HunterWeapon>().weaponItems = &weapons;  // sets gun.model to the chosen weapon
     gun.model = &rifle;
+    GameObject& muzzle = rifle.transform().Find("Muzzle")->gameObject();
+    auto& flash = muzzle.AddComponent<engine::MuzzleFlash>();
+    flash.flash = &muzzle.transform().Find("Flash")->gameObject();
+    engine::Ref<engine::Rifle> shooter(&gun);
+    flash.shotsFired = [shooter] { return shooter ? shooter->shotsFired : 0; };
     hunter.AddComponent<engine::CharacterInput>();
     auto& bang = hunter.AddComponent<engine::AudioSource>();
     bang.playOnAwake = false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/common/Parts.h"
+#include "content/levels/Grass.h"
 #include "content/levels/TrackPath.h"
 #include "content/levels/ValueNoise.h"
 #include "content/levels/World.h"
@@ -143,14 +144,20 @@ WorldLayout BuildForestWorld(engine::Scene& scene) {
     ground.Build(world, paint);
     AddTrackStrip(world, track, kHalfWidth, kDirt);
     AddWater(world, lake, {0.20f, 0.34f, 0.42f, 0.82f});
-    AddSkyAndSun(world, {.sky = {0.63f, 0.71f, 0.79f, 1},
+    AddGrass(world, ground, lake,
+             {.base = {0.16f, 0.27f, 0.10f, 1},
+              .tip = {0.42f, 0.56f, 0.24f, 1},
+              .size = 1,
+              .trackClear = kHalfWidth + 1});
+    AddSkyAndSun(world, {.sky = {0.36f, 0.54f, 0.80f, 1},
                          .haze = {0.63f, 0.71f, 0.79f, 1},
                          .ambient = {0.40f, 0.43f, 0.48f, 1},
                          .sun = {1, 0.96f, 0.88f, 1},
                          .sunIntensity = 0.9f,
                          .sunEuler = {42, -35, 0},
                          .fogStart = 80,
-                         .fogEnd = 460});
+                         .fogEnd = 460,
+                         .cloudCover = 0.5f});
     return PlaceOnSquare(world, std::move(layout));
 }
 

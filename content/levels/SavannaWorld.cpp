@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/common/Parts.h"
+#include "content/levels/Grass.h"
 #include "content/levels/TrackPath.h"
 #include "content/levels/ValueNoise.h"
 #include "content/levels/World.h"
@@ -204,14 +205,20 @@ WorldLayout BuildSavannaWorld(engine::Scene& scene) {
     ground.Build(world, paint);
     AddTrackStrip(world, track, kHalfWidth, kRedEarth);
     AddWater(world, hole, {0.30f, 0.37f, 0.36f, 0.85f});
-    AddSkyAndSun(world, {.sky = {0.72f, 0.78f, 0.84f, 1},
+    AddGrass(world, ground, hole,
+             {.base = {0.52f, 0.44f, 0.25f, 1},
+              .tip = {0.86f, 0.78f, 0.52f, 1},
+              .size = 1.3f,
+              .trackClear = kHalfWidth + 1});
+    AddSkyAndSun(world, {.sky = {0.42f, 0.60f, 0.84f, 1},
                          .haze = {0.86f, 0.80f, 0.67f, 1},
                          .ambient = {0.46f, 0.42f, 0.36f, 1},
                          .sun = {1, 0.92f, 0.76f, 1},
                          .sunIntensity = 1.05f,
                          .sunEuler = {38, 60, 0},
                          .fogStart = 70,
-                         .fogEnd = 480});
+                         .fogEnd = 480,
+                         .cloudCover = 0.25f});
     return PlaceOnSquare(world, std::move(layout));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/common/Parts.h"
+#include "content/levels/GroundDetail.h"
 #include "content/levels/TrackPath.h"
 #include "content/markers/MiniMapLayer.h"
 #include "platform/engine/Engine.h"
@@ -173,7 +174,9 @@ engine::GameObject& WorldGround::Build(engine::GameObject& parent,
     auto chunk = [&](int cx, int cz, int step) {
         engine::MeshData m = BuildTerrainChunk(grid, cx, cz, kChunkCells, kChunkCells, step, kSkirt);
         m.colors.resize(m.positions.size());
+        m.uvs.resize(m.positions.size());
         for (size_t i = 0; i < m.positions.size(); ++i) {
+            m.uvs[i] = glm::vec2(m.positions[i].x, m.positions[i].z) / kGroundDetailTile;
             // Skirt vertices hang under an edge vertex and take its colour.
             int x = std::clamp(int(std::lround(m.positions[i].x / kCellSize)), 0, kCells);
             int z = std::clamp(int(std::lround(m.positions[i].z / kCellSize)), 0, kCells);
@@ -181,7 +184,10 @@ engine::GameObject& WorldGround::Build(engine::GameObject& parent,
         }
         return std::make_shared<const engine::MeshData>(std::move(m));
     };
-    auto white = SharedColor(engine::Color::white());
+    // The detail picture darkens what it covers by its mean; the tint gives that back.
+    auto detailed = std::make_shared<engine::Material>(engine::Color(1, 1, 1, 1) * (1 / kGroundDetailMean));
+    detailed->color.a = 1;
+    detailed->texture = GroundDetailTexture();
     for (int cz = 0; cz < kCells; cz += kChunkCells) {
         for (int cx = 0; cx < kCells; cx += kChunkCells) {
             engine::GameObject& o = AddAnchor(
@@ -191,7 +197,10 @@ engine::GameObject& WorldGround::Build(engine::GameObject& parent,
             r.mesh = chunk(cx, cz, 1);
             // A chunk is about 90 units in radius: half detail past ~200 units, a quarter past ~400.
             r.lods = {{chunk(cx, cz, 2), 0.8f}, {chunk(cx, cz, 4), 0.4f}};
-            r.sharedMaterial = white;
+            r.sharedMaterial = detailed;
+            // The ground's own hills throw no shadow at the heights the sun keeps: drawing it
+            // into the sun's map would cost more than everything standing on it.
+            r.castShadows = false;
         }
     }
     return terrain;

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "content/common/Parts.h"
+#include "content/levels/GroundDetail.h"
 #include "content/levels/TrackPath.h"
 #include "content/levels/WorldGround.h"
 #include "content/levels/WorldScatter.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/GraphicsPresetProbe.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -94,6 +96,7 @@ void AddWater(engine::GameObject& world, const Pond& pond, const engine::Color& 
     // A little past the shore: the banks rise over its rim, so the edge follows the land.
     r.mesh = std::make_shared<const engine::MeshData>(WaterDisc(pond.radius + 6, 28));
     r.sharedMaterial = SharedColor(color);
+    r.castShadows = false;
 }
 
 void AddSkyAndSun(engine::GameObject& world, const Air& air) {
@@ -105,6 +108,8 @@ void AddSkyAndSun(engine::GameObject& world, const Air& air) {
     settings.fogColor = air.haze;
     settings.fogStartDistance = air.fogStart;
     settings.fogEndDistance = air.fogEnd;
+    settings.cloudCover = air.cloudCover;
+    sky.AddComponent<engine::GraphicsPresetProbe>();  // the stored preset, or the first start's pick
 
     engine::GameObject& sun = AddAnchor(world, "Sun", {0, 100, 0}, air.sunEuler);
     auto& light = sun.AddComponent<engine::Light>();
@@ -136,6 +141,7 @@ void AddTrackStrip(engine::GameObject& world, const TrackPath& track, float half
                 glm::vec2 q = p + right * (across[k] * halfWidth);
                 m.positions.push_back({q.x, y, q.y});
                 m.normals.push_back({0, 1, 0});
+                m.uvs.push_back(q / kGroundDetailTile);
                 float tone = stride == 1 ? shade[k] : 0.95f;
                 m.colors.push_back({dirt.r * tone, dirt.g * tone, dirt.b * tone, 1});
             }
@@ -153,7 +159,9 @@ void AddTrackStrip(engine::GameObject& world, const TrackPath& track, float half
         return std::make_shared<const engine::MeshData>(std::move(m));
     };
     engine::GameObject& strip = AddAnchor(world, "Track", {});
-    auto material = SharedColor(engine::Color::white());
+    auto material = std::make_shared<engine::Material>(engine::Color(1, 1, 1, 1) * (1 / kGroundDetailMean));
+    material->color.a = 1;
+    material->texture = GroundDetailTexture();
     for (int first = 0; first < sections; first += kPiece) {
         int last = std::min(first + kPiece, sections);
         engine::GameObject& o = AddAnchor(strip, "Track " + std::to_string(first / kPiece), {});
@@ -161,6 +169,7 @@ void AddTrackStrip(engine::GameObject& world, const TrackPath& track, float half
         r.mesh = piece(first, last, 1);
         r.lods = {{piece(first, last, 2), 0.4f}};
         r.sharedMaterial = material;
+        r.castShadows = false;  // it lies on the ground
     }
 }
 

@@ -25,7 +25,7 @@ struct Pond {
 };
 
 struct Air {
-    engine::Color sky;         // what the camera clears to above the horizon
+    engine::Color sky;         // the sky overhead; it pales to the haze at the horizon
     engine::Color haze;        // the fog's colour: the sky's to melt the land into it, warmer for dust
     engine::Color ambient;     // light in the shade
     engine::Color sun;         // the sun's colour
@@ -33,6 +33,7 @@ struct Air {
     engine::Vector3 sunEuler;  // degrees: pitch below the horizon, heading
     float fogStart = 50;       // world units from the camera where the haze begins
     float fogEnd = 400;        // world units where it hides everything
+    float cloudCover = 0.35f;  // 0 clear .. 1 overcast
 };
 
 // Stands `model` on the ground at `at` (its base a little into the ground on the low side, so

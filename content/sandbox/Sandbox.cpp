@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/GraphicsPresetProbe.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -177,12 +178,13 @@ void BuildFlora(Scene& scene, const Ground& ground) {
 void BuildSkyAndLight(Scene& scene, const Ground& ground) {
     GameObject& env = scene.CreateObject("Environment");
     auto& air = env.AddComponent<engine::RenderSettings>();
-    air.skyColor = kSky;
+    air.skyColor = {0.38f, 0.56f, 0.82f, 1};  // overhead; it pales to the fog at the horizon
     air.fog = true;
     air.fogColor = kSky;
     air.fogStartDistance = 70;
     air.fogEndDistance = 260;
     air.ambientLight = {0.4f, 0.42f, 0.48f, 1};
+    env.AddComponent<engine::GraphicsPresetProbe>();  // the stored preset, or the first start's pick
 
     GameObject& sun = scene.CreateObject("Sun");
     sun.transform().SetEulerAngles({50, -30, 0});

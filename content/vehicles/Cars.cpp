@@ -7,6 +7,7 @@
 #include "platform/packages/vehicle/EngineSound.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/PuffTrail.h"
 
 namespace content {
 
@@ -17,9 +18,24 @@ using engine::Vector3;
 
 const std::vector<CarLook>& CarLooks() {
     static const std::vector<CarLook> looks = {
-        {"Ranger", {0.25f, 0.42f, 0.22f}, {0.15f, 0.15f, 0.15f}, 2.6f, true},
-        {"Bison", {0.62f, 0.18f, 0.12f}, {0.2f, 0.2f, 0.2f}, 1.6f, false},
-        {"Falcon", {0.85f, 0.78f, 0.55f}, {0.3f, 0.25f, 0.2f}, 2.2f, true},
+        {.name = "Ranger",
+         .paint = {0.25f, 0.42f, 0.22f},
+         .trim = {0.15f, 0.15f, 0.15f},
+         .cabinLength = 2.6f,
+         .roofRack = true,
+         .snorkel = true,
+         .roundLamps = true},
+        {.name = "Bison",
+         .paint = {0.62f, 0.18f, 0.12f},
+         .trim = {0.2f, 0.2f, 0.2f},
+         .cabinLength = 1.6f,
+         .roofRack = false,
+         .bullBar = true},
+        {.name = "Falcon",
+         .paint = {0.85f, 0.78f, 0.55f},
+         .trim = {0.3f, 0.25f, 0.2f},
+         .cabinLength = 2.2f,
+         .roofRack = true},
     };
     return looks;
 }
@@ -43,19 +59,54 @@ void BuildBody(GameObject& car, const CarLook& look, const Color& paint) {
     AddPaintedPart(car, "Body", PrimitiveType::Cube, {0, 0.9f, 0}, {1.8f, 0.7f, 4.4f}, paint);
     const float cabZ = 0.8f - look.cabinLength / 2;  // the cab's front stands over the front axle
     AddPaintedPart(car, "Cabin", PrimitiveType::Cube, {0, 1.6f, cabZ}, {1.7f, 0.7f, look.cabinLength}, paint);
-    AddPart(car, "Windscreen", PrimitiveType::Cube, {0, 1.65f, cabZ + look.cabinLength / 2 + 0.01f},
-            {1.5f, 0.5f, 0.05f}, kGlass);
-    AddPart(car, "WindowR", PrimitiveType::Cube, {0.86f, 1.65f, cabZ},
+    const float cabFront = cabZ + look.cabinLength / 2, cabBack = cabZ - look.cabinLength / 2;
+    AddPart(car, "Windscreen", PrimitiveType::Cube, {0, 1.67f, cabFront + 0.01f}, {1.5f, 0.5f, 0.05f},
+            kGlass);
+    AddPart(car, "RearWindow", PrimitiveType::Cube, {0, 1.67f, cabBack - 0.01f}, {1.4f, 0.45f, 0.05f},
+            kGlass);
+    AddPart(car, "WindowR", PrimitiveType::Cube, {0.86f, 1.67f, cabZ},
             {0.05f, 0.45f, look.cabinLength * 0.8f}, kGlass);
-    AddPart(car, "BumperF", PrimitiveType::Cube, {0, 0.6f, 2.25f}, {1.9f, 0.25f, 0.2f}, look.trim);
-    AddPart(car, "BumperR", PrimitiveType::Cube, {0, 0.6f, -2.25f}, {1.9f, 0.25f, 0.2f}, look.trim);
+    // The left side's front is the door with its own window; behind it a rear side window.
+    if (look.cabinLength > 2)
+        AddPart(car, "WindowL", PrimitiveType::Cube, {-0.86f, 1.67f, cabBack + 0.55f}, {0.05f, 0.45f, 0.8f},
+                kGlass);
+    // A darker skirt along the sills and flared arches over the wheels.
+    AddPart(car, "Sills", PrimitiveType::Cube, {0, 0.62f, 0}, {1.84f, 0.16f, 2.0f}, look.trim);
+    for (float z : {-1.4f, 1.4f})
+        for (float x : {-0.9f, 0.9f})
+            AddPart(car, "Arch", PrimitiveType::Cylinder, {x, 0.72f, z}, {1.0f, 0.12f, 1.0f}, look.trim,
+                    {0, 0, 90});
+    AddPart(car, "BumperF", PrimitiveType::Cube, {0, 0.62f, 2.25f}, {1.9f, 0.25f, 0.22f}, look.trim);
+    AddPart(car, "BumperR", PrimitiveType::Cube, {0, 0.62f, -2.25f}, {1.9f, 0.25f, 0.22f}, look.trim);
     AddPart(car, "Grille", PrimitiveType::Cube, {0, 0.95f, 2.21f}, {1.0f, 0.35f, 0.05f}, look.trim);
     for (float x : {-0.65f, 0.65f}) {
-        AddPart(car, x < 0 ? "LampL" : "LampR", PrimitiveType::Cube, {x, 1.0f, 2.21f}, {0.3f, 0.18f, 0.05f},
-                kLamp);
-        AddPart(car, x < 0 ? "TailL" : "TailR", PrimitiveType::Cube, {x, 1.0f, -2.21f}, {0.3f, 0.15f, 0.05f},
-                kTail);
+        const char* lamp = x < 0 ? "LampL" : "LampR";
+        if (look.roundLamps)
+            AddPart(car, lamp, PrimitiveType::Cylinder, {x, 1.0f, 2.22f}, {0.24f, 0.03f, 0.24f}, kLamp,
+                    {90, 0, 0});
+        else
+            AddPart(car, lamp, PrimitiveType::Cube, {x, 1.0f, 2.21f}, {0.3f, 0.18f, 0.05f}, kLamp);
+        AddPart(car, x < 0 ? "TailL" : "TailR", PrimitiveType::Cube, {x * 1.2f, 1.0f, -2.21f},
+                {0.16f, 0.25f, 0.05f}, kTail);
+        AddPart(car, x < 0 ? "MirrorL" : "MirrorR", PrimitiveType::Cube, {x * 1.45f, 1.45f, cabFront - 0.1f},
+                {0.12f, 0.14f, 0.05f}, look.trim);
     }
+    if (look.bullBar) {
+        for (float x : {-0.45f, 0.45f})
+            AddPart(car, "BullBarPost", PrimitiveType::Cylinder, {x, 0.95f, 2.42f}, {0.06f, 0.33f, 0.06f},
+                    kRim);
+        AddPart(car, "BullBarTop", PrimitiveType::Cylinder, {0, 1.27f, 2.42f}, {0.06f, 0.48f, 0.06f}, kRim,
+                {0, 0, 90});
+    }
+    if (look.snorkel) {
+        AddPart(car, "Snorkel", PrimitiveType::Cylinder, {0.97f, 1.45f, cabFront - 0.05f},
+                {0.09f, 0.45f, 0.09f}, kTyre);
+        AddPart(car, "SnorkelHead", PrimitiveType::Cube, {0.97f, 1.95f, cabFront}, {0.14f, 0.1f, 0.2f},
+                kTyre);
+    }
+    if (look.cabinLength < 2)  // the pickup's open bed: walls round it
+        for (float x : {-0.87f, 0.87f})
+            AddPart(car, "BedWall", PrimitiveType::Cube, {x, 1.35f, -1.2f}, {0.06f, 0.22f, 1.9f}, look.trim);
     if (look.roofRack)
         AddPart(car, "RoofRack", PrimitiveType::Cube, {0, 2.0f, cabZ}, {1.5f, 0.08f, look.cabinLength * 0.8f},
                 look.trim);
@@ -103,6 +154,11 @@ engine::Template CarTemplate(const CarLook& look, const Color& paint) {
                 BuildWheel(car, "WheelRL", {-0.85f, 0.4f, -1.4f});
                 BuildWheel(car, "WheelRR", {0.85f, 0.4f, -1.4f});
                 BuildAnchors(car, door);
+                // Dust from the rear wheels once the car gets going.
+                auto& dust = car.AddComponent<engine::PuffTrail>();
+                for (float x : {-0.85f, 0.85f})
+                    dust.emitters.push_back(
+                        &AddAnchor(car, x < 0 ? "DustL" : "DustR", {x, 0.2f, -1.9f}).transform());
                 car.AddComponent<engine::Rigidbody>().mass = 1500;
                 // Nobody drives it until the driver is seated.
                 car.AddComponent<engine::DriveController>().controlEnabled = false;

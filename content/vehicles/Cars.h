@@ -15,6 +15,10 @@ struct CarLook {
     engine::Color trim;        // bumpers, roof rack
     float cabinLength = 2.6f;  // a pickup has a short cab and an open bed
     bool roofRack = false;
+    // What else tells the three apart at a glance.
+    bool bullBar = false;     // a tube frame in front of the grille
+    bool snorkel = false;     // an air intake up the right pillar
+    bool roundLamps = false;  // round headlamps instead of square ones
 };
 
 const std::vector<CarLook>& CarLooks();

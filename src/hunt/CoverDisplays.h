@@ -1,6 +1,6 @@
-// On a panel that covers the playing screen (the statistics): while it shows, the on-foot
-// and driving displays under it are switched off, and the ones that were on come back when
-// it goes.
+// On a panel that covers the playing screen (the statistics): shown over a paused or ended
+// hunt, the on-foot and driving displays under it are switched off, and the ones that were on
+// come back when it goes.
 #pragma once
 
 #include <vector>

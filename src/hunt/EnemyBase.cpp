@@ -216,7 +216,7 @@ void EnemyBase::SetClip(const std::string& name) {
     if (engine::Animation* clips = anim.get()) {
         clips->CrossFade(currentAnimation);
         const engine::AnimationState* state = clips->State(currentAnimation);
-        currentLoops = state && state->clip.wrapMode == engine::WrapMode::Loop;
+        currentLoops = state && state->clip->wrapMode == engine::WrapMode::Loop;
     }
 }
 

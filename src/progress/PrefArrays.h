@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "progress/PrefBlock.h"
 
 class PrefArrays {
 public:
@@ -28,6 +29,5 @@ public:
 
     static bool SetColor(std::string_view key, const engine::Color& colour);
 
-    // No array the game keeps comes near this; a count past it is a damaged block.
-    static constexpr int kMaxBoolArrayCount = 1 << 20;
+    static constexpr int kMaxBoolArrayCount = PrefBlock::kMaxBoolArrayCount;
 };

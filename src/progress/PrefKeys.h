@@ -21,11 +21,15 @@ struct PrefKeys {
     static constexpr std::string_view Weapon = "Weapon";        // weapon chosen in the old shop
     static constexpr std::string_view WeaponSet = "WeaponSet";  // its locks, bool array
     static constexpr std::string_view VersionCode = "VersionCode";
-    static constexpr std::string_view PlayerLevel = "playerLevel";  // level shown in the preview
-    static constexpr std::string_view RateUsUse = "RateUsUse";      // bool
+    static constexpr std::string_view PlayerLevel = "playerLevel";    // level shown in the preview
+    static constexpr std::string_view RateUsUse = "RateUsUse";        // bool
+    static constexpr std::string_view TutorialDone = "TutorialDone";  // bool: the first hunt is behind him
     static constexpr std::string_view MoneyPack = "moneyPack";      // "1" still there, "0" found; first level
     static constexpr std::string_view Sensitivity = "Sensitivity";  // float look sensitivity
     static constexpr float SensitivityDefault = 0.15f;
+    static constexpr std::string_view MusicVolume = "MusicVolume";      // float 0..1
+    static constexpr std::string_view EffectsVolume = "EffectsVolume";  // float 0..1
+    static constexpr std::string_view Mute = "Mute";                    // bool: no sound at all
 
     static std::string CarOpen(int car);                   // "Car" n "Open", bool
     static std::string WeaponOpen(int weapon);             // "Weapon" n "Open", bool

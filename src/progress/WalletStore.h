@@ -4,9 +4,10 @@
 
 class WalletStore {
 public:
-    // Verified load. With "money" stored, balance takes it; a digest that is missing or does
-    // not belong to it resets the balance to 0 and stores the pair again. Without "money" the
-    // balance keeps its value and nothing is written.
+    // Verified load. With "money" stored, balance takes it (a whole real such as 500.0 reads
+    // as 500); a digest that is missing or does not belong to it, or a stored value that is no
+    // whole number in range, resets the balance to 0 with a warning naming the reason, and
+    // stores the pair again. Without "money" the balance keeps its value and nothing is written.
     static void Load(int& balance);
     static void Save(int balance);
     // balance + change, held at the 32-bit limits: a rich player must not wrap into debt.

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/packages/social/GameServices.h"
+#include "platform/packages/social/LocalLeaderboard.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -122,6 +124,73 @@ TEST_F(GameServicesTest, AnUnwritableRecordWarnsOnceAndKeepsScoresInMemory) {
     for (const auto& l : log().Lines())
         warnings += l.level == LogLevel::Warning && l.text.find("cannot save") != std::string::npos;
     EXPECT_EQ(warnings, 1);
+}
+
+int CorruptCopies(const std::filesystem::path& dir) {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        n += e.path().filename().string().rfind("leaderboards.json.corrupt-", 0) == 0;
+    return n;
+}
+
+std::string Text(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// An editor or another tool may write a score in another number form; it is still the score.
+// One that is no whole number at all must not vanish at the next save: the file is set aside.
+TEST_F(GameServicesTest, AScoreInAnotherNumberFormIsKeptAndAnUnreadableOneSetsTheFileAside) {
+    struct Row {
+        const char* score;
+        int64_t read;  // -1: cannot be read
+    } rows[] = {{"900.0", 900}, {"1e3", 1000},    {"\"900\"", 900},
+                {"900.5", -1},  {"\"lots\"", -1}, {"1e300", -1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.score);
+        for (const auto& e : std::filesystem::directory_iterator(dataDir()))
+            std::filesystem::remove(e.path());
+        log().Clear();
+        const std::string text =
+            std::string("{\"boards\": {\"hunt\": [{\"user\": \"a\", \"name\": \"A\", \"score\": ") + r.score +
+            "}, {\"user\": \"b\", \"name\": \"B\", \"score\": 5}]}}";
+        std::ofstream(File()) << text;
+        LocalLeaderboard record(File());
+        const auto scores = record.Scores("hunt");
+        if (r.read >= 0) {
+            ASSERT_EQ(scores.size(), 2u);
+            EXPECT_EQ(scores[0].value, r.read);
+            EXPECT_EQ(CorruptCopies(dataDir()), 0);
+            EXPECT_TRUE(log().Lines().empty());
+        } else {
+            ASSERT_EQ(scores.size(), 1u);  // the rest of the record still counts
+            EXPECT_EQ(scores[0].userId, "b");
+            ASSERT_EQ(CorruptCopies(dataDir()), 1);
+            EXPECT_EQ(log().Lines().at(0).level, LogLevel::Warning);
+            EXPECT_NE(log().Lines().at(0).text.find("1 entry could not be read"), std::string::npos);
+            for (const auto& e : std::filesystem::directory_iterator(dataDir())) {
+                if (e.path() != File()) {
+                    EXPECT_EQ(Text(e.path()), text);  // the copy is the file as it was
+                }
+            }
+        }
+    }
+}
+
+// A link planted at the temporary file would have the save truncate its target.
+TEST_F(GameServicesTest, ALinkPlantedAtTheTemporaryFileLeavesItsTargetUntouched) {
+    std::ofstream(dataDir() / "victim") << "precious";
+    auto temp = File();
+    temp += ".tmp";
+    std::filesystem::create_symlink(dataDir() / "victim", temp);
+    LocalLeaderboard record(File());
+    EXPECT_TRUE(record.Submit("hunt", "a", "A", 5));
+    EXPECT_EQ(Text(dataDir() / "victim"), "precious");
+    EXPECT_EQ(LocalLeaderboard(File()).Scores("hunt").at(0).value, 5);
+    EXPECT_EQ(std::filesystem::status(File()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ constexpr int kMaxPassesPerFrame = 64;  // a tiny looping clip in a long frame f
 }
 
 float AnimationState::place() const {
-    if (clip.length <= 0) return 1;
-    float n = time / clip.length;
-    if (clip.wrapMode != WrapMode::Loop) return std::clamp(n, 0.0f, 1.0f);
+    if (clip->length <= 0) return 1;
+    float n = time / clip->length;
+    if (clip->wrapMode != WrapMode::Loop) return std::clamp(n, 0.0f, 1.0f);
     return n - std::floor(n);
 }
 
@@ -28,17 +28,26 @@ void Animation::AddClip(AnimationClip c) {
 }
 
 void Animation::EnsureStates() {
-    for (; statesBuilt < clips.size(); ++statesBuilt) {
+    const size_t shared = sharedClips ? sharedClips->size() : 0;
+    if (statesBuilt == shared + clips.size()) return;
+    // Added clips move the states: the current one is kept by its place.
+    const std::ptrdiff_t currentAt = current ? current - states.data() : -1;
+    states.reserve(shared + clips.size());
+    for (; statesBuilt < shared + clips.size(); ++statesBuilt) {
         AnimationState s;
-        s.clip = clips[statesBuilt];
+        if (statesBuilt < shared)
+            s.clip = std::shared_ptr<const AnimationClip>(sharedClips, &(*sharedClips)[statesBuilt]);
+        else
+            s.clip = std::make_shared<const AnimationClip>(clips[statesBuilt - shared]);
         states.push_back(std::move(s));
     }
+    if (currentAt >= 0) current = &states[std::size_t(currentAt)];
 }
 
 AnimationState* Animation::Find(std::string_view name, bool warn) {
     EnsureStates();
     for (auto& s : states)
-        if (s.clip.name == name) return &s;
+        if (s.clip->name == name) return &s;
     if (warn && warned.insert(std::string(name)).second)
         Debug::LogWarning(fmt::format("Animation on '{}': no clip '{}'", gameObject().name, name));
     return nullptr;
@@ -78,7 +87,7 @@ bool Animation::Play() {
     EnsureStates();
     if (!clip.empty()) return Play(clip);
     if (states.empty()) return false;
-    return Play(states.front().clip.name);
+    return Play(states.front().clip->name);
 }
 
 void Animation::CrossFade(std::string_view name, float fadeLength) {
@@ -117,12 +126,12 @@ bool Animation::isPlaying() const {
 
 bool Animation::IsPlaying(std::string_view name) const {
     return std::any_of(states.begin(), states.end(),
-                       [name](const AnimationState& s) { return s.enabled && s.clip.name == name; });
+                       [name](const AnimationState& s) { return s.enabled && s.clip->name == name; });
 }
 
 const std::string& Animation::currentClip() const {
     static const std::string none;
-    return current ? current->clip.name : none;
+    return current ? current->clip->name : none;
 }
 
 float Animation::time() const {
@@ -138,23 +147,24 @@ void Animation::Start() {
 }
 
 void Animation::Advance(AnimationState& s, float dt, std::vector<Due>& due) {
-    const float len = s.clip.length;
+    const AnimationClip& clip = *s.clip;
+    const float len = clip.length;
     const float t0 = s.time;
     float t1 = t0 + dt * s.speed;
     const bool fresh = s.freshStart;
     s.freshStart = false;
     auto inWindow = [&](float at) { return (at > t0 || (fresh && at >= t0)) && at <= t1; };
-    if (s.clip.wrapMode == WrapMode::Loop && len > 0) {
+    if (clip.wrapMode == WrapMode::Loop && len > 0) {
         int first = static_cast<int>(std::floor(t0 / len));
         int last = std::min(static_cast<int>(std::floor(t1 / len)), first + kMaxPassesPerFrame);
         for (int pass = first; pass <= last; ++pass)
-            for (const auto& e : s.clip.events) {
+            for (const auto& e : clip.events) {
                 float at = pass * len + std::clamp(e.time, 0.0f, len);
                 if (inWindow(at)) due.push_back({at, e});
             }
     } else {
         t1 = std::min(t1, std::max(len, 0.0f));
-        for (const auto& e : s.clip.events)
+        for (const auto& e : clip.events)
             if (float at = std::clamp(e.time, 0.0f, len); inWindow(at)) due.push_back({at, e});
     }
     s.time = t1;
@@ -166,11 +176,17 @@ void Animation::Advance(AnimationState& s, float dt, std::vector<Due>& due) {
 }
 
 void Animation::Pose() {
-    if (!rig) rig = GetComponent<PoseRig>();
-    if (!rig) return;
+    // A model without a rig is searched again only once its object gains a component.
+    if (!rig) {
+        const size_t count = gameObject().Components().size();
+        if (count == rigSearchedAt) return;
+        rigSearchedAt = count;
+        rig = GetComponent<PoseRig>();
+        if (!rig) return;
+    }
     poseScratch.clear();  // kept between frames: posing allocates nothing once warm
     for (const auto& s : states)
-        if (s.enabled) poseScratch.push_back({s.clip.name, s.place(), s.weight});
+        if (s.enabled) poseScratch.push_back({s.clip->name, s.place(), s.weight});
     rig->Apply(poseScratch);
 }
 
@@ -206,7 +222,7 @@ void Animation::Update() {
     for (auto& s : states) {
         if (!s.enabled) continue;
         bool faded = s.fadeTarget == 0 && s.fadeRate == 0 && s.weight == 0;
-        bool ended = s.clip.wrapMode == WrapMode::Once && s.time >= s.clip.length;
+        bool ended = s.clip->wrapMode == WrapMode::Once && s.time >= s.clip->length;
         if (faded || ended) Halt(s);
     }
     // Last: a handler may play, stop or cross-fade.

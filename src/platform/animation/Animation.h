@@ -4,7 +4,7 @@
 // poses the model by the rule of each playing clip.
 #pragma once
 
-#include <deque>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,7 +20,10 @@ class Animation : public Behaviour {
 public:
     // Authored with the model.
     std::vector<AnimationClip> clips;  // the clips it can play
-    std::string clip;                  // played at Start when playAutomatically; empty: the first clip
+    // Clips every copy of a model plays alike, held once for all of them; they come before
+    // `clips`.
+    std::shared_ptr<const std::vector<AnimationClip>> sharedClips;
+    std::string clip;  // played at Start when playAutomatically; empty: the first clip
     bool playAutomatically = true;
     Ref<PoseRig> rig;  // empty: the PoseRig on this object, if any
     // Set by game code for a model too far away to see move: its parts keep the pose they
@@ -42,9 +45,10 @@ public:
 
     bool isPlaying() const;
     bool IsPlaying(std::string_view name) const;
-    AnimationState* State(std::string_view name);  // null for an unknown clip
-    const std::string& currentClip() const;        // the last clip played or faded to
-    float time() const;                            // of the current clip
+    // Null for an unknown clip; the handle stays valid until a clip is added.
+    AnimationState* State(std::string_view name);
+    const std::string& currentClip() const;  // the last clip played or faded to
+    float time() const;                      // of the current clip
     float normalizedTime() const;
 
     void Start() override;
@@ -64,10 +68,11 @@ private:
     void Pose();
 
     // ---- run-time ----
-    std::deque<AnimationState> states;  // a deque: handles from State() stay valid
-    size_t statesBuilt = 0;             // clips turned into states so far
-    float heldTime = 0;                 // seconds saved up while the pose is held
-    int holdPhase = -1;                 // which of every kHeldFrames frames a held model steps on
+    std::vector<AnimationState> states;  // one per clip, in the clips' order
+    size_t statesBuilt = 0;              // clips turned into states so far
+    float heldTime = 0;                  // seconds saved up while the pose is held
+    size_t rigSearchedAt = 0;            // the object's component count when last searched for a rig
+    int holdPhase = -1;                  // which of every kHeldFrames frames a held model steps on
     AnimationState* current = nullptr;
     std::set<std::string, std::less<>> warned;
     std::vector<PoseRig::Sample> poseScratch;  // this frame's clips for the rig, reused

@@ -2,6 +2,7 @@
 // sent to the object at given times in the clip (a footstep, the moment a bite lands).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,15 +29,15 @@ struct AnimationClip {
     std::vector<AnimationEvent> events;
 };
 
-// A clip as the player is playing it.
+// A clip as the player is playing it: the clip itself is shared, only the playback is its own.
 struct AnimationState {
-    AnimationClip clip;
+    std::shared_ptr<const AnimationClip> clip;  // never null
     float time = 0;    // seconds since the clip started; grows across the passes of a loop
     float speed = 1;   // 2 plays twice as fast
     float weight = 0;  // blend weight while cross-fading, 0..1
     bool enabled = false;
 
-    float normalizedTime() const { return clip.length > 0 ? time / clip.length : 1; }
+    float normalizedTime() const { return clip->length > 0 ? time / clip->length : 1; }
     // 0..1 within the current pass (the end pass of a clip that does not loop stays at 1).
     float place() const;
 

@@ -13,6 +13,7 @@ struct VoiceSettings {
     float volume = 1;  // 0..1, mute already applied
     float pitch = 1;   // playback rate
     bool loop = false;
+    bool ignorePause = false;  // plays on through the global pause (the pause menu's own music)
 };
 
 class AudioBackend {

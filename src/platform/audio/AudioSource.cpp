@@ -15,7 +15,8 @@ constexpr float kMaxPitch = 3;
 }  // namespace
 
 VoiceSettings AudioSource::Wanted() const {
-    return {mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f), std::clamp(pitch, 0.0f, kMaxPitch), loop};
+    return {mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f), std::clamp(pitch, 0.0f, kMaxPitch), loop,
+            ignoreListenerPause};
 }
 
 void AudioSource::ReleaseVoice() {
@@ -80,7 +81,7 @@ void AudioSource::Update() {
         audio->backend().Change(voice, want);
         sent = want;
     }
-    if ((audio && audio->paused()) || Time::frameCount() == startFrame) return;
+    if ((audio && audio->paused() && !ignoreListenerPause) || Time::frameCount() == startFrame) return;
     position += Time::deltaTime() * want.pitch;
     const float length = clip ? clip->length() : 0;
     if (position + kTimeEpsilon < length) return;

@@ -20,8 +20,9 @@ public:
     bool playOnAwake = true;          // plays each time the source goes live
     bool loop = false;
     bool mute = false;
-    float volume = 1;  // 0..1
-    float pitch = 1;   // playback rate, 0..3: the engine hum follows the speed with it
+    bool ignoreListenerPause = false;  // plays on through the global pause: the pause menu's tune
+    float volume = 1;                  // 0..1
+    float pitch = 1;                   // playback rate, 0..3: the engine hum follows the speed with it
 
     void Play();  // from the start, also when already playing
     void Stop();

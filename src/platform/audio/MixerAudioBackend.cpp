@@ -51,6 +51,7 @@ struct MixerAudioBackend::Impl {
         int channel;
         std::unique_ptr<ChannelVoice> sound;
         bool paused;
+        bool ignorePause;
     };
     std::map<int, Voice> voices;
     int nextVoice = 1;
@@ -120,7 +121,7 @@ int MixerAudioBackend::Start(std::shared_ptr<const AudioClip> clip, const VoiceS
     }
     auto sound = std::make_unique<ChannelVoice>(std::move(clip), settings, mix->rate, mix->channels);
     Mix_Volume(channel, MixVolume(settings.volume));
-    if (paused || mix->globalPause) Mix_Pause(channel);
+    if (paused || (mix->globalPause && !settings.ignorePause)) Mix_Pause(channel);
     if (!Mix_RegisterEffect(channel, RenderVoice, nullptr, sound.get())) {
         Debug::LogWarning(
             fmt::format("Audio: cannot attach a voice to channel {} ({})", channel, Mix_GetError()));
@@ -128,7 +129,7 @@ int MixerAudioBackend::Start(std::shared_ptr<const AudioClip> clip, const VoiceS
         return 0;
     }
     int id = mix->nextVoice++;
-    mix->voices.emplace(id, Impl::Voice{channel, std::move(sound), paused});
+    mix->voices.emplace(id, Impl::Voice{channel, std::move(sound), paused, settings.ignorePause});
     return id;
 }
 
@@ -143,7 +144,7 @@ void MixerAudioBackend::SetPaused(int voice, bool paused) {
     auto it = mix->voices.find(voice);
     if (it == mix->voices.end()) return;
     it->second.paused = paused;
-    if (mix->globalPause) return;  // stays paused until the global pause ends
+    if (mix->globalPause && !it->second.ignorePause) return;  // stays paused until the global pause ends
     if (paused)
         Mix_Pause(it->second.channel);
     else
@@ -163,6 +164,8 @@ void MixerAudioBackend::SetGlobalPause(bool paused) {
     mix->globalPause = paused;
     if (paused) {
         Mix_Pause(-1);
+        for (auto& [id, v] : mix->voices)
+            if (v.ignorePause && !v.paused) Mix_Resume(v.channel);
         return;
     }
     for (auto& [id, v] : mix->voices)

@@ -41,6 +41,10 @@ LogBook* LogBook::Current() {
 }
 
 void LogBook::Write(LogLevel level, std::string_view text) {
+    if (lines.size() >= kMaxLines) {
+        lines.pop_front();
+        ++dropped;
+    }
     lines.push_back({level, std::string(text)});
     if (echoToStderr)
         std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());

@@ -3,9 +3,10 @@
 // stderr when there is none.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -25,9 +26,16 @@ public:
     LogBook(const LogBook&) = delete;
     LogBook& operator=(const LogBook&) = delete;
 
+    // An hours-long session must not grow without end: past kMaxLines the oldest line goes.
+    static constexpr size_t kMaxLines = 10000;
+
     void Write(LogLevel level, std::string_view text);
-    const std::vector<LogLine>& Lines() const { return lines; }
-    void Clear() { lines.clear(); }
+    const std::deque<LogLine>& Lines() const { return lines; }  // the newest kMaxLines, oldest first
+    size_t Dropped() const { return dropped; }                  // lines let go since the last Clear
+    void Clear() {
+        lines.clear();
+        dropped = 0;
+    }
     bool Contains(std::string_view text) const;  // any line equal to text
     int Count(std::string_view text) const;      // lines equal to text
 
@@ -36,7 +44,8 @@ public:
     static LogBook* Current();  // the newest live book, or null
 
 private:
-    std::vector<LogLine> lines;
+    std::deque<LogLine> lines;
+    size_t dropped = 0;
     LogBook* previous = nullptr;  // books nest: a test's engine inside nothing, usually
 };
 

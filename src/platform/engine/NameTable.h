@@ -13,7 +13,9 @@
 #pragma once
 
 #include <any>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -45,8 +47,15 @@ std::decay_t<A> ArgAs(const MessageArg& arg) {
         number = *d;
     else
         isNumber = false;
-    if constexpr (std::is_arithmetic_v<D>) {
-        if (isNumber) return static_cast<D>(number);
+    if constexpr (std::is_integral_v<D>) {
+        // Casting a number the type cannot hold is undefined: 3e9 as an int became a debt.
+        // The bounds are exact doubles: lowest - 1 and max + 1 (max / 2 + 0.5 is max + 1 halved).
+        constexpr double below = static_cast<double>(std::numeric_limits<D>::lowest()) - 1;
+        constexpr double above = (static_cast<double>(std::numeric_limits<D>::max()) / 2 + 0.5) * 2;
+        if (isNumber && number > below && number < above) return static_cast<D>(number);
+    } else if constexpr (std::is_arithmetic_v<D>) {
+        if (isNumber && std::fabs(number) <= static_cast<double>(std::numeric_limits<D>::max()))
+            return static_cast<D>(number);
     } else if constexpr (std::is_constructible_v<D, float>) {
         if (isNumber) return D(static_cast<float>(number));
     }

@@ -30,11 +30,11 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPos = parentT ? parentT->InverseTransformPoint(p) : p;
+    SetLocalPosition(parentT ? parentT->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRot = parentT ? (Quaternion::Inverse(parentT->rotation()) * q).normalized() : q;
+    SetLocalRotation(parentT ? (Quaternion::Inverse(parentT->rotation()) * q).normalized() : q);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -63,7 +63,7 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
     Quaternion q = Quaternion::Euler(eulers);
     if (relativeTo == Space::Self)
-        localRot = (localRot * q).normalized();
+        SetLocalRotation((localRot * q).normalized());
     else
         SetRotation(q * rotation());
 }
@@ -71,7 +71,7 @@ void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
     Quaternion q = Quaternion::AngleAxis(angle, axis);
     if (relativeTo == Space::Self)
-        localRot = (localRot * q).normalized();
+        SetLocalRotation((localRot * q).normalized());
     else
         SetRotation(q * rotation());
 }
@@ -136,6 +136,7 @@ bool Transform::IsChildOf(const Transform& other) const {
 
 void Transform::DetachFromParent() {
     if (parentT) {
+        version += 1 + parentT->ChangeStamp();  // see ChangeStamp
         auto& list = parentT->children;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         parentT = nullptr;
@@ -153,7 +154,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 p = position();
     Quaternion r = rotation();
     Vector3 s = lossyScale();
+    const uint64_t joined = newParent ? newParent->ChangeStamp() : 0;
     DetachFromParent();
+    version += 1 + joined;  // past the old chain (in DetachFromParent) and the new one
     if (newParent) {
         if (&newParent->gameObject().scene() != &gameObject().scene())
             Engine::Current().MoveToScene(gameObject(), newParent->gameObject().scene());
@@ -165,7 +168,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(p);
         SetRotation(r);
-        localScl = parentT ? Vector3::Scale(s, Inverse(parentT->lossyScale())) : s;
+        SetLocalScale(parentT ? Vector3::Scale(s, Inverse(parentT->lossyScale())) : s);
     }
     Engine::Current().PropagateActive(gameObject(),
                                       parentT ? parentT->gameObject().activeInHierarchy() : true);

@@ -1,7 +1,11 @@
 // Position, rotation and scale of an object, and its place in the hierarchy. World values
 // are derived from the parent chain on demand; only the local pose is stored.
+//
+// ChangeStamp tells a reader (the physics sync, a renderer) whether anything its world
+// pose depends on has changed since it last looked, without deriving the pose again.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,10 +23,30 @@ public:
     Quaternion localRotation() const { return localRot; }
     Vector3 localScale() const { return localScl; }
     Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
-    void SetLocalPosition(const Vector3& p) { localPos = p; }
-    void SetLocalRotation(const Quaternion& q) { localRot = q; }
-    void SetLocalScale(const Vector3& s) { localScl = s; }
-    void SetLocalEulerAngles(const Vector3& e) { localRot = Quaternion::Euler(e); }
+    void SetLocalPosition(const Vector3& p) {
+        localPos = p;
+        ++version;
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRot = q;
+        ++version;
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScl = s;
+        ++version;
+    }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
+
+    // Grows whenever the local pose of this transform or of any parent changes, or the chain
+    // of parents does; equal stamps mean the same world pose and scale. It is the sum of the
+    // versions up the chain, and a new parent raises this one's version past both chains,
+    // so the sum never comes back to a value it had.
+    uint64_t ChangeStamp() const {
+        uint64_t stamp = 0;
+        for (const Transform* t = this; t; t = t->parentT)
+            stamp += t->version;
+        return stamp;
+    }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -73,6 +97,7 @@ private:
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl = Vector3::one();
+    uint64_t version = 1;  // raised by every change of the local pose or of the parent
     Transform* parentT = nullptr;
     std::vector<Transform*> children;  // in order; the objects are owned by their scene
 };

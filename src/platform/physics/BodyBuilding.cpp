@@ -139,6 +139,9 @@ void BodyRegistry::BuildAlone(Collider& c, Rigidbody* rb) {
     r.trigger = c.isTrigger;
     r.layer = layer;
     r.placed = pose;
+    r.transform = &t;
+    r.seenStamp = 0;
+    if (terrain) terrainsKnown = false;
     c.record = index;
     c.memberOf = -1;
     c.handle = body;
@@ -207,6 +210,9 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
             BodyRecord& r = records[std::size_t(index)];
             if (Same(r.shapes, shapes)) {
                 r.members.assign(members.begin(), members.end());
+                r.seenStamp = 0;
+                r.membersOnBody = std::all_of(members.begin(), members.end(),
+                                              [&](const Collider* m) { return &m->transform() == &t; });
                 for (Collider* m : members) {
                     m->memberOf = index;
                     m->handle = r.body;
@@ -238,6 +244,8 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
             return;
         }
         r.kind = kind;
+        r.carried = rb.carried = false;  // a new body, solved until it stands
+        r.resting = false;
         r.layer = d.layer;
         r.settings = d.settings;
         r.shapes = std::move(shapes);
@@ -250,6 +258,10 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
     r.members.assign(members.begin(), members.end());
     r.writtenPosition = t.localPosition();
     r.writtenRotation = t.localRotation();
+    r.transform = &t;
+    r.seenStamp = 0;
+    r.membersOnBody =
+        std::all_of(members.begin(), members.end(), [&](const Collider* m) { return &m->transform() == &t; });
     for (Collider* m : members) {
         m->memberOf = index;
         m->handle = r.body;

@@ -59,7 +59,9 @@ void BodyRegistry::RemoveRecord(int index, bool forgetPairs) {
     if (Rigidbody* rb = r.rigidbody.get(); rb && r.ownsRigidbody && rb->record == index) {
         rb->record = -1;
         rb->handle = {};
+        rb->carried = false;
     }
+    if (r.terrain) terrainsKnown = false;
     uint64_t userId = r.userId;
     byUser.erase(userId);
     r = BodyRecord{};

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace engine {
 class Collider;
 class PhysicsWorld;
 class Rigidbody;
+class Transform;
 struct TerrainData;
 
 struct BodyRecord {
@@ -52,6 +54,19 @@ struct BodyRecord {
     BodyPose placed;
     Vector3 writtenPosition;
     Quaternion writtenRotation;
+
+    // The transform the body follows (the collider's or the Rigidbody's own; it lives as long
+    // as the component the record names), its change stamp when the record last matched it
+    // and the scale the shapes were made for then: with the stamp unchanged nothing about the
+    // transform needs deriving again.
+    Transform* transform = nullptr;
+    uint64_t seenStamp = 0;  // 0: never matched
+    Vector3 seenScale;
+    bool membersOnBody = false;  // every shape's collider sits on the Rigidbody's own object
+    BodyPose wroteWorld;         // what WriteBack last read from a dynamic body
+    bool carried = false;        // a dynamic walker kinematic in the world while it stands
+    bool nearMover = false;      // this step: a dynamic body's box meets this kinematic one's
+    bool resting = false;        // a kinematic walker, asleep in the world while only put places
 };
 
 class BodyRegistry {
@@ -104,6 +119,13 @@ private:
     void SyncAlone(int index);
     void SyncRigidbody(int index);
     BodyRecord* RecordOf(const Rigidbody& rb);
+    // Carrying walkers on the ground (true: carried this step).
+    bool Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed);
+    void Uncarry(BodyRecord& r, Rigidbody& rb);
+    void NoteTerrains();
+    void MarkNearMovers();
+    std::optional<float> GroundAt(float x, float z) const;
+    std::optional<float> StandingHeight(const BodyRecord& r, const Vector3& at, const Quaternion& turn) const;
 
     PhysicsWorld& world;
     Forget forget;
@@ -113,6 +135,8 @@ private:
     std::vector<Ref<Collider>> changedColliders;
     std::vector<Ref<Rigidbody>> changedBodies;
     uint64_t nextUserId = 1;
+    std::vector<int> terrains;  // records of height fields, for carried walkers
+    bool terrainsKnown = false;
 };
 
 }  // namespace engine

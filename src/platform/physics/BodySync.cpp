@@ -44,18 +44,21 @@ void PrefetchObject(const BodyRecord& r) {
     if (const Component* c = Owner(r)) __builtin_prefetch(&c->gameObject());
 }
 
-void PrefetchTransform(const BodyRecord& r) {
-    if (const Component* c = Owner(r)) __builtin_prefetch(&c->transform());
+void PrefetchTransform(const BodyRecord& r, const PhysicsWorld& world) {
+    __builtin_prefetch(r.transform);
+    world.Prefetch(r.body);
 }
 }  // namespace
 
 void BodyRegistry::SyncPoses() {
+    if (!terrainsKnown) NoteTerrains();
+    MarkNearMovers();
     // Rebuilds may add entries; the loop reads the size afresh.
     for (int i = 0; i < int(records.size()); ++i) {
         const std::size_t n = records.size();
         if (i + kFar < n) PrefetchComponent(records[i + kFar]);
         if (i + kMid < n && records[i + kMid].live) PrefetchObject(records[i + kMid]);
-        if (i + kNear < n && records[i + kNear].live) PrefetchTransform(records[i + kNear]);
+        if (i + kNear < n && records[i + kNear].live) PrefetchTransform(records[i + kNear], world);
         if (!records[std::size_t(i)].live) continue;
         if (records[std::size_t(i)].ownsRigidbody)
             SyncRigidbody(i);
@@ -74,23 +77,31 @@ void BodyRegistry::SyncAlone(int index) {
             RemoveRecord(index);
         return;
     }
-    Transform& t = c->transform();
+    Transform& t = *r.transform;
+    // An unmoved transform has the scale and pose it had: only the collider's own fields
+    // can have changed (a tree, a rock or a wall costs this and nothing more).
+    const uint64_t stamp = t.ChangeStamp();
+    const bool moved = stamp != r.seenStamp;
     if (r.terrain) {
         if (static_cast<TerrainCollider*>(c)->terrainData != r.terrain) return Resolve(*c);
     } else {
-        std::optional<ShapeDesc> s = c->Shape(t.lossyScale());
+        const Vector3 scale = moved ? t.lossyScale() : r.seenScale;
+        std::optional<ShapeDesc> s = c->Shape(scale);
         if (c->isTrigger != r.trigger || !s || !Same(*s, r.shapes[0])) return Resolve(*c);
+        r.seenScale = scale;
     }
     if (int layer = c->gameObject().layer; layer != r.layer) {
         world.SetLayer(r.body, layer);
         r.layer = layer;
     }
+    if (!moved) return;
     BodyPose pose = WorldPose(t);
     if (r.terrain) pose.rotation = glm::quat(1, 0, 0, 0);
     if (!Same(pose, r.placed)) {
         world.SetPose(r.body, pose);
         r.placed = pose;
     }
+    r.seenStamp = stamp;
 }
 
 void BodyRegistry::SyncRigidbody(int index) {
@@ -105,24 +116,40 @@ void BodyRegistry::SyncRigidbody(int index) {
     }
     for (const auto& m : r.members)
         if (!m || !TakesPart(*m)) return Rebuild(*rb);
-    Transform& t = rb->transform();
+    Transform& t = *r.transform;
+    const uint64_t stamp = t.ChangeStamp();
+    const bool changed = stamp != r.seenStamp;
     if (!r.external) {
-        // A collider resized or moved on the body: build it again.
-        const BodyPose bodyPose = WorldPose(t);
-        for (std::size_t i = 0; i < r.members.size(); ++i) {
-            std::optional<ShapeDesc> s = ShapeIn(*r.members[i], *rb, bodyPose);
-            if (!s || i >= r.shapes.size() || !Same(*s, r.shapes[i])) return Rebuild(*rb);
+        // A collider resized or moved on the body: build it again. Shapes on the body's own
+        // object depend on its scale alone, which an unchanged stamp keeps.
+        if (r.membersOnBody && r.members.size() == r.shapes.size()) {
+            const Vector3 scale = changed ? t.lossyScale() : r.seenScale;
+            for (std::size_t i = 0; i < r.members.size(); ++i) {
+                std::optional<ShapeDesc> s = r.members[i]->Shape(scale);
+                if (!s || !Same(*s, r.shapes[i])) return Rebuild(*rb);
+            }
+            r.seenScale = scale;
+        } else {
+            const BodyPose bodyPose = WorldPose(t);
+            for (std::size_t i = 0; i < r.members.size(); ++i) {
+                std::optional<ShapeDesc> s = ShapeIn(*r.members[i], *rb, bodyPose);
+                if (!s || i >= r.shapes.size() || !Same(*s, r.shapes[i])) return Rebuild(*rb);
+            }
         }
         BodySettings settings = rb->Settings();
         if (!Same(settings, r.settings)) {
             world.SetSettings(r.body, settings);
+            if (r.carried) world.SetCarried(r.body, true);  // still standing
+            r.resting = false;
             r.settings = settings;
         }
         BodyKind kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
         if (kind != r.kind) {
+            if (r.carried) Uncarry(r, *rb);
             world.SetKind(r.body, kind);
+            r.resting = false;
             r.kind = kind;
-            r.placed = bodyPose;
+            r.placed = WorldPose(t);
         }
     }
     if (int layer = rb->gameObject().layer; layer != r.layer) {
@@ -130,20 +157,38 @@ void BodyRegistry::SyncRigidbody(int index) {
         r.layer = layer;
     }
 
+    if (!r.external && r.kind == BodyKind::Dynamic && (r.carried || rb->walksOnGround) &&
+        Carry(r, *rb, t, changed)) {
+        r.seenStamp = stamp;
+        return;
+    }
+
     if (r.kind == BodyKind::Kinematic && !r.external) {
-        BodyPose target{rb->moveTo ? rb->moveTo->glm() : t.position().glm(),
-                        rb->turnTo ? rb->turnTo->glm() : t.rotation().glm()};
-        if (rb->moveTo || rb->turnTo)
+        // A walker standing still (an idle animal) is only ever put somewhere.
+        if (const bool rest = rb->walksOnGround && !rb->moveTo && !rb->turnTo; rest != r.resting) {
+            world.SetResting(r.body, rest);
+            r.resting = rest;
+        }
+        if (rb->moveTo || rb->turnTo) {
+            BodyPose target{rb->moveTo ? rb->moveTo->glm() : t.position().glm(),
+                            rb->turnTo ? rb->turnTo->glm() : t.rotation().glm()};
             world.MoveKinematic(r.body, target);  // swept: it pushes what is in its way
-        else if (!Same(target, r.placed))
-            world.SetPose(r.body, target);
-        r.placed = target;
+            r.placed = target;
+        } else if (changed) {
+            BodyPose target = WorldPose(t);
+            if (!Same(target, r.placed)) world.SetPose(r.body, target);
+            r.placed = target;
+        }
+        // Should it turn dynamic, only moves after this one are teleports.
+        r.writtenPosition = t.localPosition();
+        r.writtenRotation = t.localRotation();
+        r.seenStamp = stamp;
         return;
     }
 
     // Game code moved the transform since the last write-back: a teleport.
-    const bool moved = t.localPosition() != r.writtenPosition;
-    const bool turned = t.localRotation() != r.writtenRotation;
+    const bool moved = changed && t.localPosition() != r.writtenPosition;
+    const bool turned = changed && t.localRotation() != r.writtenRotation;
     if (moved || turned) {
         BodyPose pose = world.Pose(r.body);
         if (moved) pose.position = t.position().glm();
@@ -163,6 +208,7 @@ void BodyRegistry::SyncRigidbody(int index) {
         rb->moveTo.reset();
         rb->turnTo.reset();
     }
+    r.seenStamp = stamp;
 }
 
 void BodyRegistry::WriteBack() {
@@ -170,13 +216,22 @@ void BodyRegistry::WriteBack() {
         if (!r.live || !r.ownsRigidbody) continue;
         Rigidbody* rb = r.rigidbody.get();
         if (!rb) continue;
-        Transform& t = rb->transform();
+        Transform& t = *r.transform;
         if (r.kind == BodyKind::Dynamic) {
+            // A body at rest (asleep, or held on the ground) leaves its transform alone, so
+            // that its stamp, and everything that reads it, stays as it was.
+            const bool untouched = t.ChangeStamp() == r.seenStamp;
             if (rb->RotationFrozen()) {
-                t.SetPosition(Vector3(world.Position(r.body)));
+                const glm::vec3 p = world.Position(r.body);
+                if (untouched && p == r.wroteWorld.position) continue;
+                t.SetPosition(Vector3(p));
+                r.wroteWorld.position = p;
             } else {
-                BodyPose p = world.Pose(r.body);
+                // A carried body stands where it was put: the step does not move it.
+                const BodyPose p = r.carried ? r.placed : world.Pose(r.body);
+                if (untouched && Same(p, r.wroteWorld)) continue;
                 t.SetPositionAndRotation(Vector3(p.position), Quaternion(p.rotation));
+                r.wroteWorld = p;
             }
         } else if (rb->moveTo || rb->turnTo) {
             if (rb->moveTo) t.SetPosition(*rb->moveTo);
@@ -184,9 +239,12 @@ void BodyRegistry::WriteBack() {
             rb->moveTo.reset();
             rb->turnTo.reset();
             r.placed = WorldPose(t);
+        } else {
+            continue;
         }
         r.writtenPosition = t.localPosition();
         r.writtenRotation = t.localRotation();
+        r.seenStamp = t.ChangeStamp();
     }
 }
 

@@ -112,6 +112,7 @@ void PhysicsWorld::SetKind(BodyHandle body, BodyKind kind) {
     bool inWorld = s->body->isInWorld();
     state->Extract(*s);
     s->kind = kind;
+    s->resting = false;
     state->ApplyKind(*s);
     if (inWorld) state->Insert(*s);
 }
@@ -149,6 +150,7 @@ void PhysicsWorld::SetSettings(BodyHandle body, const BodySettings& settings) {
         state->Extract(*s);
         s->body->setCollisionShape(shape.root.get());
         s->shape = std::move(shape);
+        s->restingReach = -1;
         state->Place(*s, pose, true);
         if (inWorld) state->Insert(*s);
     }

@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/PhysicsTypes.h"
@@ -56,6 +57,19 @@ public:
     bool IsTrigger(BodyHandle body) const;
     void SetSettings(BodyHandle body, const BodySettings& settings);
     BodySettings Settings(BodyHandle body) const;
+
+    // A carried body is kinematic and only moves when it is put somewhere: the step leaves it
+    // out of its box refresh and its solve. False makes it dynamic again.
+    void SetCarried(BodyHandle body, bool carried);
+    // A kinematic body that only ever is put somewhere (never moved with MoveKinematic): the
+    // step leaves it alone until then. False: moved by the step again.
+    void SetResting(BodyHandle body, bool resting);
+    // Asks the memory for the body before a walk over many bodies reaches it.
+    void Prefetch(BodyHandle body) const;
+    // Solid bodies that are not static, each with a dynamic solid body whose box met its own
+    // at the last step (two dynamic ones come twice, either way round): where a moving body
+    // may reach in the next one.
+    std::vector<std::pair<BodyHandle, BodyHandle>> NearDynamics() const;
 
     // Teleport: no velocity comes of it. The component layer uses it for static objects and
     // triggers, and for any body it puts somewhere.

@@ -34,12 +34,14 @@ BodySettings Rigidbody::Settings() const {
 }
 
 Vector3 Rigidbody::velocity() const {
+    if (carried) return heldVelocity.value_or(Vector3());
     if (PhysicsWorld* w = WorldOf(handle)) return Vector3(w->LinearVelocity(handle));
     return heldVelocity.value_or(Vector3());
 }
 
+// A carried body keeps what it is given until the next fixed step makes it solved again.
 void Rigidbody::SetVelocity(const Vector3& v) {
-    if (PhysicsWorld* w = WorldOf(handle)) {
+    if (PhysicsWorld* w = WorldOf(handle); w && !carried) {
         if (IsDynamic(*w, handle)) w->SetLinearVelocity(handle, v.glm());
         return;
     }
@@ -47,12 +49,13 @@ void Rigidbody::SetVelocity(const Vector3& v) {
 }
 
 Vector3 Rigidbody::angularVelocity() const {
+    if (carried) return heldSpin.value_or(Vector3());
     if (PhysicsWorld* w = WorldOf(handle)) return Vector3(w->AngularVelocity(handle));
     return heldSpin.value_or(Vector3());
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& v) {
-    if (PhysicsWorld* w = WorldOf(handle)) {
+    if (PhysicsWorld* w = WorldOf(handle); w && !carried) {
         if (IsDynamic(*w, handle)) w->SetAngularVelocity(handle, v.glm());
         return;
     }
@@ -61,7 +64,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& v) {
 
 void Rigidbody::Push(const PendingForce& f) {
     PhysicsWorld* w = WorldOf(handle);
-    if (!w) {
+    if (!w || carried) {
         heldForces.push_back(f);
         return;
     }
@@ -107,6 +110,7 @@ void Rigidbody::WakeUp() {
 }
 
 bool Rigidbody::IsSleeping() const {
+    if (carried) return false;
     PhysicsWorld* w = WorldOf(handle);
     return w && w->IsSleeping(handle);
 }

@@ -49,6 +49,12 @@ public:
     bool useGravity = true;       // false: floats where it is pushed
     bool isKinematic = false;     // moved by its transform or MovePosition, never by forces
     uint32_t constraints = None;  // Constraint bits
+    // An upright walker that game code moves by its transform (an animal): while it stands
+    // on the terrain, turned only about the vertical, it is carried at the ground's height
+    // instead of being solved. A dynamic body coming near it, a push or velocity from code,
+    // leaving the ground or losing its upright constraints make it an ordinary body again
+    // until it stands once more.
+    bool walksOnGround = false;
 
     Vector3 velocity() const;  // world units per second
     void SetVelocity(const Vector3& v);
@@ -88,6 +94,7 @@ private:
     int record = -1;                      // its entry in the service's table
     bool listed = false;                  // waiting in the service's list of changes
     bool gone = false;                    // OnDestroy has run
+    bool carried = false;                 // walksOnGround, and standing: kinematic in the world
     std::optional<Vector3> heldVelocity;  // set before the body existed
     std::optional<Vector3> heldSpin;
     std::vector<PendingForce> heldForces;

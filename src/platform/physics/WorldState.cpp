@@ -71,10 +71,10 @@ WorldState::WorldState() {
     dispatcher->registerCollisionCreateFunc(TERRAIN_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
                                             groundUnderBox.get());
     auto dbvt = std::make_unique<btDbvtBroadphase>();
-    // A moving body's box is stretched ahead of it by its own half size, so a walking animal
-    // leaves it every few dozen steps rather than at nearly every one, each time costing a
-    // search of both trees.
-    dbvt->m_prediction = 1;
+    // A moving body's box is stretched ahead of it by three times its own half size, so a
+    // walking animal leaves it every hundred steps or so rather than at nearly every one,
+    // each time costing a search of both trees.
+    dbvt->m_prediction = 3;
     broadphase = std::move(dbvt);
     pairFilter = std::make_unique<PairFilter>(*this);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
@@ -135,6 +135,8 @@ BodyHandle WorldState::Adopt(BuiltShape shape, const BodyDesc& desc, bool height
     s.enabled = desc.enabled;
     s.heightField = heightField;
     s.pinned = false;
+    s.resting = false;
+    s.restingReach = -1;
     s.settings = desc.settings;
 
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.root.get());
@@ -209,6 +211,7 @@ void WorldState::ApplySettings(BodySlot& s) {
         b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         b.setGravity(btVector3(0, 0, 0));
     }
+    s.resting = false;
     if (s.kind == BodyKind::Static) {
         b.forceActivationState(ISLAND_SLEEPING);  // never woken, so never re-boxed each step
     } else if (s.kind == BodyKind::Kinematic || !set.canSleep) {
@@ -231,14 +234,52 @@ void WorldState::Place(BodySlot& s, const BodyPose& pose, bool teleport) {
     s.body->setWorldTransform(t);
     // A kinematic move keeps the old pose here, so the step reads a velocity from the change.
     if (teleport) s.body->setInterpolationWorldTransform(t);
-    if (s.body->isInWorld()) world->updateSingleAabb(s.body.get());
+    if (s.body->isInWorld()) {
+        if (s.resting)
+            PlaceCarriedBox(s);
+        else
+            world->updateSingleAabb(s.body.get());
+    }
     if (s.kind == BodyKind::Dynamic) s.body->activate(true);
+}
+
+// A resting body may turn any way between two placings (a carried walker turns as it
+// goes). Its broadphase box is the cube round the sphere it fills at any turn, so turning
+// never makes the box leave the room the tree gave it; only walking on does, every few
+// dozen steps.
+void WorldState::PlaceCarriedBox(BodySlot& s) {
+    if (s.restingReach < 0) {
+        btVector3 lo, hi;
+        s.shape.root->getAabb(btTransform::getIdentity(), lo, hi);  // about the centre of mass
+        const btVector3 far(std::max(-lo.x(), hi.x()), std::max(-lo.y(), hi.y()), std::max(-lo.z(), hi.z()));
+        s.restingReach = far.length() + gContactBreakingThreshold;
+    }
+    const btVector3 origin = s.body->getWorldTransform().getOrigin();
+    const btVector3 reach(s.restingReach, s.restingReach, s.restingReach);
+    broadphase->setAabb(s.body->getBroadphaseHandle(), origin - reach, origin + reach, dispatcher.get());
+    carriedPlaced.push_back(HandleOf(s));
+}
+
+// The broadphase hands a box nobody touched through two of its updates to its tree of
+// still ones, and moving it again costs a search of both trees. A step runs two updates
+// and a carried body is only touched when it is placed, so those placed in this step are
+// touched once more between the two, as the step itself does with every dynamic body.
+void WorldState::TouchCarried() {
+    for (BodyHandle h : carriedPlaced) {
+        if (h.index >= slots.size()) continue;
+        BodySlot& s = slots[h.index];
+        if (!s.live || s.generation != h.generation || !s.resting || !s.body->isInWorld()) continue;
+        btBroadphaseProxy* proxy = s.body->getBroadphaseHandle();
+        broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
+    }
+    carriedPlaced.clear();
 }
 
 std::vector<TriggerPair> WorldState::ScanTriggers() {
     // The step left the boxes where the bodies were before it moved them; refresh them and
     // the broadphase pairs, then ask the narrow phase about each trigger pair.
     world->updateAabbs();
+    TouchCarried();
     world->computeOverlappingPairs();
     btOverlappingPairCache* cache = broadphase->getOverlappingPairCache();
     const int count = cache->getNumOverlappingPairs();

@@ -64,7 +64,9 @@ struct BodySlot {
     bool trigger = false;
     bool enabled = true;
     bool heightField = false;
-    bool pinned = false;  // owned by a vehicle or character: only it removes it
+    bool pinned = false;      // owned by a vehicle or character: only it removes it
+    bool resting = false;     // kinematic and asleep: only Place moves it, and its box
+    float restingReach = -1;  // the farthest its shape reaches from its centre; -1: not worked out
     BodySettings settings;
 };
 
@@ -85,6 +87,8 @@ struct WorldState {
     void ApplySettings(BodySlot& slot);
     BodyPose PoseOf(const BodySlot& slot) const;
     void Place(BodySlot& slot, const BodyPose& pose, bool teleport);
+    void PlaceCarriedBox(BodySlot& slot);
+    void TouchCarried();
 
     std::vector<TriggerPair> ScanTriggers();  // after a step: the pairs really touching
 
@@ -97,6 +101,7 @@ struct WorldState {
     std::vector<BodySlot> slots;  // before world: bodies outlive the world that holds them
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::vector<uint32_t> freeSlots;
+    std::vector<BodyHandle> carriedPlaced;  // carried bodies placed since the last trigger scan
     std::size_t liveCount = 0;
     TriggerTracker triggers;
 };

@@ -46,8 +46,12 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
+    return ProjectionMatrix(farClipPlane);
+}
+
+glm::mat4 Camera::ProjectionMatrix(float farPlane) const {
     float a = aspect();
-    float n = nearClipPlane, f = farClipPlane > nearClipPlane ? farClipPlane : nearClipPlane + 0.01f;
+    float n = nearClipPlane, f = farPlane > nearClipPlane ? farPlane : nearClipPlane + 0.01f;
     if (orthographic)
         return glm::orthoLH_NO(-orthographicSize * a, orthographicSize * a, -orthographicSize,
                                orthographicSize, n, f);

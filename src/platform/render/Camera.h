@@ -48,8 +48,9 @@ public:
     Rect pixelRect() const;  // the viewport in pixels of the target
     float aspect() const;    // viewport width over height
 
-    glm::mat4 ViewMatrix() const;        // world to camera, left-handed, looking along +Z
-    glm::mat4 ProjectionMatrix() const;  // camera to clip, -w..w on every axis
+    glm::mat4 ViewMatrix() const;                      // world to camera, left-handed, looking along +Z
+    glm::mat4 ProjectionMatrix() const;                // camera to clip, -w..w on every axis
+    glm::mat4 ProjectionMatrix(float farPlane) const;  // the same, cut short at `farPlane` world units
     bool SeesLayer(int layer) const { return (cullingMask >> (layer & 31)) & 1; }
 
     // x, y in pixels of the target from the bottom left; z the distance in front of the

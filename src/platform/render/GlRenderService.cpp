@@ -126,12 +126,14 @@ const GpuTexture* GlRenderService::TextureFor(const std::shared_ptr<const Textur
             else
                 entry.gpu = gl->UploadTexture(t->width(), t->height(), t->pixels(), t->smooth());
             entry.version = t->version();
+            if (entry.gpu && t->tiled()) entry.gpu->MakeTiled();
         }
         return entry.gpu.get();
     }
     entry.owner = t;
     entry.version = t->version();
     entry.gpu = gl->UploadTexture(t->width(), t->height(), t->pixels(), t->smooth());
+    if (entry.gpu && t->tiled()) entry.gpu->MakeTiled();
     return entry.gpu.get();
 }
 
@@ -171,6 +173,7 @@ void GlRenderService::Gather() {
         d.item.unlit = m.unlit;
         d.item.texture = TextureFor(m.texture);
         d.item.boundingSphere = WorldBoundingSphere(mesh->LocalBounds(), d.item.model);
+        d.item.castsShadow = r->castShadows;
         world.push_back(d);
     }
 }
@@ -215,6 +218,20 @@ void GlRenderService::DrawCamera(const Camera& camera) {
     // from above) has none, or its picture would fade with the camera's height.
     view.fog = {env->fog && !camera.orthographic, Rgb(env->fogColor), env->fogStartDistance,
                 env->fogEndDistance};
+    const GraphicsSettings& g = Graphics();
+    // The preset's draw distance cuts the view short; the fog closes in to hide the cut.
+    if (!camera.orthographic && g.drawDistance < camera.farClipPlane) {
+        float cut = std::max(g.drawDistance, camera.nearClipPlane + 1);
+        view.projection = camera.ProjectionMatrix(cut);
+        if (view.fog.enabled && view.fog.end > cut) {
+            view.fog.start = std::min(view.fog.start, cut * 0.5f);
+            view.fog.end = cut;
+        }
+    }
+    view.shadows = {g.shadowMapSize, g.shadowDistance, g.softShadows};
+    view.sky = {camera.clearFlags == CameraClearFlags::Skybox && env->drawSky, Rgb(env->skyColor),
+                Rgb(env->fog ? env->fogColor : env->skyColor), env->cloudCover,
+                static_cast<float>(Engine::Current().time().unscaledTime)};
 
     items.clear();
     for (const Drawn& d : world)
@@ -272,7 +289,10 @@ void GlRenderService::DrawUi() {
 void GlRenderService::Run(float /*dt*/) {
     SetScreenSize(win->Size());
     glm::ivec2 drawable = win->DrawableSize();
-    gl->BeginFrame(drawable.x, drawable.y);
+    // A slow device draws fewer pixels and lets the blit to the window stretch them.
+    float scale = std::clamp(Graphics().renderScale, 0.25f, 1.0f);
+    glm::ivec2 frameSize = glm::max(glm::ivec2(glm::round(glm::vec2(drawable) * scale)), glm::ivec2(1));
+    gl->BeginFrame(frameSize.x, frameSize.y);
     Gather();
     std::vector<Camera*> cameras = CamerasByDepth();
     // Render-texture cameras first, so the screen's UI shows this frame's picture.

@@ -86,8 +86,20 @@ bool GpuTexture::Update(std::span<const uint8_t> pixels) {
     if (context.expired()) return false;
     glBindTexture(GL_TEXTURE_2D, name);
     Upload(format, width, height, pixels, true);
+    if (tiled) glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
     return true;
+}
+
+void GpuTexture::MakeTiled() {
+    if (context.expired() || tiled) return;
+    tiled = true;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 GpuTexture::~GpuTexture() {

@@ -29,6 +29,8 @@ public:
     // Replaces the whole image (same size and format, top row first); false when the pixels
     // do not fit.
     bool Update(std::span<const uint8_t> pixels);
+    // Repeats past the edges and keeps smaller copies for the distance (RGBA images).
+    void MakeTiled();
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -47,6 +49,7 @@ private:
     int width = 0, height = 0;
     Format format = Format::Rgba8;
     bool bottomUp = false;
+    bool tiled = false;
     unsigned name = 0;
     GpuContextRef context;
 };

@@ -32,6 +32,7 @@ public:
     std::shared_ptr<const MeshData> mesh;           // a built model; wins over the primitive
     std::vector<MeshLod> lods;                 // coarser first-to-last; renderers sharing a mesh share these
     std::shared_ptr<Material> sharedMaterial;  // null: plain white
+    bool castShadows = true;                   // false: the sun shines through it (water, markers, grass)
 
     // This renderer's own material, copied from the shared one on first call.
     Material& material();

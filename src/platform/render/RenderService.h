@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Service.h"
+#include "platform/render/GraphicsSettings.h"
 
 namespace engine {
 
@@ -35,6 +36,11 @@ public:
     void SetScreenSize(glm::ivec2 size) { screen = glm::max(size, glm::ivec2(1)); }
     virtual bool DrawsFrames() const { return false; }
 
+    // What the renderer draws (a graphics preset's choices); kept headless too, so the content
+    // that reads it behaves the same.
+    const GraphicsSettings& Graphics() const { return graphics; }
+    void SetGraphics(const GraphicsSettings& g) { graphics = g; }
+
     // Levels hold thousands of these: one leaves in constant time, the last taking its place.
     void Add(MeshRenderer& r);
     void Remove(MeshRenderer& r);
@@ -57,6 +63,7 @@ public:
 
 private:
     glm::ivec2 screen = kDefaultScreen;
+    GraphicsSettings graphics;
     std::vector<MeshRenderer*> meshes;
     std::vector<SpriteRenderer*> sprites;
     std::vector<Camera*> cameras;

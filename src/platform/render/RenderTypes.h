@@ -27,6 +27,23 @@ struct Fog {
     float end = 300;                     // world units where it hides everything
 };
 
+// The sun's shadows in a perspective view: a depth map from the sun fitted around the part of
+// the view nearer than `distance`, faded out towards that distance.
+struct Shadows {
+    int mapSize = 0;        // texels a side; 0 draws no shadows
+    float distance = 60;    // world units from the camera that shadows reach
+    bool softEdges = true;  // four filtered taps a pixel instead of one
+};
+
+// A gradient sky with a sun disc and drifting clouds, drawn behind everything a view shows.
+struct Sky {
+    bool enabled = false;
+    glm::vec3 zenith{0.3f, 0.5f, 0.85f};  // RGB 0..1 straight up
+    glm::vec3 horizon{0.7f, 0.8f, 0.9f};  // RGB 0..1 at the horizon, where the fog meets it
+    float cloudCover = 0.4f;              // 0 clear .. 1 overcast
+    float time = 0;                       // seconds, moves the clouds
+};
+
 enum ClearFlags : uint8_t { ClearNothing = 0, ClearColor = 1, ClearDepth = 2, ClearColorAndDepth = 3 };
 
 // One camera's pass over its draw list.
@@ -39,6 +56,8 @@ struct View {
     const GpuRenderTexture* target = nullptr;   // null draws to the screen
     DirectionalLight light;
     Fog fog;
+    Shadows shadows;
+    Sky sky;
 };
 
 struct DrawItem {
@@ -50,6 +69,7 @@ struct DrawItem {
     bool unlit = false;                     // true: colour as is, no light (markers, sky parts)
     const GpuTexture* texture = nullptr;    // multiplied with the colour over the mesh's uvs; may be null
     glm::vec4 boundingSphere{0, 0, 0, -1};  // world centre xyz and radius w; radius < 0 is never culled
+    bool castsShadow = true;                // false: the sun shines through it (markers, water)
 };
 
 // UI coordinates are pixels of the frame, origin at the top left, y down.
@@ -83,10 +103,13 @@ struct UiText {
 // Counters of the frame so far, for benchmarks and tests.
 struct RenderStats {
     int views = 0;
-    int itemsDrawn = 0;   // draw items that passed culling
-    int itemsCulled = 0;  // draw items outside their view
-    int drawCalls = 0;    // GL draw calls, scene and UI
-    int triangles = 0;    // submitted in the scene passes
+    int itemsDrawn = 0;       // draw items that passed culling
+    int itemsCulled = 0;      // draw items outside their view
+    int drawCalls = 0;        // GL draw calls, scene and UI
+    int triangles = 0;        // submitted in the scene passes
+    int shadowCasters = 0;    // draw items drawn into the shadow map
+    int shadowDrawCalls = 0;  // GL draw calls into the shadow map
+    int shadowMapSize = 0;    // texels a side of the last shadow map drawn; 0 none
 };
 
 }  // namespace engine

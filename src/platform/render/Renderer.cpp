@@ -9,6 +9,8 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/render/ScenePass.h"
+#include "platform/render/ShadowPass.h"
+#include "platform/render/SkyPass.h"
 #include "platform/render/UiPass.h"
 #include "platform/render/Window.h"
 
@@ -20,8 +22,14 @@ RenderResult<std::unique_ptr<Renderer>> Renderer::Create(Window& window) {
     if (!scene) return RenderError{"cannot build the scene shaders: " + scene.Error()};
     RenderResult<std::unique_ptr<UiPass>> ui = UiPass::Create(r->token);
     if (!ui) return RenderError{"cannot build the UI shaders: " + ui.Error()};
+    RenderResult<std::unique_ptr<ShadowPass>> shadow = ShadowPass::Create();
+    if (!shadow) return RenderError{"cannot build the shadow shaders: " + shadow.Error()};
+    RenderResult<std::unique_ptr<SkyPass>> sky = SkyPass::Create();
+    if (!sky) return RenderError{"cannot build the sky shaders: " + sky.Error()};
     r->scene = std::move(scene.Value());
     r->ui = std::move(ui.Value());
+    r->shadow = std::move(shadow.Value());
+    r->sky = std::move(sky.Value());
     return r;
 }
 
@@ -31,6 +39,8 @@ Renderer::~Renderer() {
     // The passes and the frame go first, while the token still says the context lives.
     scene.reset();
     ui.reset();
+    shadow.reset();
+    sky.reset();
     frame.reset();
 }
 
@@ -95,6 +105,10 @@ void Renderer::DrawView(const View& view, std::span<const DrawItem> items) {
     y0 = std::clamp(y0, 0, targetSize.y);
     y1 = std::clamp(y1, 0, targetSize.y);
     if (x1 <= x0 || y1 <= y0) return;
+    // The sun's map first: it has its own framebuffer and viewport.
+    bool shadowed = shadow->Draw(view, items, stats);
+    if (shadowed)
+        glBindFramebuffer(GL_FRAMEBUFFER, view.target ? view.target->Framebuffer() : frame->Framebuffer());
     glViewport(x0, y0, x1 - x0, y1 - y0);
 
     if (view.clear != ClearNothing) {
@@ -115,7 +129,7 @@ void Renderer::DrawView(const View& view, std::span<const DrawItem> items) {
         glDisable(GL_SCISSOR_TEST);
     }
     ++stats.views;
-    scene->Draw(view, items, stats);
+    scene->Draw(view, items, stats, shadowed ? shadow.get() : nullptr, sky.get());
     if (!view.target) frameDrawn = true;
     glBindFramebuffer(GL_FRAMEBUFFER, frame->Framebuffer());
 }

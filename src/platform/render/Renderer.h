@@ -22,6 +22,8 @@
 namespace engine {
 
 class ScenePass;
+class ShadowPass;
+class SkyPass;
 class UiPass;
 class Window;
 
@@ -61,6 +63,8 @@ private:
     std::shared_ptr<const GpuContextToken> token;  // resources free themselves while it lives
     std::unique_ptr<ScenePass> scene;
     std::unique_ptr<UiPass> ui;
+    std::unique_ptr<ShadowPass> shadow;
+    std::unique_ptr<SkyPass> sky;
     std::shared_ptr<GpuRenderTexture> frame;  // drawable-sized colour and depth
     glm::ivec2 frameSize{0};
     bool inFrame = false;

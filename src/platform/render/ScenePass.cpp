@@ -9,6 +9,8 @@
 #include "platform/render/Frustum.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/GpuTexture.h"
+#include "platform/render/ShadowPass.h"
+#include "platform/render/SkyPass.h"
 
 namespace engine {
 namespace {
@@ -25,11 +27,19 @@ bool ColorLess(const glm::vec4& a, const glm::vec4& b) {
 }  // namespace
 
 RenderResult<std::unique_ptr<ScenePass>> ScenePass::Create() {
-    RenderResult<ShaderProgram> plain = ShaderProgram::Build(ShaderProgram::Kind::Scene);
-    if (!plain) return RenderError{plain.Error()};
-    RenderResult<ShaderProgram> textured = ShaderProgram::Build(ShaderProgram::Kind::SceneTextured);
-    if (!textured) return RenderError{textured.Error()};
-    return std::make_unique<ScenePass>(std::move(plain.Value()), std::move(textured.Value()));
+    using Kind = ShaderProgram::Kind;
+    using Shading = ShaderProgram::Shading;
+    std::vector<ShaderProgram> built;
+    for (Kind kind : {Kind::Scene, Kind::SceneTextured}) {
+        for (Shading shading : {Shading::Unshadowed, Shading::HardShadows, Shading::SoftShadows}) {
+            RenderResult<ShaderProgram> p = ShaderProgram::Build(kind, shading);
+            if (!p) return RenderError{p.Error()};
+            built.push_back(std::move(p.Value()));
+        }
+    }
+    return std::make_unique<ScenePass>(
+        std::array<ShaderProgram, 6>{std::move(built[0]), std::move(built[1]), std::move(built[2]),
+                                     std::move(built[3]), std::move(built[4]), std::move(built[5])});
 }
 
 ScenePass::Variant::Variant(ShaderProgram p) : program(std::move(p)) {
@@ -41,9 +51,15 @@ ScenePass::Variant::Variant(ShaderProgram p) : program(std::move(p)) {
     uFog = program.Uniform("uFog");
     uFogColor = program.Uniform("uFogColor");
     uTexture = program.Uniform("uTexture");
+    uShadowMatrix = program.Uniform("uShadowMatrix");
+    uShadowFit = program.Uniform("uShadowFit");
+    uShadowMap = program.Uniform("uShadowMap");
+    uShadowTexel = program.Uniform("uShadowTexel");
 }
 
-ScenePass::ScenePass(ShaderProgram p, ShaderProgram t) : plain(std::move(p)), textured(std::move(t)) {
+ScenePass::ScenePass(std::array<ShaderProgram, 6> p)
+    : variants{Variant(std::move(p[0])), Variant(std::move(p[1])), Variant(std::move(p[2])),
+               Variant(std::move(p[3])), Variant(std::move(p[4])), Variant(std::move(p[5]))} {
     glGenBuffers(1, &instanceBuffer);
 }
 
@@ -51,7 +67,7 @@ ScenePass::~ScenePass() {
     glDeleteBuffers(1, &instanceBuffer);
 }
 
-void ScenePass::Use(Variant& v, const View& view) {
+void ScenePass::Use(Variant& v, const View& view, const ShadowPass* shadow) {
     v.program.Use();
     glm::mat4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(v.uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -67,9 +83,18 @@ void ScenePass::Use(Variant& v, const View& view) {
     glUniform3f(v.uFog, view.fog.start, 1.0f / range, view.fog.enabled ? 1.0f : 0.0f);
     glUniform3fv(v.uFogColor, 1, glm::value_ptr(view.fog.color));
     if (v.uTexture >= 0) glUniform1i(v.uTexture, 0);
+    if (shadow && v.uShadowMap >= 0) {
+        glUniformMatrix4fv(v.uShadowMatrix, 1, GL_FALSE, glm::value_ptr(shadow->ShadowMatrix()));
+        // Shadows fade out over the last fifth of their reach instead of ending in a line.
+        float reach = std::max(view.shadows.distance, 1.0f);
+        glUniform3f(v.uShadowFit, 1.5f * shadow->TexelWorld(), 0.8f * reach, 1.0f / (0.2f * reach));
+        glUniform1i(v.uShadowMap, 1);
+        glUniform1f(v.uShadowTexel, 1.0f / static_cast<float>(shadow->MapSize()));
+    }
 }
 
-void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats) {
+void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats,
+                     const ShadowPass* shadow, SkyPass* sky) {
     Frustum frustum = Frustum::FromMatrix(view.projection * view.view);
     // The share of the viewport's height a sphere of radius 1 at depth 1 covers; a perspective
     // projection divides it by the depth, an orthographic one does not.
@@ -95,7 +120,10 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
         }
         entries.push_back({&item, mesh, depth, transparent, static_cast<uint32_t>(i)});
     }
-    if (entries.empty()) return;
+    if (entries.empty()) {
+        if (sky) sky->Draw(view);
+        return;
+    }
 
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.transparent != b.transparent) return !a.transparent;
@@ -130,14 +158,31 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
+    if (shadow) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadow->DepthTexture());
+    }
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
+    int shading = !shadow ? 0 : view.shadows.softEdges ? 2 : 1;
     bool blending = false;
+    bool skyDrawn = false;
     const Variant* current = nullptr;
-    bool plainReady = false, texturedReady = false;  // uniforms set for this view
+    for (Variant& v : variants)
+        v.ready = false;
     const GpuTexture* bound = nullptr;
+    auto drawSky = [&] {
+        skyDrawn = true;
+        if (!sky) return;
+        sky->Draw(view);
+        // The sky used its own program, texture and state.
+        current = nullptr;
+        bound = nullptr;
+        glEnable(GL_CULL_FACE);
+        glDepthFunc(GL_LEQUAL);
+    };
     size_t first = 0;
     while (first < entries.size()) {
         const DrawItem& lead = *entries[first].item;
@@ -145,6 +190,7 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
         while (end < entries.size() && entries[end].transparent == entries[first].transparent &&
                entries[end].mesh == entries[first].mesh && entries[end].item->texture == lead.texture)
             ++end;
+        if (entries[first].transparent && !skyDrawn) drawSky();
         if (entries[first].transparent && !blending) {
             // See-through items test depth but leave it alone, so they do not hide each other.
             blending = true;
@@ -152,14 +198,13 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        Variant& wanted = lead.texture ? textured : plain;
+        Variant& wanted = variants[(lead.texture ? 3 : 0) + shading];
         if (current != &wanted) {
-            bool& ready = lead.texture ? texturedReady : plainReady;
-            if (ready)
+            if (wanted.ready)
                 wanted.program.Use();
             else
-                Use(wanted, view);
-            ready = true;
+                Use(wanted, view, shadow);
+            wanted.ready = true;
             current = &wanted;
         }
         if (lead.texture && lead.texture != bound) {
@@ -169,6 +214,7 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
         DrawRun(first, end - first, stats);
         first = end;
     }
+    if (!skyDrawn) drawSky();
 
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -1,9 +1,11 @@
 // Draws one view's list of items: culls them against the view, swaps small ones for their
 // meshes' coarser stand-ins, sorts them (opaque by mesh, texture and colour; see-through ones
 // far to near) and draws each run of one mesh as one instanced call, since the software
-// rasteriser pays dearly per draw call and per triangle.
+// rasteriser pays dearly per draw call and per triangle. The sky goes in between the opaque
+// and the see-through items, and the sun's shadow map is looked up when there is one.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -13,17 +15,23 @@
 
 namespace engine {
 
+class ShadowPass;
+class SkyPass;
+
 class ScenePass {
 public:
     static RenderResult<std::unique_ptr<ScenePass>> Create();
 
-    ScenePass(ShaderProgram plain, ShaderProgram textured);
+    // By texture (none, textured) and then by ShaderProgram::Shading.
+    ScenePass(std::array<ShaderProgram, 6> programs);
     ~ScenePass();
     ScenePass(const ScenePass&) = delete;
     ScenePass& operator=(const ScenePass&) = delete;
 
     // Draws into the bound framebuffer and viewport, which the renderer has set and cleared.
-    void Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats);
+    // `shadow` is the sun's map drawn for this view, or null; `sky` may be null.
+    void Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats,
+              const ShadowPass* shadow = nullptr, SkyPass* sky = nullptr);
 
 private:
     struct Entry {
@@ -44,12 +52,14 @@ private:
         explicit Variant(ShaderProgram p);
         ShaderProgram program;
         int uViewProjection, uViewDepth, uToLight, uLightColor, uAmbient, uFog, uFogColor, uTexture;
+        int uShadowMatrix, uShadowFit, uShadowMap, uShadowTexel;
+        bool ready = false;  // uniforms set for the view being drawn
     };
 
-    void Use(Variant& v, const View& view);
+    void Use(Variant& v, const View& view, const ShadowPass* shadow);
     void DrawRun(size_t first, size_t count, RenderStats& stats);
 
-    Variant plain, textured;
+    std::array<Variant, 6> variants;
     unsigned instanceBuffer = 0;
     // Kept between frames so a steady scene allocates nothing.
     std::vector<Entry> entries;

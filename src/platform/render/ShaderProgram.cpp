@@ -34,11 +34,19 @@ uniform vec3 uLightColor;  // colour times intensity
 uniform vec3 uAmbient;
 uniform vec3 uFog;         // start, 1 / (end - start), on
 uniform vec3 uFogColor;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;  // world to the shadow map's 0..1 texture space and depth
+uniform vec3 uShadowFit;     // normal offset (world units), fade start, 1 / fade length
+out vec4 vShadow;            // map position xyz; w: 1 and over where the shadow has faded out
+out vec4 vSun;               // the sun's share of the colour; w: fog
+#endif
 
 out vec4 vColor;
 #ifdef TEXTURED
 out vec2 vUv;
+#ifndef SHADOWS
 out float vFog;
+#endif
 #endif
 
 void main() {
@@ -51,43 +59,102 @@ void main() {
     vec3 scale2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz),
                        dot(model[2].xyz, model[2].xyz));
     vec3 n = normalize(mat3(model) * (aNormal / scale2));
-    vec3 light = uAmbient + uLightColor * max(dot(n, uToLight), 0.0);
+    float facing = dot(n, uToLight);
+    vec3 sun = uLightColor * max(facing, 0.0);
 
     vec4 tint = mix(iColor, iMaskColor, aPaint * iFlags.x);
     vec4 color = aColor * tint;
-    color.rgb *= mix(light, vec3(1.0), iFlags.y);
     float depth = dot(uViewDepth, world);
     float fog = uFog.z * clamp((depth - uFog.x) * uFog.y, 0.0, 1.0);
+#ifdef SHADOWS
+    // Lit sides look up the map a little off the surface, so it does not shadow itself; the
+    // offset grows as the sun grazes the surface, where that is likeliest.
+    float offset = uShadowFit.x * (1.0 + 2.0 * (1.0 - clamp(facing, 0.0, 1.0)));
+    vShadow.xyz = (uShadowMatrix * vec4(world.xyz + n * offset, 1.0)).xyz;
+    // Clamped per pixel, not here: a clamp before interpolation bends the fade on big faces.
+    vShadow.w = (depth - uShadowFit.y) * uShadowFit.z;
+    vSun = vec4(color.rgb * sun * (1.0 - iFlags.y), fog);
+    vColor = vec4(color.rgb * mix(uAmbient, vec3(1.0), iFlags.y), color.a);
+#else
+    color.rgb *= mix(uAmbient + sun, vec3(1.0), iFlags.y);
 #ifdef TEXTURED
     vColor = color;
-    vUv = aUv;
     vFog = fog;
 #else
     // Without a texture the fog can be mixed in here: one varying less to set up per triangle.
     vColor = vec4(mix(color.rgb, uFogColor, fog), color.a);
+#endif
+#endif
+#ifdef TEXTURED
+    vUv = aUv;
 #endif
 }
 )";
 
 constexpr const char* kSceneFragment = R"(
 in vec4 vColor;
+uniform vec3 uFogColor;
 #ifdef TEXTURED
 in vec2 vUv;
-in float vFog;
 uniform sampler2D uTexture;
-uniform vec3 uFogColor;
+#ifndef SHADOWS
+in float vFog;
+#endif
+#endif
+#ifdef SHADOWS
+in vec4 vShadow;
+in vec4 vSun;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;  // one texel of the map, in its 0..1 coordinates
 #endif
 
 layout(location = 0) out vec4 fragColor;
 
 void main() {
+#ifdef SHADOWS
+#ifdef SOFT_SHADOWS
+    // Four filtered taps half a texel about the point: a soft edge two texels wide.
+    float h = 0.5 * uShadowTexel;
+    float lit = 0.25 * (texture(uShadowMap, vShadow.xyz + vec3(-h, -h, 0.0)) +
+                        texture(uShadowMap, vShadow.xyz + vec3(h, -h, 0.0)) +
+                        texture(uShadowMap, vShadow.xyz + vec3(-h, h, 0.0)) +
+                        texture(uShadowMap, vShadow.xyz + vec3(h, h, 0.0)));
+#else
+    float lit = texture(uShadowMap, vShadow.xyz);
+#endif
+    lit = max(lit, clamp(vShadow.w, 0.0, 1.0));
+    vec4 c = vec4(vColor.rgb + vSun.rgb * lit, vColor.a);
+    float fog = vSun.w;
+#ifdef TEXTURED
+    c *= texture(uTexture, vUv);
+#endif
+    fragColor = vec4(mix(c.rgb, uFogColor, fog), c.a);
+#else
 #ifdef TEXTURED
     vec4 c = vColor * texture(uTexture, vUv);
     fragColor = vec4(mix(c.rgb, uFogColor, vFog), c.a);
 #else
     fragColor = vColor;
 #endif
+#endif
 }
+)";
+
+// Only depth from the sun's side; the fragment stage writes nothing.
+constexpr const char* kCasterVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 5) in vec4 iModel0;
+layout(location = 6) in vec4 iModel1;
+layout(location = 7) in vec4 iModel2;
+layout(location = 8) in vec4 iModel3;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr const char* kCasterFragment = R"(
+void main() {}
 )";
 
 constexpr const char* kUiVertex = R"(
@@ -139,6 +206,49 @@ void main() {
 }
 )";
 
+// One triangle over the whole view at the far plane, so the scene's depth hides the sky
+// wherever something stands in front of it and only sky pixels pay for the clouds.
+constexpr const char* kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;  // the far plane's point under this corner, homogeneous
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(p, 1.0, 1.0);
+    vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in vec4 vFar;
+uniform vec3 uEye;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec2 uClouds;  // cover 0..1, drift (texture units)
+uniform sampler2D uCloudMap;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec3 d = normalize(vFar.xyz / vFar.w - uEye);
+    float up = max(d.y, 0.0);
+    vec3 c = mix(uHorizon, uZenith, sqrt(up));
+    // Clouds on a flat layer overhead, thinning into the haze at the horizon.
+    vec2 p = d.xz / (up + 0.1) * 0.6 + vec2(uClouds.y, 0.3 * uClouds.y);
+    float n = texture(uCloudMap, p).r;
+    float start = 0.7 - 0.45 * uClouds.x;
+    float cloud = smoothstep(start, start + 0.18, n) * smoothstep(0.0, 0.25, up);
+    float s = max(dot(d, uToSun), 0.0);
+    float glow = s * s;
+    glow *= glow;
+    glow *= glow;
+    glow *= glow;
+    glow *= glow;  // s to the 32nd: a haze round the sun
+    c += uSunColor * (0.35 * glow + smoothstep(0.9990, 0.9994, s)) * (1.0 - cloud);
+    vec3 cloudColor = mix(vec3(0.96, 0.97, 1.0), uHorizon * 0.9, 0.6 * n * n);
+    fragColor = vec4(mix(c, cloudColor, 0.9 * cloud), 1.0);
+}
+)";
+
 std::string InfoLog(GLuint object, bool isProgram) {
     GLint length = 0;
     if (isProgram)
@@ -170,16 +280,33 @@ GLuint Compile(GLenum stage, const char* defines, const char* body, std::string&
 
 }  // namespace
 
-RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind) {
-    bool ui = kind == Kind::Ui;
-    const char* vs = ui ? kUiVertex : kSceneVertex;
-    const char* fs = ui ? kUiFragment : kSceneFragment;
-    const char* defines = kind == Kind::SceneTextured ? "#define TEXTURED\n" : "";
-    const char* label = ui ? "ui" : kind == Kind::Scene ? "scene" : "textured scene";
+RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
+    const char* vs = kSceneVertex;
+    const char* fs = kSceneFragment;
+    const char* label = "scene";
+    switch (kind) {
+        case Kind::Ui:
+            vs = kUiVertex, fs = kUiFragment, label = "ui";
+            break;
+        case Kind::ShadowCaster:
+            vs = kCasterVertex, fs = kCasterFragment, label = "shadow caster";
+            break;
+        case Kind::Sky:
+            vs = kSkyVertex, fs = kSkyFragment, label = "sky";
+            break;
+        case Kind::SceneTextured:
+            label = "textured scene";
+            break;
+        case Kind::Scene:
+            break;
+    }
+    std::string defines = kind == Kind::SceneTextured ? "#define TEXTURED\n" : "";
+    if (shading != Shading::Unshadowed) defines += "#define SHADOWS\n";
+    if (shading == Shading::SoftShadows) defines += "#define SOFT_SHADOWS\n";
     std::string error;
-    GLuint v = Compile(GL_VERTEX_SHADER, defines, vs, error);
+    GLuint v = Compile(GL_VERTEX_SHADER, defines.c_str(), vs, error);
     if (!v) return RenderError{std::string(label) + " vertex shader: " + error};
-    GLuint f = Compile(GL_FRAGMENT_SHADER, defines, fs, error);
+    GLuint f = Compile(GL_FRAGMENT_SHADER, defines.c_str(), fs, error);
     if (!f) {
         glDeleteShader(v);
         return RenderError{std::string(label) + " fragment shader: " + error};

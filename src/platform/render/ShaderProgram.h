@@ -11,10 +11,12 @@ namespace engine {
 
 class ShaderProgram {
 public:
-    enum class Kind { Scene, SceneTextured, Ui };
+    enum class Kind { Scene, SceneTextured, Ui, ShadowCaster, Sky };
+    // How the scene kinds take the sun: without a shadow map, or looking it up once or four times.
+    enum class Shading { Unshadowed, HardShadows, SoftShadows };
 
     // Compiles and links; the error carries the driver's log.
-    static RenderResult<ShaderProgram> Build(Kind kind);
+    static RenderResult<ShaderProgram> Build(Kind kind, Shading shading = Shading::Unshadowed);
 
     ShaderProgram(ShaderProgram&& other) noexcept;
     ShaderProgram& operator=(ShaderProgram&& other) noexcept;

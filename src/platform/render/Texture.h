@@ -21,6 +21,10 @@ public:
     bool smooth() const { return filterSmooth; }
     const std::vector<uint8_t>& pixels() const { return rgba; }
     uint32_t version() const { return changes; }  // grows with every SetPixels
+    // A tiled texture repeats over uvs past 0..1 (ground detail) and is filtered smaller with
+    // distance, so it does not shimmer far off.
+    bool tiled() const { return repeats; }
+    void SetTiled(bool value) { repeats = value; }
 
     // Same rule as Create.
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
@@ -28,6 +32,7 @@ public:
 private:
     int w = 1, h = 1;
     bool filterSmooth = true;
+    bool repeats = false;
     std::vector<uint8_t> rgba{255, 255, 255, 255};
     uint32_t changes = 0;
 };

@@ -24,6 +24,8 @@ json DumpPrefs(Engine& e) {
 
 json DumpLog(Engine& e) {
     json out = json::array();
+    if (size_t dropped = e.log().Dropped())
+        out.push_back({{"level", "info"}, {"text", std::to_string(dropped) + " earlier lines were dropped"}});
     for (const auto& line : e.log().Lines())
         out.push_back({{"level", LogLevelName(line.level)}, {"text", line.text}});
     return out;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -16,7 +17,9 @@ bool ParseNumber(const std::string& text, T& out) {
         try {
             size_t used = 0;
             double v = std::stod(text, &used);
-            if (used != text.size() || !std::isfinite(v)) return false;
+            if (used != text.size() || !std::isfinite(v) ||
+                std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+                return false;
             out = static_cast<T>(v);
             return true;
         } catch (...) {
@@ -26,6 +29,26 @@ bool ParseNumber(const std::string& text, T& out) {
         auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
         return ec == std::errc() && p == text.data() + text.size();
     }
+}
+
+// Large enough for any screen, small enough that width x height x 4 bytes never overflows.
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 16384;
+
+// "1280x720" exactly: digits, one 'x', digits, nothing else.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    const std::string ws = text.substr(0, x), hs = text.substr(x + 1);
+    auto digits = [](const std::string& s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!digits(ws) || !digits(hs) || !ParseNumber(ws, w) || !ParseNumber(hs, h)) return false;
+    if (w < kMinSide || w > kMaxSide || h < kMinSide || h > kMaxSide) return false;
+    width = w;
+    height = h;
+    return true;
 }
 
 std::vector<std::string> SplitCommas(const std::string& s) {
@@ -89,9 +112,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
                 return fail(fmt::format("--dt needs seconds between 0 and 1, not '{}'", v));
             o.fixedDt = true;
         } else if (a == "--size") {
-            if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 ||
-                o.height < 64)
-                return fail(fmt::format("--size needs WIDTHxHEIGHT, not '{}'", v));
+            if (!value(v) || !ParseSize(v, o.width, o.height))
+                return fail(fmt::format("--size needs WIDTHxHEIGHT, each from {} to {}, not '{}'", kMinSide,
+                                        kMaxSide, v));
         } else if (a == "--dump") {
             if (!value(v)) return fail("--dump needs a list of prefs,log,events,scene");
             for (const auto& part : SplitCommas(v)) {

@@ -1,7 +1,11 @@
 #include "platform/runner/Runner.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include <fmt/format.h>
@@ -18,6 +22,7 @@
 #include "platform/system/AssetLocator.h"
 #include "platform/system/Clock.h"
 #include "platform/system/DataDirectory.h"
+#include "platform/system/DataFolderLock.h"
 #include "platform/system/PrefStore.h"
 
 namespace engine {
@@ -31,10 +36,23 @@ int Fail(std::ostream& err, const std::string& message, int status = 2) {
     return status;
 }
 
+// Why the screenshot could not be written at the end of the run, found before it starts.
+std::string ScreenshotProblem(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return "is a folder";
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (!std::filesystem::is_directory(folder, ec)) return "there is no folder " + folder.string();
+    if (::access(folder.c_str(), W_OK) != 0) return "cannot write in " + folder.string();
+    if (std::filesystem::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) return "cannot be written";
+    return {};
+}
+
 }  // namespace
 
 int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::ostream& err,
             const volatile std::sig_atomic_t* stopSignal) {
+    // Declared before the engine so that it is let go only after the store's last commit.
+    std::optional<DataFolderLock> lock;
     EngineConfig cfg;
     cfg.seed = o.seed;
     cfg.headless = o.headless;
@@ -60,9 +78,19 @@ int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::os
     if (!o.headless && !o.screenshot.empty() && o.frames < 0)
         return Fail(err, "--screenshot needs --frames (the frame to take)");
     if (o.headless && !o.screenshot.empty()) return Fail(err, "--screenshot needs a window: drop --headless");
+    if (!o.screenshot.empty())
+        if (std::string problem = ScreenshotProblem(o.screenshot); !problem.empty())
+            return Fail(err, fmt::format("--screenshot {}: {}", o.screenshot, problem));
 
     DataDirectory dataDir(o.dataDir);
-    dataDir.Ensure();
+    if (std::error_code ec;
+        std::filesystem::exists(dataDir.Path(), ec) && !std::filesystem::is_directory(dataDir.Path(), ec))
+        return Fail(err, fmt::format("the data folder {} is not a folder (give another with --data-dir)",
+                                     dataDir.Path().string()));
+    if (dataDir.Ensure()) {
+        lock.emplace(dataDir.Path());
+        if (lock->Refused()) return Fail(err, lock->Refusal());
+    }
     const auto& assetRoots = assets::Roots();
     if (assetRoots.empty())
         Debug::LogWarning(
@@ -120,7 +148,12 @@ int RunGame(const Options& o, const GameSetup& setup, std::ostream& out, std::os
                            seconds, frames / seconds, 1000.0 * seconds / std::max(1, frames));
     }
     int status = platform->ScreenshotFailed() ? 1 : 0;
-    if (!o.dump.empty()) out << BuildDump(engine, o.dump).dump(1) << "\n";
+    // Stopped by a signal: the store still commits as the engine goes, and the status says so.
+    if (stopSignal && *stopSignal) status = 128 + *stopSignal;
+    // Paths, keys and log lines may hold any bytes; the dump stays valid JSON all the same.
+    if (!o.dump.empty())
+        out << BuildDump(engine, o.dump).dump(1, ' ', false, nlohmann::json::error_handler_t::replace)
+            << "\n";
     return status;
 }
 

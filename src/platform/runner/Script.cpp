@@ -1,28 +1,37 @@
 #include "platform/runner/Script.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
 #include <sstream>
 
 #include <fmt/format.h>
+
+#include "platform/system/SaveFile.h"
 
 namespace engine {
 
 namespace {
 
-bool ToFloat(const std::string& s, float& out) {
+bool ToDouble(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+// A number a float holds: 1e39 would become infinity, and everything downstream NaN.
+bool ToFloat(const std::string& s, float& out) {
+    double v = 0;
+    if (!ToDouble(s, v) || std::fabs(v) > FLT_MAX) return false;
     out = static_cast<float>(v);
     return true;
 }
 
 bool IsNumber(const std::string& s) {
-    float f;
-    return ToFloat(s, f);
+    double d;
+    return ToDouble(s, d);
 }
 
 // Splits on blanks; "double quotes" keep a token whole. Returns false on an open quote.
@@ -82,7 +91,8 @@ std::string ParseCommand(const std::vector<std::string>& t, ScriptCommand& c) {
         c.kind = K::Key;
         c.name = Join(t, 3, n);
     } else if (verb == "hold") {
-        if (n < 5 || !lastNumbers(1, v) || v[0] <= 0) return "hold needs a key name and seconds above 0";
+        if (n < 5 || !lastNumbers(1, v) || v[0] <= 0 || v[0] > kMaxScriptSeconds)
+            return fmt::format("hold needs a key name and seconds above 0 (at most {})", kMaxScriptSeconds);
         c.kind = K::Hold;
         c.name = Join(t, 3, n - 1);
         c.value = v[0];
@@ -92,8 +102,9 @@ std::string ParseCommand(const std::vector<std::string>& t, ScriptCommand& c) {
         c.name = Join(t, 3, n - 1);
         c.value = v[0];
     } else if (verb == "touch-drag") {
-        if (n != 8 || !lastNumbers(5, v) || v[4] <= 0)
-            return "touch-drag needs X Y DX DY SECONDS (seconds above 0)";
+        if (n != 8 || !lastNumbers(5, v) || v[4] <= 0 || v[4] > kMaxScriptSeconds)
+            return fmt::format("touch-drag needs X Y DX DY SECONDS (seconds above 0, at most {})",
+                               kMaxScriptSeconds);
         c.kind = K::TouchDrag;
         c.x = v[0], c.y = v[1], c.dx = v[2], c.dy = v[3], c.seconds = v[4];
     } else if (verb == "tap" || verb == "mouse-click") {
@@ -105,14 +116,26 @@ std::string ParseCommand(const std::vector<std::string>& t, ScriptCommand& c) {
         c.kind = K::Send;
         size_t end = n;
         if (IsNumber(t[n - 1]) && n >= 6) {
-            ToFloat(t[n - 1], c.value);
+            // Every message that takes a number takes an int or a float; one outside the int
+            // range would wrap a reward into debt.
+            double number = 0;
+            ToDouble(t[n - 1], number);
+            if (number < INT32_MIN || number > INT32_MAX)
+                return fmt::format("send's number {} is outside what a message takes ({} to {})", t[n - 1],
+                                   INT32_MIN, INT32_MAX);
+            c.number = number;
+            c.value = static_cast<float>(number);
             c.hasValue = true;
             end = n - 1;
         }
         c.name = t[end - 1];
         c.path = Join(t, 3, end - 1);
     } else if (verb == "teleport") {
-        if (n < 7 || !lastNumbers(3, v)) return "teleport needs an object path and X Y Z";
+        // Far past any level's edge, and small enough that the physics' squares stay numbers.
+        auto near = [](float x) { return std::fabs(x) <= kMaxScriptDistance; };
+        if (n < 7 || !lastNumbers(3, v) || !near(v[0]) || !near(v[1]) || !near(v[2]))
+            return fmt::format("teleport needs an object path and X Y Z (each from -{0} to {0})",
+                               kMaxScriptDistance);
         c.kind = K::Teleport;
         c.path = Join(t, 3, n - 3);
         c.position = {v[0], v[1], v[2]};
@@ -148,9 +171,10 @@ ScriptResult ParseScript(std::string_view text, const std::string& fileName) {
             return r;
         };
         if (!Tokenize(line, t)) return fail("a quote is not closed");
-        float at = 0;
+        double at = 0;
         if (t[0] != "at" || t.size() < 3) return fail("expected 'at SECONDS COMMAND ...'");
-        if (!ToFloat(t[1], at) || at < 0) return fail(fmt::format("'{}' is not a time in seconds", t[1]));
+        if (!ToDouble(t[1], at) || at < 0 || at > kMaxScriptSeconds)
+            return fail(fmt::format("'{}' is not a time in seconds (0 to {})", t[1], kMaxScriptSeconds));
         ScriptCommand c;
         c.at = at;
         c.line = number;
@@ -163,15 +187,13 @@ ScriptResult ParseScript(std::string_view text, const std::string& fileName) {
 }
 
 ScriptResult LoadScript(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    std::string text, problem;
+    if (!SaveFile::ReadRegular(path, kMaxScriptBytes, text, problem)) {
         ScriptResult r;
-        r.error = fmt::format("{}: cannot read the script file", path);
+        r.error = fmt::format("{}: cannot read the script file ({})", path, problem);
         return r;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ParseScript(ss.str(), path);
+    return ParseScript(text, path);
 }
 
 }  // namespace engine

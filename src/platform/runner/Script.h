@@ -11,14 +11,22 @@
 
 namespace engine {
 
+// A script longer than this is not a script somebody wrote (or a device file given by mistake).
+constexpr size_t kMaxScriptBytes = 16u << 20;
+// No run lasts longer than this (about eleven days); a larger time is a typo, not a plan.
+constexpr double kMaxScriptSeconds = 1e6;
+// World units: no level comes near; a teleport past it is a typo.
+constexpr float kMaxScriptDistance = 1e6f;
+
 struct ScriptCommand {
     enum class Kind { Click, Key, Hold, Axis, TouchDrag, Tap, MouseClick, Send, Teleport, TimeScale, Quit };
     Kind kind = Kind::Quit;
     double at = 0;  // seconds of unscaled time since the run began
     int line = 0;
-    std::string path;  // click, send, teleport
-    std::string name;  // key, hold, axis; the message of send
-    float value = 0;   // hold seconds, axis value, send number, timescale
+    std::string path;   // click, send, teleport
+    std::string name;   // key, hold, axis; the message of send
+    float value = 0;    // hold seconds, axis value, send number, timescale
+    double number = 0;  // send's number as written, within the int range
     bool hasValue = false;
     float x = 0, y = 0, dx = 0, dy = 0, seconds = 0;  // touch-drag; x, y of tap and mouse-click
     Vector3 position;                                 // teleport

@@ -59,7 +59,7 @@ void ScriptPlayer::Run(const ScriptCommand& c) {
             break;
         case K::Send:
             if (GameObject* o = find()) {
-                int answered = c.hasValue ? o->SendMessage(c.name, c.value) : o->SendMessage(c.name);
+                int answered = c.hasValue ? o->SendMessage(c.name, c.number) : o->SendMessage(c.name);
                 if (answered == 0) Problem(c, fmt::format("nothing on '{}' answers '{}'", c.path, c.name));
             }
             break;

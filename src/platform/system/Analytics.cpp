@@ -1,10 +1,14 @@
 #include "platform/system/Analytics.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 
 #include "platform/engine/Debug.h"
+#include "platform/system/SaveFile.h"
 
 namespace engine {
 
@@ -103,10 +107,19 @@ void Analytics::CustomEvent(std::string name) {
 
 void Analytics::Append(const std::string& line) {
     if (!out) {
-        out.reset(std::fopen(file.c_str(), "a"));
+        // Never through a link, never into a FIFO that would block the frame.
+        std::string problem;
+        SaveFile::Fd fd = SaveFile::OpenRegular(file, O_WRONLY | O_APPEND | O_CREAT, problem);
+        if (fd) {
+            SaveFile::MakePrivate(fd.Get());
+            out.reset(::fdopen(fd.Get(), "a"));
+            if (out)
+                fd.Release();
+            else
+                problem = std::strerror(errno);
+        }
         if (!out) {
-            if (!failing)
-                Debug::LogWarning("analytics: cannot open " + file.string() + ": " + std::strerror(errno));
+            if (!failing) Debug::LogWarning("analytics: cannot open " + file.string() + ": " + problem);
             failing = true;
             return;  // tried again at the next event
         }

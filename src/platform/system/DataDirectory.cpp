@@ -47,7 +47,9 @@ std::filesystem::path DataDirectory::FromEnvironment() {
 bool DataDirectory::Ensure() {
     if (ready) return true;
     std::error_code ec;
-    std::filesystem::create_directories(path, ec);
+    // A folder the game makes is the player's alone; one that was there already keeps its mode.
+    if (std::filesystem::create_directories(path, ec) && !ec)
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
     if (!ec && !std::filesystem::is_directory(path, ec))
         ec = std::make_error_code(std::errc::not_a_directory);
     if (ec) {

@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <ctime>
+#include <limits>
 #include <system_error>
 
 #include "platform/engine/Debug.h"
@@ -198,13 +200,23 @@ int ReadRows(sqlite3_stmt* stmt, const PrefDatabase::Sink& sink) {
             case SQLITE_INTEGER: {
                 // Only an outside edit can store a wider integer; keep the nearest one we can hold.
                 const sqlite3_int64 wide = sqlite3_column_int64(stmt, 1);
-                sink(std::move(key),
-                     static_cast<int32_t>(std::clamp<sqlite3_int64>(wide, INT32_MIN, INT32_MAX)));
+                const auto held = static_cast<int32_t>(std::clamp<sqlite3_int64>(wide, INT32_MIN, INT32_MAX));
+                if (held != wide)
+                    Debug::LogWarning("prefs: '" + key + "' holds " + std::to_string(wide) +
+                                      ", outside the 32-bit range; read as " + std::to_string(held));
+                sink(std::move(key), held);
                 break;
             }
-            case SQLITE_FLOAT:
-                sink(std::move(key), static_cast<float>(sqlite3_column_double(stmt, 1)));
+            case SQLITE_FLOAT: {
+                // Past the float range the cast is undefined; infinity says "too large" and is
+                // refused when the value is read.
+                const double wide = sqlite3_column_double(stmt, 1);
+                const float held = wide > FLT_MAX    ? std::numeric_limits<float>::infinity()
+                                   : wide < -FLT_MAX ? -std::numeric_limits<float>::infinity()
+                                                     : static_cast<float>(wide);
+                sink(std::move(key), held);
                 break;
+            }
             case SQLITE_TEXT:
             case SQLITE_BLOB: {
                 const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 1));

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <system_error>
+
+#include <fmt/format.h>
 
 #include "platform/engine/Debug.h"
 #include "platform/system/PrefDatabase.h"
+#include "platform/system/SaveFile.h"
 
 namespace engine {
 
@@ -41,6 +45,18 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& dataDir)
         return store;
     }
     const auto file = dataDir / "prefs.sqlite";
+    // A FIFO or a device at the name would hang the first read for ever; the journal files
+    // the database opens beside it as well.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        auto part = file;
+        part += suffix;
+        if (std::string problem = SaveFile::NotRegular(part); !problem.empty()) {
+            Debug::LogError("prefs: " + part.string() + " " + problem +
+                            "; progress will not be kept this run");
+            return store;
+        }
+    }
+    SaveFile::CreatePrivate(file);
     const auto keep = [&](std::string key, PrefValue value) {
         store->slots.insert_or_assign(std::move(key), Slot{std::move(value), true, false, true});
     };
@@ -74,9 +90,18 @@ int PrefStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 float PrefStore::GetFloat(std::string_view key, float defaultValue) const {
+    return GetFloat(key, defaultValue, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+}
+
+float PrefStore::GetFloat(std::string_view key, float defaultValue, float min, float max) const {
     const PrefValue* value = Find(key);
     const float* stored = value ? std::get_if<float>(value) : nullptr;
-    return stored ? *stored : defaultValue;
+    if (!stored) return defaultValue;
+    // NaN fails both tests; an infinity or an edited value fails one.
+    if (*stored >= min && *stored <= max) return *stored;
+    Debug::LogWarning(fmt::format("prefs: '{}' holds {}, not a number from {} to {}; using {}", key, *stored,
+                                  min, max, defaultValue));
+    return defaultValue;
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -38,9 +38,13 @@ public:
 
     // A getter of another kind than the stored one answers its default.
     bool HasKey(std::string_view key) const;
+    const PrefValue* Value(std::string_view key) const { return Find(key); }  // null when missing
     int GetInt(std::string_view key) const { return GetInt(key, 0); }
     int GetInt(std::string_view key, int defaultValue) const;
+    // A stored float outside [min, max] (an infinity or NaN with no range) answers the default
+    // with a warning: an edited setting must not make the camera NaN.
     float GetFloat(std::string_view key, float defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue, float min, float max) const;
     std::string GetString(std::string_view key) const { return GetString(key, {}); }
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
 

@@ -62,6 +62,32 @@ TEST_F(MixerBackend, KeepsTheSameTimeAsTheSilentBackendAndPausesTheChannel) {
     EXPECT_EQ(mixer->activeVoices(), 0);
 }
 
+TEST_F(MixerBackend, ASourceThatIgnoresTheGlobalPausePlaysOnThroughIt) {
+    AudioSource *effect = nullptr, *tune = nullptr;
+    engine().Build([&] {
+        effect = &Create("Engine").AddComponent<AudioSource>();
+        tune = &Create("PauseTune").AddComponent<AudioSource>();
+        for (AudioSource* s : {effect, tune}) {
+            s->clip = AudioClip::Synth("ambient");
+            s->loop = true;
+            s->playOnAwake = false;
+        }
+        tune->ignoreListenerPause = true;
+    });
+    effect->Play();
+    AudioListener::SetPause(true);
+    tune->Play();  // started while paused
+    EXPECT_TRUE(mixer->ChannelPaused(1));
+    EXPECT_FALSE(mixer->ChannelPaused(2));
+    StepSeconds(0.5f);
+    EXPECT_GT(tune->time(), 0.4f);
+    EXPECT_EQ(effect->time(), 0);
+    AudioListener::SetPause(false);
+    AudioListener::SetPause(true);  // a second pause finds it playing too
+    EXPECT_FALSE(mixer->ChannelPaused(2));
+    EXPECT_TRUE(mixer->ChannelPaused(1));
+}
+
 }  // namespace
 
 class NoDevice : public testing_support::EngineTest {};

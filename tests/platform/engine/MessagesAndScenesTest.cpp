@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "support/EngineFixture.h"
 #include "support/Recorder.h"
@@ -35,6 +37,16 @@ public:
 
 class Deaf : public Behaviour {};
 
+class Purse : public Behaviour {
+public:
+    std::vector<int> rewards;
+    void Reward(int money) { rewards.push_back(money); }
+    const NameTable* Names() const override {
+        static const auto table = NameTable::Of<Purse>([](auto& t) { t.Message("Reward", &Purse::Reward); });
+        return &table;
+    }
+};
+
 using Messages = testing_support::EngineTest;
 
 TEST_F(Messages, SendMessageReachesEveryAnsweringComponentAndSkipsTheRest) {
@@ -52,6 +64,21 @@ TEST_F(Messages, SendMessageReachesEveryAnsweringComponentAndSkipsTheRest) {
     EXPECT_FLOAT_EQ(a.damageTaken, 130);
     o.SetActive(false);
     EXPECT_EQ(o.SendMessage("Resurrection"), 0);  // nothing reaches an inactive object
+}
+
+// A number an int cannot hold is refused, not wrapped: 3e9 once arrived as -2147483648.
+TEST_F(Messages, ANumberOutsideTheReceiversRangeArrivesAsItsDefaultWithAWarning) {
+    auto& purse = Create("Controller").AddComponent<Purse>();
+    for (double number : {3e9, -3e9, 2147483648.0, static_cast<double>(NAN)})
+        purse.gameObject().SendMessage("Reward", number);
+    purse.gameObject().SendMessage("Reward", 2147483647.0);
+    purse.gameObject().SendMessage("Reward", 150.0f);
+    EXPECT_EQ(purse.rewards, (std::vector<int>{0, 0, 0, 0, 2147483647, 150}));
+    int warnings = 0;
+    for (const auto& line : log().Lines())
+        warnings +=
+            line.level == LogLevel::Warning && line.text.find("message argument") != std::string::npos;
+    EXPECT_EQ(warnings, 4);
 }
 
 TEST_F(Messages, InvokeCancelInvokeAndIsInvoking) {

@@ -1,5 +1,7 @@
 // The look sensitivity: read from the store when the input component is created (0.15 when
 // missing), both turn speeds following it, and kept by Save.
+#include <cmath>
+
 #include "PackageFixture.h"
 #include "platform/packages/character/CharacterInput.h"
 #include "platform/packages/character/CharacterMotor.h"
@@ -28,7 +30,13 @@ TEST_F(SensitivityTest, ReadFromTheStoreWhenCreated) {
         bool stored;
         float value;
         float expected;
-    } rows[] = {{"missing", false, 0, 0.15f}, {"stored", true, 0.4f, 0.4f}};
+    } rows[] = {{"missing", false, 0, 0.15f},
+                {"stored", true, 0.4f, 0.4f},
+                // Edited or damaged values read as the default: the camera must never turn by NaN.
+                {"infinite (1e300 in the file)", true, INFINITY, 0.15f},
+                {"far past the slider", true, 1e30f, 0.15f},
+                {"not a number", true, NAN, 0.15f},
+                {"negative", true, -1, 0.15f}};
     auto& store = engine().AddService(PrefStore::OpenInMemory());
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -63,18 +63,33 @@ TEST(Script, BadLinesNameTheFileTheLineAndTheProblem) {
     const Bad cases[] = {
         {"at 1 fly away", "demo.txt:1: unknown command 'fly'"},
         {"click Start", "demo.txt:1: expected 'at SECONDS COMMAND ...'"},
-        {"# comment\n\nat soon quit", "demo.txt:3: 'soon' is not a time in seconds"},
-        {"at -1 quit", "demo.txt:1: '-1' is not a time in seconds"},
-        {"at 1 hold w", "demo.txt:1: hold needs a key name and seconds above 0"},
-        {"at 1 hold w 0", "demo.txt:1: hold needs a key name and seconds above 0"},
+        {"# comment\n\nat soon quit", "demo.txt:3: 'soon' is not a time in seconds (0 to 1000000)"},
+        {"at -1 quit", "demo.txt:1: '-1' is not a time in seconds (0 to 1000000)"},
+        {"at 1 hold w", "demo.txt:1: hold needs a key name and seconds above 0 (at most 1000000)"},
+        {"at 1 hold w 0", "demo.txt:1: hold needs a key name and seconds above 0 (at most 1000000)"},
         {"at 1 axis Vertical", "demo.txt:1: axis needs an axis name and a number"},
-        {"at 1 touch-drag 1 2 3", "demo.txt:1: touch-drag needs X Y DX DY SECONDS (seconds above 0)"},
+        {"at 1 touch-drag 1 2 3",
+         "demo.txt:1: touch-drag needs X Y DX DY SECONDS (seconds above 0, at most 1000000)"},
         {"at 1 send Hunter", "demo.txt:1: send needs an object path and a message"},
-        {"at 1 teleport Hunter 1 2", "demo.txt:1: teleport needs an object path and X Y Z"},
+        {"at 1 teleport Hunter 1 2",
+         "demo.txt:1: teleport needs an object path and X Y Z (each from -1000000 to 1000000)"},
         {"at 1 timescale fast", "demo.txt:1: timescale needs a number from 0 to 100"},
         {"at 1 quit now", "demo.txt:1: quit takes nothing after it"},
         {"at 1 click \"Canvas", "demo.txt:1: a quote is not closed"},
         {"at 1 click", "demo.txt:1: click needs an object path"},
+        // Numbers past what the run can hold: a float's range, a sane time, a message's int.
+        {"at 1e39 quit", "demo.txt:1: '1e39' is not a time in seconds (0 to 1000000)"},
+        {"at 2e6 quit", "demo.txt:1: '2e6' is not a time in seconds (0 to 1000000)"},
+        {"at 1 hold w 1e7", "demo.txt:1: hold needs a key name and seconds above 0 (at most 1000000)"},
+        {"at 1 axis Vertical 1e39", "demo.txt:1: axis needs an axis name and a number"},
+        {"at 1 teleport Hunter 1e39 0 0",
+         "demo.txt:1: teleport needs an object path and X Y Z (each from -1000000 to 1000000)"},
+        {"at 1 teleport Hunter 0 3e38 0",
+         "demo.txt:1: teleport needs an object path and X Y Z (each from -1000000 to 1000000)"},
+        {"at 1 send GameController PlayerReward 3e9",
+         "demo.txt:1: send's number 3e9 is outside what a message takes (-2147483648 to 2147483647)"},
+        {"at 1 send GameController PlayerReward -2147483649",
+         "demo.txt:1: send's number -2147483649 is outside what a message takes (-2147483648 to 2147483647)"},
     };
     for (const auto& c : cases) {
         auto r = ParseScript(c.text, "demo.txt");
@@ -82,7 +97,7 @@ TEST(Script, BadLinesNameTheFileTheLineAndTheProblem) {
         EXPECT_TRUE(r.commands.empty());
     }
     EXPECT_EQ(engine::LoadScript("/nonexistent/script.txt").error,
-              "/nonexistent/script.txt: cannot read the script file");
+              "/nonexistent/script.txt: cannot read the script file (No such file or directory)");
 }
 
 TEST(Script, CommandsAreOrderedByTimeKeepingTheOrderOfEqualTimes) {
@@ -116,6 +131,13 @@ TEST(Options, FlagsAndTheirErrors) {
         {{"--dump", "prefs,cars"}, "--dump: unknown part 'cars' (use prefs, log, events, scene)"},
         {{"--scene"}, "--scene needs a scene name"},
         {{"--seed", "x"}, "--seed needs a whole number, not 'x'"},
+        {{"--dt", "1e39"}, "--dt needs seconds between 0 and 1, not '1e39'"},
+        {{"--size", "64x64junk"}, "--size needs WIDTHxHEIGHT, each from 64 to 16384, not '64x64junk'"},
+        {{"--size", "99999999999x720"},
+         "--size needs WIDTHxHEIGHT, each from 64 to 16384, not '99999999999x720'"},
+        {{"--size", "20000x720"}, "--size needs WIDTHxHEIGHT, each from 64 to 16384, not '20000x720'"},
+        {{"--size", "+800x480"}, "--size needs WIDTHxHEIGHT, each from 64 to 16384, not '+800x480'"},
+        {{"--size", "63x480"}, "--size needs WIDTHxHEIGHT, each from 64 to 16384, not '63x480'"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(engine::ParseOptions(c.args).error, c.error);

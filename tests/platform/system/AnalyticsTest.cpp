@@ -92,3 +92,20 @@ TEST(AnalyticsTest, AnUnwritableFileIsReportedOnceAndTheNamesAreStillKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link planted at the events file would have every event appended to its target.
+TEST(AnalyticsTest, TheEventsFileIsNeverOpenedThroughALink) {
+    ScratchDir dir;
+    LogBook book;
+    system_test::WriteFile(dir / "victim", "precious");
+    std::filesystem::create_symlink(dir / "victim", dir / "events.jsonl");
+    Analytics analytics(dir.Path());
+    analytics.CustomEvent("Open Garage");
+    EXPECT_EQ(system_test::ReadFile(dir / "victim"), "precious");
+    EXPECT_EQ(system_test::LinesWith(book, LogLevel::Warning, "is a link, not a regular file"), 1);
+    EXPECT_EQ(analytics.Events().size(), 1u);  // the event still counts in memory
+}
+
+}  // namespace

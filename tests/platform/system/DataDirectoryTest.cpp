@@ -58,6 +58,9 @@ TEST(DataDirectoryTest, TheOverrideIsCreatedOnFirstUse) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path()));
     EXPECT_TRUE(dir.Ensure());
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path()));
+    // The saves are the player's alone, whatever the umask.
+    EXPECT_EQ(std::filesystem::status(dir.Path()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
     EXPECT_TRUE(dir.Ensure());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cmath>
@@ -10,6 +11,8 @@
 
 #include "SystemTestSupport.h"
 
+using engine::LogBook;
+using engine::LogLevel;
 using engine::PrefKind;
 using engine::PrefStore;
 using engine::PrefValue;
@@ -248,6 +251,59 @@ TEST(PrefStoreTest, OpeningMakesTheMissingFolders) {
     auto store = PrefStore::Open(nested);
     EXPECT_TRUE(store->IsPersistent());
     EXPECT_TRUE(std::filesystem::exists(nested / "prefs.sqlite"));
+}
+
+}  // namespace
+
+namespace {
+
+// An outside edit can store any integer; one wider than 32 bits reads as the nearest one the
+// store holds, and says so (a balance edited that way then fails its digest, and that reset
+// has a reason in the log).
+TEST(PrefStoreTest, AWideIntegerReadsAsTheNearestWithAWarning) {
+    ScratchDir dir;
+    LogBook book;
+    PrefStore::Open(dir.Path())->SetInt("seed", 1);
+    Query(dir / "prefs.sqlite", "INSERT INTO prefs VALUES('money', 99999999999), ('debt', -99999999999);");
+    auto store = PrefStore::Open(dir.Path());
+    EXPECT_EQ(store->GetInt("money"), INT_MAX);
+    EXPECT_EQ(store->GetInt("debt"), INT_MIN);
+    EXPECT_EQ(system_test::LinesWith(
+                  book, LogLevel::Warning,
+                  "prefs: 'money' holds 99999999999, outside the 32-bit range; read as 2147483647"),
+              1);
+}
+
+// An outside edit can store any real; past the float range, or past a setting's own range, the
+// reader gets its default and a warning, never an infinity to multiply a camera with.
+TEST(PrefStoreTest, StoredFloatsAreCheckedWhenRead) {
+    ScratchDir dir;
+    LogBook book;
+    PrefStore::Open(dir.Path())->SetFloat("seed", 1);  // makes the file and its table
+    Query(dir / "prefs.sqlite", "INSERT INTO prefs VALUES('huge', 1e300), ('edited', 50.0), ('fine', 0.4);");
+    auto store = PrefStore::Open(dir.Path());
+    EXPECT_FLOAT_EQ(store->GetFloat("huge", 0.15f), 0.15f);
+    EXPECT_FLOAT_EQ(store->GetFloat("edited", 0.15f, 0, 10), 0.15f);
+    EXPECT_FLOAT_EQ(store->GetFloat("fine", 0.15f, 0, 10), 0.4f);
+    EXPECT_FLOAT_EQ(store->GetFloat("edited", 0.15f), 50.0f);  // no range given: any finite value
+    EXPECT_EQ(system_test::LinesWith(book, LogLevel::Warning, "prefs: 'huge' holds inf"), 1);
+    EXPECT_EQ(system_test::LinesWith(book, LogLevel::Warning,
+                                     "prefs: 'edited' holds 50, not a number from 0 to 10"),
+              1);
+}
+
+// The file and its journal are the player's alone, whatever the umask.
+TEST(PrefStoreTest, TheFileIsCreatedForItsOwnerOnly) {
+    ScratchDir dir;
+    const mode_t old = ::umask(022);
+    {
+        auto store = PrefStore::Open(dir.Path());
+        store->SetInt("a", 1);
+        store->Commit();
+        EXPECT_EQ(std::filesystem::status(dir / "prefs.sqlite").permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    ::umask(old);
 }
 
 }  // namespace

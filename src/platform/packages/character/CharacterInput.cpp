@@ -22,7 +22,8 @@ CharacterMotor* CharacterInput::Motor() const {
 
 void CharacterInput::Awake() {
     const PrefStore* store = Engine::Current().GetService<PrefStore>();
-    SetSensitivity(store ? store->GetFloat(sensitivityKey, defaultSensitivity) : defaultSensitivity);
+    SetSensitivity(store ? store->GetFloat(sensitivityKey, defaultSensitivity, 0, maxSensitivity)
+                         : defaultSensitivity);
 }
 
 void CharacterInput::SetSensitivity(float sensitivity) {

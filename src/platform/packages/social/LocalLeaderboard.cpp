@@ -5,21 +5,54 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Debug.h"
+#include "platform/system/SaveFile.h"
 
 namespace engine {
 
 namespace {
 
 using nlohmann::json;
+
+// A score or a count as a whole number, in whatever form an editor left it: 900, 900.0, 1e3
+// or "900". Nothing for a fraction, a number out of range or anything else.
+std::optional<int64_t> WholeNumber(const json& object, const char* field) {
+    auto it = object.find(field);
+    if (it == object.end()) return std::nullopt;
+    double value = 0;
+    if (it->is_number_integer()) {
+        if (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t{INT64_MAX}) return std::nullopt;
+        return it->get<int64_t>();
+    }
+    if (it->is_number_float()) {
+        value = it->get<double>();
+    } else if (it->is_string()) {
+        const std::string& text = it->get_ref<const std::string&>();
+        int64_t whole = 0;
+        const char* end = text.data() + text.size();
+        if (auto [p, ec] = std::from_chars(text.data(), end, whole); ec == std::errc() && p == end)
+            return whole;
+        auto [p, ec] = std::from_chars(text.data(), end, value);
+        if (ec != std::errc() || p != end || text.empty()) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    // 2^63 is exact as a double; anything from there up does not fit.
+    if (!std::isfinite(value) || std::trunc(value) != value || value < -9223372036854775808.0 ||
+        value >= 9223372036854775808.0)
+        return std::nullopt;
+    return static_cast<int64_t>(value);
+}
 
 // The whole text to fd, then to the disk; false with errno set on the first failure.
 bool WriteAllAndSync(int fd, const std::string& text) {
@@ -95,54 +128,96 @@ std::vector<AchievementState> LocalLeaderboard::Achievements() const {
 
 void LocalLeaderboard::Read() {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        Debug::LogWarning("local leaderboard: cannot read " + file.string() + "; starting empty");
+    if (!std::filesystem::exists(file, ec) && !std::filesystem::is_symlink(file, ec)) return;
+    std::string text, problem;
+    if (!SaveFile::ReadRegular(file, kMaxFileBytes, text, problem)) {
+        Debug::LogWarning("local leaderboard: cannot read " + file.string() + " (" + problem +
+                          "); starting empty, and scores of this run will not be kept");
+        unreadable = true;  // never written over: whatever is there stays as it is
         return;
     }
-    const json doc = json::parse(text.str(), nullptr, false);
+    const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
-        auto aside = file;
-        aside += ".corrupt-" + std::to_string(stamp);
-        std::filesystem::rename(file, aside, ec);
-        Debug::LogWarning("local leaderboard: " + file.string() + " is not a readable record; " +
-                          (ec ? "it could not be moved aside (" + ec.message() + ")"
-                              : "moved aside to " + aside.filename().string()) +
-                          "; starting empty");
+        SetAside("is not a readable record; starting empty");
         return;
     }
-    // Entries of the wrong shape are skipped one by one: the rest of the record still counts.
-    if (auto b = doc.find("boards"); b != doc.end() && b->is_object())
-        for (const auto& [board, list] : b->items()) {
-            if (!list.is_array()) continue;
+    const int skipped = ReadRecord(doc);
+    if (skipped > 0)
+        SetAside(std::to_string(skipped) + (skipped == 1 ? " entry" : " entries") +
+                 " could not be read; keeping the rest");
+}
+
+int LocalLeaderboard::ReadRecord(const nlohmann::json& doc) {
+    static const json kNothing = json::object();
+    int skipped = 0;
+    if (auto b = doc.find("boards"); b != doc.end()) {
+        if (!b->is_object()) ++skipped;
+        for (const auto& [board, list] : (b->is_object() ? *b : kNothing).items()) {
+            if (!list.is_array()) {
+                ++skipped;
+                continue;
+            }
             for (const json& e : list) {
-                if (!e.is_object()) continue;
-                auto user = e.find("user");
-                auto score = e.find("score");
-                if (user == e.end() || !user->is_string() || score == e.end() || !score->is_number_integer())
+                std::optional<int64_t> score;
+                auto user = e.is_object() ? e.find("user") : e.end();
+                if (user != e.end() && user->is_string()) score = WholeNumber(e, "score");
+                auto name = e.is_object() ? e.find("name") : e.end();
+                const bool nameOk = !e.is_object() || name == e.end() || name->is_string();
+                if (!score || !nameOk) {
+                    ++skipped;
                     continue;
-                Entry entry{"", score->get<int64_t>()};
-                if (auto name = e.find("name"); name != e.end() && name->is_string())
-                    entry.userName = name->get<std::string>();
+                }
+                Entry entry{name != e.end() ? name->get<std::string>() : "", *score};
                 boards[board][user->get<std::string>()] = entry;
             }
         }
-    if (auto a = doc.find("achievements"); a != doc.end() && a->is_object())
-        for (const auto& [id, state] : a->items()) {
-            if (!state.is_object()) continue;
+    }
+    if (auto a = doc.find("achievements"); a != doc.end()) {
+        if (!a->is_object()) ++skipped;
+        for (const auto& [id, state] : (a->is_object() ? *a : kNothing).items()) {
+            if (!state.is_object()) {
+                ++skipped;
+                continue;
+            }
             AchievementState s{id, 0, 0};
-            if (auto p = state.find("percent"); p != state.end() && p->is_number())
-                s.percent = p->get<double>();
-            if (auto n = state.find("steps"); n != state.end() && n->is_number_integer())
-                s.steps = n->get<int>();
+            if (auto p = state.find("percent"); p != state.end()) {
+                const double percent = p->is_number() ? p->get<double>() : -1;
+                if (!(percent >= 0 && percent <= 100)) {  // NaN too
+                    ++skipped;
+                    continue;
+                }
+                s.percent = percent;
+            }
+            if (state.contains("steps")) {
+                const std::optional<int64_t> steps = WholeNumber(state, "steps");
+                if (!steps || *steps < 0 || *steps > INT32_MAX) {
+                    ++skipped;
+                    continue;
+                }
+                s.steps = static_cast<int>(*steps);
+            }
             achievements[id] = s;
         }
+    }
+    return skipped;
+}
+
+void LocalLeaderboard::SetAside(const std::string& why) {
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    auto aside = file;
+    aside += ".corrupt-" + std::to_string(stamp);
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec) && n < 100; ++n) {
+        aside = file;
+        aside += ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(file, aside, ec);
+    if (ec) unreadable = true;  // the only copy: keep it rather than write over it
+    Debug::LogWarning("local leaderboard: " + file.string() + " " + why + "; " +
+                      (ec ? "it could not be moved aside (" + ec.message() + ") and will not be written"
+                          : "moved it aside to " + aside.filename().string()));
 }
 
 bool LocalLeaderboard::Write() {
@@ -166,12 +241,15 @@ bool LocalLeaderboard::Write() {
         failing = true;
         return false;
     };
+    if (unreadable) return fail("the file there could not be read, so it is left as it is");
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     auto temp = file;
     temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(std::strerror(errno));
+    std::string problem;
+    SaveFile::Fd created = SaveFile::CreateFresh(temp, problem);
+    if (!created) return fail(problem);
+    const int fd = created.Release();
     const bool written = WriteAllAndSync(fd, text);
     const int writeErrno = errno;
     if (::close(fd) != 0 || !written) {

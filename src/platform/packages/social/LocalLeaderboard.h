@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/packages/social/SocialTypes.h"
 
 namespace engine {
@@ -20,7 +22,9 @@ public:
     static constexpr const char* kFileName = "leaderboards.json";
 
     // Reads the file if there is one. Empty: kept in memory only. A file that cannot be read
-    // as a record is moved aside to `<name>.corrupt-<unix time>` with a warning.
+    // as a record, or holds an entry that cannot be read, is moved aside to
+    // `<name>.corrupt-<unix time>` with a warning (the readable entries are kept); a score
+    // stored as 900.0, 1e3 or "900" reads as 900.
     explicit LocalLeaderboard(std::filesystem::path file = {});
 
     // Keeps the higher of this player's stored and new score. False when the file could not
@@ -40,14 +44,19 @@ private:
         int64_t value = 0;
     };
     void Read();
+    int ReadRecord(const nlohmann::json& doc);  // the entries that could not be read
+    void SetAside(const std::string& why);      // moves the file to `<name>.corrupt-<unix time>`
     bool Write();
+
+    static constexpr size_t kMaxFileBytes = 16u << 20;  // a record past this is not ours
 
     std::filesystem::path file;  // empty: memory only
 
     // ---- run time ----
     std::map<std::string, std::map<std::string, Entry>, std::less<>> boards;  // board -> user id -> best
     std::map<std::string, AchievementState, std::less<>> achievements;
-    bool failing = false;  // the last write failed and said so
+    bool failing = false;     // the last write failed and said so
+    bool unreadable = false;  // the file could not be read nor moved aside: it is never replaced
 };
 
 }  // namespace engine

@@ -1,0 +1,307 @@
+// How a level's cost grows with its herd. hunt_savanna headless with 0 to 10,000 extra
+// animals: the mean frame over a fixed ten seconds of play, and what each extra animal adds
+// to the resident memory and to the heap. Then the herd's own logic at the level's step
+// (1/60 s frames, 0.02 s fixed steps, the walker looked for every 0.1 s), beside a flat loop
+// over plain arrays doing the same work in the same run, with the ratio of the two.
+// Run: build/bench/bench_Scaling
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "content/Scenes.h"
+#include "content/animals/Animals.h"
+#include "hunt/Enemy3.h"
+#include "hunt/GameController3.h"
+#include "platform/animation/Animation.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runner/HeadlessPlatform.h"
+#include "platform/system/PrefStore.h"
+
+// Live heap bytes, counted by the usable size of every block. These replace the global
+// allocation functions, so malloc and free pair up by design.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long long> liveBytes{0};
+}
+
+void* operator new(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    return p;
+}
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+using namespace engine;
+
+constexpr float kFrame = 1.0f / 60;
+
+long long ResidentBytes() {
+    long long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * 4096;
+}
+
+// ---------------------------------------------------------------- the whole level
+
+struct Savanna {
+    Engine engine{EngineConfig{.seed = 1, .headless = true}};
+    HeadlessPlatform platform{[] {
+        Options o;
+        o.headless = true;
+        return o;
+    }()};
+    Savanna() {
+        platform.AddServices(engine);
+        engine.AddService(PrefStore::OpenInMemory());
+        content::RegisterScenes(engine);
+        engine.LoadSceneNow("hunt_savanna");
+        for (int i = 0; i < 120; ++i)
+            engine.Frame(kFrame);  // boarding done, animals scattered
+    }
+
+    // The level's own mix: every third animal an Enemy3.
+    void AddHerd(int n) {
+        Transform* parent = &engine.Find("Animals")->transform();
+        const Animal kinds[] = {Animal::zebra, Animal::gazelle, Animal::buffalo, Animal::giraffe};
+        for (int i = 0; i < n; ++i) {
+            Vector3 at{engine.random().Range(100.0f, 900.0f), 40, engine.random().Range(100.0f, 900.0f)};
+            content::AnimalBrain brain =
+                i % 3 == 2 ? content::AnimalBrain::Enemy3 : content::AnimalBrain::Enemy2;
+            GameObject& a = Instantiate(content::AnimalTemplate(kinds[i % 4], brain), at);
+            a.name = fmt::format("herd {}", i);
+            a.transform().SetParent(parent, true);
+        }
+    }
+};
+
+void BM_SavannaWithHerd(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Savanna level;
+    const long long rssBefore = ResidentBytes(), heapBefore = liveBytes.load();
+    level.AddHerd(n);
+    for (int i = 0; i < 300; ++i)
+        level.engine.Frame(kFrame);  // all landed and about their business
+    const long long rssAfter = ResidentBytes(), heapAfter = liveBytes.load();
+    for (auto _ : state)
+        level.engine.Frame(kFrame);
+    // Animals the step still solves: falling, pushed, or near the car or the hunter.
+    int solved = 0;
+    for (Transform* a : level.engine.Find("Animals")->transform().Children())
+        if (auto* rb = a->gameObject().GetComponent<Rigidbody>(); rb && !rb->body().IsNull())
+            solved += Physics::Current()->world().Kind(rb->body()) == BodyKind::Dynamic;
+    state.counters["solved"] = solved;
+    if (n > 0) {
+        state.counters["rss_B_per_animal"] = double(rssAfter - rssBefore) / n;
+        state.counters["heap_B_per_animal"] = double(heapAfter - heapBefore) / n;
+        state.counters["us_per_animal"] = benchmark::Counter(
+            double(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    }
+}
+// A fixed ten seconds of play, so that every run times the same herd doing the same things.
+BENCHMARK(BM_SavannaWithHerd)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600);
+
+// A forest frame beside it: the same headless set-up, no extra animals.
+void BM_ForestFrame(benchmark::State& state) {
+    Engine engine{EngineConfig{.seed = 1, .headless = true}};
+    Options o;
+    o.headless = true;
+    HeadlessPlatform platform(o);
+    platform.AddServices(engine);
+    engine.AddService(PrefStore::OpenInMemory());
+    content::RegisterScenes(engine);
+    engine.LoadSceneNow("hunt_forest");
+    for (int i = 0; i < 120; ++i)
+        engine.Frame(kFrame);
+    for (auto _ : state)
+        engine.Frame(kFrame);
+}
+BENCHMARK(BM_ForestFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// ---------------------------------------------------------------- the herd's logic alone
+
+// One walker and a herd of Enemy3 (the walker looked for every 0.1 s) with their clip
+// players idle, no bodies and no meshes: what the animals' own code costs.
+struct Herd {
+    Engine engine;
+    GameObject* walker = nullptr;
+    int frame = 0;
+
+    explicit Herd(int n) {
+        GameObject* animals = nullptr;
+        engine.Build([&] {
+            auto& controller = engine.CreateObject("Level").AddComponent<GameController3>();
+            controller.SetEnabled(false);  // no boarding: the hunter walks
+            walker = &engine.CreateObject("Walker");
+            walker->tag = "PlayerFPS";
+            controller.SetPlayer(walker);
+            animals = &engine.CreateObject("Animals");
+        });
+        const int side = int(std::ceil(std::sqrt(double(n))));
+        const float spacing = 1000.0f / side;
+        const Animal kinds[] = {Animal::zebra, Animal::gazelle, Animal::buffalo, Animal::giraffe};
+        for (int i = 0; i < n; ++i)
+            engine.Build([&] {
+                GameObject& o = engine.CreateObject("Animal", &animals->transform());
+                o.transform().SetPosition({(i % side + 0.5f) * spacing, 0, (i / side + 0.5f) * spacing});
+                Enemy3& brain = o.AddComponent<Enemy3>();
+                content::AuthorAnimal(brain.Authoring(), content::Species(kinds[i % 4]));
+                GameObject& myself = engine.CreateObject("Myself", &o.transform());
+                auto& clips = myself.AddComponent<Animation>();
+                content::AddAnimalClips(clips);
+                clips.SetEnabled(false);
+                brain.Authoring().Myself = &myself.transform();
+            });
+        for (int i = 0; i < 300; ++i)
+            Step();  // past the 5 s of settling
+    }
+    void Step() {
+        const float a = frame++ * kFrame * 0.05f;
+        walker->transform().SetPosition({500 + 450 * std::cos(a), 0, 500 + 450 * std::sin(a * 1.3f)});
+        engine.Frame(kFrame);
+    }
+};
+
+// The same work over plain arrays: think-time countdown and random decisions, the turn to
+// the target and the step along the heading each frame, the walker's distance every 0.1 s
+// on the fixed steps.
+struct FlatHerd {
+    std::vector<float> x, z, qy, qw, tx, tz, think, speed, check;
+    std::vector<unsigned char> kind, panic;
+    float walkerX = 0, walkerZ = 0, accumulator = 0;
+    unsigned seed = 1;
+    int frame = 0;
+
+    explicit FlatHerd(int n) {
+        const int side = int(std::ceil(std::sqrt(double(n))));
+        const float spacing = 1000.0f / side;
+        for (auto* v : {&x, &z, &qy, &qw, &tx, &tz, &think, &speed, &check})
+            v->assign(std::size_t(n), 0);
+        kind.assign(std::size_t(n), 0);
+        panic.assign(std::size_t(n), 0);
+        for (int i = 0; i < n; ++i) {
+            x[i] = (i % side + 0.5f) * spacing;
+            z[i] = (i / side + 0.5f) * spacing;
+            qw[i] = 1;
+            check[i] = 0.1f;
+        }
+        for (int i = 0; i < 300; ++i)
+            Step();
+    }
+    float Random(float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * float(seed >> 8) * (1.0f / 16777216.0f);
+    }
+    void Decide(std::size_t i) {
+        tx[i] = float(int(Random(0, 1000)));
+        tz[i] = float(int(Random(0, 1000)));
+        think[i] = Random(2.1f, 10.0f);
+        kind[i] = static_cast<unsigned char>(Random(0, 4));  // idle, idle, walk, run
+        speed[i] = kind[i] == 2 ? 3.0f : kind[i] == 3 ? 6.0f : 0.0f;
+        panic[i] = 0;
+    }
+    void Step() {
+        const float a = frame++ * kFrame * 0.05f;
+        walkerX = 500 + 450 * std::cos(a);
+        walkerZ = 500 + 450 * std::sin(a * 1.3f);
+        const std::size_t n = x.size();
+        for (accumulator += kFrame; accumulator >= 0.02f; accumulator -= 0.02f)
+            for (std::size_t i = 0; i < n; ++i) {
+                check[i] -= 0.02f;
+                if (check[i] > 0) continue;
+                check[i] = 0.1f;
+                const float dx = x[i] - walkerX, dz = z[i] - walkerZ;
+                if (dx * dx + dz * dz < 400 && !panic[i]) {
+                    panic[i] = 1;
+                    think[i] = 6;
+                    kind[i] = 3;
+                    speed[i] = 6;
+                }
+            }
+        for (std::size_t i = 0; i < n; ++i) {
+            if (think[i] <= 0)
+                Decide(i);
+            else
+                think[i] -= kFrame;
+            if (kind[i] < 2) continue;
+            const float dx = tx[i] - x[i], dz = tz[i] - z[i];
+            const float left = std::sqrt(dx * dx + dz * dz);
+            if (left <= 1e-6f) continue;
+            const float w = left + dz, norm = std::sqrt(dx * dx + w * w);
+            const float ly = dx / norm, lw = w / norm, t = kFrame * 5;
+            const float sign = qy[i] * ly + qw[i] * lw < 0 ? -1.0f : 1.0f;
+            const float ny = qy[i] + (sign * ly - qy[i]) * t, nw = qw[i] + (sign * lw - qw[i]) * t;
+            const float inv = 1.0f / std::sqrt(ny * ny + nw * nw);
+            qy[i] = ny * inv;
+            qw[i] = nw * inv;
+            const float step = speed[i] * kFrame;
+            if (step >= left) {
+                x[i] = tx[i];
+                z[i] = tz[i];
+            } else {
+                x[i] += dx * (step / left);
+                z[i] += dz * (step / left);
+            }
+        }
+    }
+};
+
+// Both in one run, timed in turns of 60 frames, so that the machine's state is the same for
+// each; "ratio" is the herd's time over the flat loop's.
+void BM_HerdBesideFlatLoop(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Herd herd(n);
+    FlatHerd flat(n);
+    double herdSeconds = 0, flatSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 60; ++i)
+            herd.Step();
+        auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 60; ++i)
+            flat.Step();
+        auto t2 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(flat.x.data());
+        herdSeconds += std::chrono::duration<double>(t1 - t0).count();
+        flatSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double frames = double(state.iterations()) * 60;
+    state.counters["herd_ns_per_animal"] = herdSeconds / frames / n * 1e9;
+    state.counters["flat_ns_per_animal"] = flatSeconds / frames / n * 1e9;
+    state.counters["ratio"] = flatSeconds > 0 ? herdSeconds / flatSeconds : 0;
+}
+BENCHMARK(BM_HerdBesideFlatLoop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,6 @@
+// Kept for the scenes that carry it; it does nothing.
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+class CommonOnScreenControl : public engine::Behaviour {};

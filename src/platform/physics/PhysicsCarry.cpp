@@ -1,0 +1,54 @@
+// PhysicsWorld: bodies carried by their owner rather than solved, and who comes near them.
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/WorldState.h"
+
+namespace engine {
+
+void PhysicsWorld::SetCarried(BodyHandle body, bool carried) {
+    SetKind(body, carried ? BodyKind::Kinematic : BodyKind::Dynamic);
+    if (carried) SetResting(body, true);
+}
+
+// Asleep, a kinematic body keeps its box until it is placed again and the step neither
+// refreshes its box nor saves its motion: nothing is spent on it while it stands.
+void PhysicsWorld::SetResting(BodyHandle body, bool resting) {
+    BodySlot* s = state->Find(body, "SetResting");
+    if (!s || s->kind != BodyKind::Kinematic || s->resting == resting) return;
+    s->resting = resting;
+    s->body->forceActivationState(resting ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    if (!s->body->isInWorld()) return;
+    if (resting)
+        state->PlaceCarriedBox(*s);
+    else
+        state->world->updateSingleAabb(s->body.get());
+}
+
+void PhysicsWorld::Prefetch(BodyHandle body) const {
+    if (body.index >= state->slots.size()) return;
+    const BodySlot& s = state->slots[body.index];
+    if (s.live && s.body) __builtin_prefetch(s.body.get());
+}
+
+std::vector<std::pair<BodyHandle, BodyHandle>> PhysicsWorld::NearDynamics() const {
+    std::vector<std::pair<BodyHandle, BodyHandle>> near;
+    btOverlappingPairCache* cache = state->broadphase->getOverlappingPairCache();
+    const int count = cache->getNumOverlappingPairs();
+    if (count == 0) return near;
+    const btBroadphasePair* pairs = cache->getOverlappingPairArrayPtr();
+    for (int i = 0; i < count; ++i) {
+        const BodySlot* a =
+            state->SlotOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+        const BodySlot* b =
+            state->SlotOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+        if (!a || !b || a->trigger || b->trigger) continue;
+        if (a->kind != BodyKind::Static && b->kind == BodyKind::Dynamic)
+            near.emplace_back(state->HandleOf(*a), state->HandleOf(*b));
+        if (b->kind != BodyKind::Static && a->kind == BodyKind::Dynamic)
+            near.emplace_back(state->HandleOf(*b), state->HandleOf(*a));
+    }
+    return near;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// The sun's depth map for one view: an orthographic picture from the sun of every caster
+// near the camera, which the scene pass looks up to leave shadowed points without sunlight.
+// The map is fitted around the sphere that holds the view up to its shadow distance, and its
+// centre moves in whole texels so edges do not crawl as the camera moves.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/render/RenderTypes.h"
+#include "platform/render/ShaderProgram.h"
+
+namespace engine {
+
+class ShadowPass {
+public:
+    static RenderResult<std::unique_ptr<ShadowPass>> Create();
+
+    explicit ShadowPass(ShaderProgram caster);
+    ~ShadowPass();
+    ShadowPass(const ShadowPass&) = delete;
+    ShadowPass& operator=(const ShadowPass&) = delete;
+
+    // Draws the casters among `items` into the map and leaves the map's framebuffer bound;
+    // false, with nothing drawn, when the view has no shadows (none asked, no sun, flat view).
+    bool Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats);
+
+    // Of the last Draw: world to the map's 0..1 texture coordinates and depth.
+    const glm::mat4& ShadowMatrix() const { return shadowMatrix; }
+    unsigned DepthTexture() const { return depthTexture; }
+    int MapSize() const { return size; }
+    float TexelWorld() const { return texelWorld; }  // world units one texel covers
+
+    // The sun's view and projection for a camera view; public for tests of the fit.
+    static glm::mat4 FitLight(const View& view, int mapSize, float* texelWorld = nullptr);
+
+private:
+    struct Entry {
+        const GpuMesh* mesh;
+        const float* model;
+    };
+    bool Resize(int mapSize);
+
+    ShaderProgram program;
+    int uLightViewProjection = -1;
+    unsigned depthTexture = 0, framebuffer = 0, instanceBuffer = 0;
+    int size = 0;
+    float texelWorld = 0;
+    glm::mat4 shadowMatrix{1};
+    // Kept between frames so a steady scene allocates nothing.
+    std::vector<Entry> entries;
+    std::vector<float> models;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "platform/render/SkyPass.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine {
+namespace {
+
+constexpr int kCloudSize = 128;  // texels a side of the tiling cloud picture
+
+// Value noise on a grid that wraps at `period`, so the picture tiles without a seam.
+float Lattice(int x, int y, int period) {
+    x = ((x % period) + period) % period;
+    y = ((y % period) + period) % period;
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
+}
+
+float Smooth(float x, float y, int period) {
+    int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+    float fx = x - ix, fy = y - iy;
+    fx = fx * fx * (3 - 2 * fx);
+    fy = fy * fy * (3 - 2 * fy);
+    float a = Lattice(ix, iy, period), b = Lattice(ix + 1, iy, period);
+    float c = Lattice(ix, iy + 1, period), d = Lattice(ix + 1, iy + 1, period);
+    return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
+}
+
+std::vector<uint8_t> CloudPicture() {
+    std::vector<uint8_t> texels(kCloudSize * kCloudSize);
+    for (int y = 0; y < kCloudSize; ++y) {
+        for (int x = 0; x < kCloudSize; ++x) {
+            float sum = 0, weight = 0, amplitude = 1;
+            for (int octave = 0, period = 4; octave < 5; ++octave, period *= 2, amplitude *= 0.5f) {
+                float k = static_cast<float>(period) / kCloudSize;
+                sum += amplitude * Smooth(x * k, y * k, period);
+                weight += amplitude;
+            }
+            texels[y * kCloudSize + x] = static_cast<uint8_t>(std::lround(255 * sum / weight));
+        }
+    }
+    return texels;
+}
+
+}  // namespace
+
+RenderResult<std::unique_ptr<SkyPass>> SkyPass::Create() {
+    RenderResult<ShaderProgram> sky = ShaderProgram::Build(ShaderProgram::Kind::Sky);
+    if (!sky) return RenderError{sky.Error()};
+    return std::make_unique<SkyPass>(std::move(sky.Value()));
+}
+
+SkyPass::SkyPass(ShaderProgram sky) : program(std::move(sky)) {
+    uInverseViewProjection = program.Uniform("uInverseViewProjection");
+    uEye = program.Uniform("uEye");
+    uZenith = program.Uniform("uZenith");
+    uHorizon = program.Uniform("uHorizon");
+    uToSun = program.Uniform("uToSun");
+    uSunColor = program.Uniform("uSunColor");
+    uClouds = program.Uniform("uClouds");
+    uCloudMap = program.Uniform("uCloudMap");
+    glGenVertexArrays(1, &vertexArray);  // the triangle comes from the vertex index alone
+    std::vector<uint8_t> clouds = CloudPicture();
+    glGenTextures(1, &cloudTexture);
+    glBindTexture(GL_TEXTURE_2D, cloudTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCloudSize, kCloudSize, 0, GL_RED, GL_UNSIGNED_BYTE, clouds.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+SkyPass::~SkyPass() {
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteTextures(1, &cloudTexture);
+}
+
+void SkyPass::Draw(const View& view) {
+    if (!view.sky.enabled || view.projection[3][3] != 0) return;
+    program.Use();
+    // The sky is infinitely far: only the camera's turn matters, its position is added back.
+    glm::mat4 inverse = glm::inverse(view.projection * view.view);
+    glUniformMatrix4fv(uInverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glm::vec3 eye(glm::inverse(view.view)[3]);
+    glUniform3fv(uEye, 1, glm::value_ptr(eye));
+    glUniform3fv(uZenith, 1, glm::value_ptr(view.sky.zenith));
+    glUniform3fv(uHorizon, 1, glm::value_ptr(view.sky.horizon));
+    glm::vec3 dir = view.light.direction;
+    glm::vec3 toSun = glm::length(dir) > 0 ? -glm::normalize(dir) : glm::vec3(0, 1, 0);
+    glUniform3fv(uToSun, 1, glm::value_ptr(toSun));
+    glm::vec3 sun = view.light.color * std::min(view.light.intensity, 1.0f);
+    glUniform3fv(uSunColor, 1, glm::value_ptr(sun));
+    float drift = std::fmod(view.sky.time * 0.004f, 1.0f);
+    glUniform2f(uClouds, view.sky.cloudCover, drift);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, cloudTexture);
+    glUniform1i(uCloudMap, 0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);  // passes only where the clear's far depth is left
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(vertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// Walkers on the ground (an animal's body): once standing on the terrain they are carried at
+// its height, kinematic in the world, and become solved bodies again whenever something
+// could push them.
+#include <cmath>
+
+#include "ComponentFixture.h"
+#include "platform/physics/TerrainCollider.h"
+
+namespace physics_test {
+namespace {
+
+constexpr int kSamples = 33;
+constexpr float kCell = 4;
+
+// A gentle slope along X with ripples along Z, 128 x 128 from the origin.
+float Height(float x, float z) {
+    return 2 + 0.05f * x + 0.3f * std::sin(z * 0.2f);
+}
+
+class CarriedWalkerTest : public ComponentTest {
+protected:
+    void SetUp() override {
+        engine().Build([&] {
+            auto data = std::make_shared<TerrainData>();
+            data->columns = data->rows = kSamples;
+            data->cellSize = kCell;
+            for (int j = 0; j < kSamples; ++j)
+                for (int i = 0; i < kSamples; ++i)
+                    data->heights.push_back(Height(float(i) * kCell, float(j) * kCell));
+            Create("Ground").AddComponent<TerrainCollider>().terrainData = data;
+            GameObject& o = Object("Walker", {40, 10, 40});
+            walker = &Body(o, false);
+            walker->mass = 200;
+            walker->constraints = Rigidbody::FreezeRotationX | Rigidbody::FreezeRotationZ;
+            walker->walksOnGround = true;
+            auto& box = Add<BoxCollider>(o);
+            box.size = {1, 1.2f, 2};
+            box.center = {0, 0.6f, 0};
+        });
+    }
+    bool Carried() { return physics().world().Kind(walker->body()) == BodyKind::Kinematic; }
+    Transform& At() { return walker->transform(); }
+
+    Rigidbody* walker = nullptr;
+};
+
+TEST_F(CarriedWalkerTest, FallsSolvedThenIsCarriedAtTheGroundsHeightWhereverItIsMoved) {
+    Frames(5);
+    EXPECT_FALSE(Carried()) << "still falling";
+    Frames(150);
+    ASSERT_TRUE(Carried());
+    // On a slope the box stands on its highest corner: the uphill one, 0.5 further along X.
+    EXPECT_NEAR(At().position().y, Height(40.5f, 41), 0.05f);
+    // Game code walks it; each step puts it on the ground where it now is.
+    for (int i = 1; i <= 50; ++i) {
+        At().SetPosition({40 + i * 0.1f, At().position().y, 40});
+        Frames(1);
+    }
+    EXPECT_TRUE(Carried());
+    EXPECT_NEAR(At().position().x, 45, 1e-4f);
+    EXPECT_NEAR(At().position().y, Height(45.5f, 41), 0.05f);
+
+    // Put up in the air it falls, and stands again once down.
+    At().SetPosition({45, At().position().y + 5, 40});
+    Frames(10);
+    EXPECT_FALSE(Carried());
+    EXPECT_GT(At().position().y, Height(45.5f, 41) + 3);
+    Frames(150);
+    EXPECT_TRUE(Carried());
+}
+
+TEST_F(CarriedWalkerTest, WhatCouldPushItMakesItSolvedAgain) {
+    Frames(155);
+    ASSERT_TRUE(Carried());
+    const float y = At().position().y;
+
+    // Code's own velocity is kept for it and applied once it is solved.
+    walker->SetVelocity({0, 4, 0});
+    Frames(1);
+    EXPECT_FALSE(Carried());
+    EXPECT_GT(At().position().y, y + 0.03f);
+    Frames(200);
+    EXPECT_TRUE(Carried()) << "landed again";
+
+    // A heavy body sliding at it: solved before it is reached, then pushed aside.
+    const Vector3 start = At().position();
+    engine().Build([&] {
+        GameObject& car = Object("Car", {start.x - 6, start.y + 1, start.z});
+        auto& rb = Body(car, false);
+        rb.mass = 1500;
+        rb.useGravity = false;
+        Add<BoxCollider>(car).size = {2, 1.5f, 2};
+        rb.SetVelocity({10, 0, 0});
+    });
+    Frames(40);
+    EXPECT_GT(At().position().x, start.x + 1) << "the car pushed it";
+
+    // Without its upright constraints (a corpse) it is never carried.
+    walker->constraints = Rigidbody::None;
+    Frames(300);
+    EXPECT_FALSE(Carried());
+}
+
+}  // namespace
+}  // namespace physics_test

@@ -1,0 +1,207 @@
+// The sun's shadows, the graphics presets and the first start's pick, drawn on the software
+// rasteriser with no X server (SDL's offscreen driver); skipped where no context can be made.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "GlDriverPin.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlRenderService.h"
+#include "platform/render/GraphicsPreset.h"
+#include "platform/render/GraphicsPresetProbe.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/system/PrefStore.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 240;
+
+class ShadowsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        auto w = Window::Create({.width = kWidth, .height = kHeight, .hidden = true, .vsync = false});
+        if (!w) GTEST_SKIP() << "no GL context: " << w.Error();
+        testing_support::PinGlDriver();
+        auto r = Renderer::Create(*w.Value());
+        if (!r) GTEST_SKIP() << "no renderer: " << r.Error();
+        gl = &static_cast<GlRenderService&>(engine().AddService<RenderService>(
+            std::make_unique<GlRenderService>(std::move(w.Value()), std::move(r.Value()))));
+
+        GameObject& env = Create("Environment");
+        auto& air = env.AddComponent<RenderSettings>();
+        air.ambientLight = {0.3f, 0.3f, 0.3f, 1};
+        air.drawSky = false;
+        // The sun shines towards +X and down at 45 degrees, so a box's shadow falls on its +X side.
+        GameObject& sun = Create("Sun");
+        sun.transform().SetEulerAngles({45, 90, 0});
+        sun.AddComponent<Light>();
+        GameObject& cam = Create("Camera");
+        cam.transform().SetPosition({0, 9, -7});
+        cam.transform().LookAt({0, 0, 0});
+        camera = &cam.AddComponent<Camera>();
+
+        Part("Ground", PrimitiveType::Cube, {0, -0.05f, 0}, {20, 0.1f, 20});
+        box = &Part("Box", PrimitiveType::Cube, {0, 0.5f, 0}, {1, 1, 1});
+    }
+
+    MeshRenderer& Part(const std::string& name, PrimitiveType shape, Vector3 at, Vector3 size) {
+        GameObject& o = Create(name);
+        o.transform().SetPosition(at);
+        o.transform().SetLocalScale(size);
+        auto& r = o.AddComponent<MeshRenderer>();
+        r.primitive = shape;
+        r.sharedMaterial = std::make_shared<Material>(Color(0.8f, 0.8f, 0.8f, 1));
+        return r;
+    }
+
+    PixelImage Shot() {
+        Step();
+        auto img = gl->renderer().ReadPixels();
+        EXPECT_TRUE(img.Ok()) << img.Error();
+        return img.Ok() ? img.Value() : PixelImage{};
+    }
+    // Brightness of the pixel where a ground point shows.
+    int GroundAt(const PixelImage& img, float x, float z) const {
+        Vector3 p = camera->WorldToScreenPoint({x, 0, z});
+        int px = static_cast<int>(p.x * img.width / kWidth);
+        int py = img.height - 1 - static_cast<int>(p.y * img.height / kHeight);
+        const uint8_t* c = img.At(px, py);
+        return c[0] + c[1] + c[2];
+    }
+
+    GlRenderService* gl = nullptr;
+    Camera* camera = nullptr;
+    MeshRenderer* box = nullptr;
+};
+
+TEST_F(ShadowsTest, ABoxShadowsTheGroundOnTheSideAwayFromTheSun) {
+    gl->SetGraphics(PresetSettings(GraphicsPreset::high));
+    PixelImage img = Shot();
+    int shadowed = GroundAt(img, 1.0f, 0);
+    int sunSide = GroundAt(img, -1.0f, 0), beside = GroundAt(img, 0, 1.6f), further = GroundAt(img, 2.5f, 0);
+    EXPECT_LT(shadowed, sunSide * 3 / 4) << "the ground behind the box, seen from the sun";
+    // Lit ground keeps its light: no acne on the open ground and no shadow past the box's reach.
+    EXPECT_NEAR(sunSide, beside, 6);
+    EXPECT_NEAR(sunSide, further, 6);
+    EXPECT_GT(gl->renderer().Stats().shadowCasters, 0);
+
+    // With the box's shadow turned off, or no shadows at all, that ground is lit like the rest.
+    box->castShadows = false;
+    EXPECT_NEAR(GroundAt(Shot(), 1.0f, 0), sunSide, 6);
+    box->castShadows = true;
+    gl->SetGraphics({.shadowMapSize = 0});
+    EXPECT_NEAR(GroundAt(Shot(), 1.0f, 0), sunSide, 6);
+}
+
+TEST_F(ShadowsTest, ShadowsEndAtTheirDistance) {
+    // A bigger box 50 units away: inside the shadow distance of "high", past that of "medium".
+    box->transform().SetLocalScale({4, 4, 4});
+    box->transform().SetPosition({0, 2, 0});
+    camera->transform().SetPosition({0, 12, -50});
+    camera->transform().LookAt({0, 0, 0});
+    gl->SetGraphics(PresetSettings(GraphicsPreset::high));
+    PixelImage high = Shot();
+    EXPECT_LT(GroundAt(high, 4, 0), GroundAt(high, -4, 0) * 3 / 4);
+    gl->SetGraphics(PresetSettings(GraphicsPreset::medium));
+    PixelImage medium = Shot();
+    EXPECT_NEAR(GroundAt(medium, 4, 0), GroundAt(medium, -4, 0), 8);
+}
+
+// Each preset's claims, as the renderer carries them out.
+TEST_F(ShadowsTest, PresetsSetTheShadowMapDrawDistanceAndRenderScale) {
+    struct Row {
+        GraphicsPreset preset;
+        int mapSize;
+        int frameWidth;
+        bool farBoxDrawn;  // a box 500 units ahead
+    };
+    const Row rows[] = {
+        {GraphicsPreset::low, 0, kWidth * 3 / 4, false},  // no shadows at all
+        {GraphicsPreset::medium, 1024, kWidth, true},
+        {GraphicsPreset::high, 2048, kWidth, true},
+    };
+    camera->farClipPlane = 2000;
+    camera->transform().SetPosition({0, 3, -10});
+    camera->transform().LookAt({0, 3, 0});
+    Part("Far", PrimitiveType::Cube, {0, 0, 500}, {40, 40, 40});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(PresetName(row.preset)));
+        gl->SetGraphics(PresetSettings(row.preset));
+        Shot();
+        const RenderStats& s = gl->renderer().Stats();
+        EXPECT_EQ(s.shadowMapSize, row.mapSize);
+        EXPECT_EQ(gl->renderer().FrameSize().x, row.frameWidth);
+        EXPECT_EQ(s.itemsDrawn, row.farBoxDrawn ? 3 : 2);
+    }
+}
+
+class PresetProbeTest : public testing_support::EngineTest {
+protected:
+    PrefStore& Store() {
+        if (!store) store = &engine().AddService(PrefStore::OpenInMemory());
+        return *store;
+    }
+    // A probe whose frames each take `frameSeconds` on its clock.
+    GraphicsPresetProbe& Probe(double frameSeconds) {
+        auto& probe = Create("Probe").AddComponent<GraphicsPresetProbe>();
+        probe.measureHeadless = true;
+        probe.frameClock = [this, frameSeconds] {
+            ++reads;
+            return engine().time().frameCount * frameSeconds;
+        };
+        return probe;
+    }
+    PrefStore* store = nullptr;
+    int reads = 0;  // of any probe's clock
+};
+
+TEST_F(PresetProbeTest, TheFirstStartPicksByFrameTimeAndStoresThePick) {
+    struct Row {
+        double frameSeconds;
+        const char* stored;
+    };
+    const Row rows[] = {
+        {1.0 / 120, "high"},  // a desktop
+        {1.0 / 40, "medium"},
+        {1.0 / 12, "low"},  // a slow phone
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stored);
+        Store().DeleteKey(kGraphicsPresetKey);
+        GraphicsPresetProbe& probe = Probe(row.frameSeconds);
+        Step(5);
+        EXPECT_FALSE(Store().HasKey(kGraphicsPresetKey)) << "nothing stored while it measures";
+        EXPECT_EQ(RenderService::Require().Graphics().shadowMapSize, 2048) << "measured on high";
+        Step(probe.warmupFrames + probe.measuredFrames);
+        EXPECT_EQ(Store().GetString(kGraphicsPresetKey), row.stored);
+        EXPECT_FALSE(probe.enabled());
+    }
+    EXPECT_EQ(RenderService::Require().Graphics().shadowMapSize,
+              PresetSettings(GraphicsPreset::low).shadowMapSize);
+}
+
+TEST_F(PresetProbeTest, AStoredPresetIsAppliedWithoutMeasuring) {
+    Store().SetString(kGraphicsPresetKey, "medium");
+    GraphicsPresetProbe& probe = Probe(1.0);  // would pick "low"
+    Step(60);
+    EXPECT_EQ(Store().GetString(kGraphicsPresetKey), "medium");
+    EXPECT_EQ(RenderService::Require().Graphics().shadowMapSize, 1024);
+    EXPECT_EQ(reads, 0);
+    EXPECT_FALSE(probe.enabled());
+
+    // Something unknown stored (a newer build's preset) is measured again like a first start.
+    Store().SetString(kGraphicsPresetKey, "ultra");
+    Probe(1.0 / 12);
+    Step(60);
+    EXPECT_EQ(Store().GetString(kGraphicsPresetKey), "low");
+}
+
+}  // namespace
