@@ -8,6 +8,8 @@
 #include "hunt/Enemy3.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/PoseRig.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -136,6 +138,10 @@ engine::Template AnimalTemplate(Animal animal, AnimalBrain brain) {
                     auto& strike = root.AddComponent<AnimalStrike>();
                     strike.strikeRange = species.strikeRange;
                     strike.chargeRange = species.chargeRange;
+                    auto& roar = root.AddComponent<engine::AudioSource>();
+                    roar.playOnAwake = false;
+                    if (auto* audio = engine::Audio::Current()) roar.clip = audio->Clip("roar");
+                    strike.call = &roar;
                 }
             }};
 }

@@ -11,12 +11,18 @@
 class GameController3;
 class Stats;
 
+namespace engine {
+class Text;
+}
+
 namespace content {
 
 struct HudParts {
     engine::Ref<engine::GameObject> canvas, fpsGui, carGui, enterCarBtn, exitCarBtn, fireBtn, zoomBtn;
     engine::Ref<engine::GameObject> gameOverGui, statisticPanel, backStatsBtn, messages, pausePanel;
     engine::Ref<engine::GameObject> moneyTextFoot, moneyTextCar, scoreText;
+    engine::Ref<engine::GameObject> hitMarker, killBanner, scopeOverlay, crosshair;
+    engine::Ref<engine::Text> killBannerText;
 };
 
 // Builds the displays for `controller` (buttons call it, its wallet shows its balance) and

@@ -105,6 +105,9 @@ void BuildAnimals(engine::Scene& scene, const LevelPlan& plan, const WorldLayout
         }
     auto& points = spawner.AddComponent<SpawnPoints>();
     points.animals = &animals.transform();
+    // A first-timer steps out of his car among rabbits and deer, not beside a bear.
+    points.keepClearOf = w.carStart;
+    points.keepClearRadius = 80;
     controller.animalSpawnPoints = &points;
 }
 

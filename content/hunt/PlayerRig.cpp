@@ -10,8 +10,10 @@
 #include "garage/SelectedObjectIndex.h"
 #include "garage/WeaponItems.h"
 #include "hunt/GameController3.h"
+#include "hunt/HitFeedback.h"
 #include "hunt/HunterWeapon.h"
 #include "hunt/MiniMap.h"
+#include "hunt/ScopeView.h"
 #include "hunt/Stats.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -59,8 +61,10 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     hunter.AddComponent<engine::CharacterMotor>();
     auto& look = hunter.AddComponent<engine::CharacterLook>();
     look.cameraTransform = &camera.transform();
-    look.shoulder = {0.8f, 1.7f, 0};  // over the right shoulder: the middle of the view stays free to aim
-    look.cameraDistance = 3.2f;
+    // Well to the right of his shoulder: he stands in the left third, the middle of the view
+    // stays free to aim.
+    look.shoulder = {1.5f, 1.75f, 0};
+    look.cameraDistance = 2.6f;
     auto& gun = hunter.AddComponent<engine::Rifle>();
     hunter.AddComponent<HunterWeapon>().weaponItems = &weapons;  // sets gun.model to the chosen weapon
     gun.model = &rifle;
@@ -69,8 +73,6 @@ GameObject& BuildHunter(engine::Scene& scene, const engine::Vector3& at, GameObj
     flash.flash = &muzzle.transform().Find("Flash")->gameObject();
     engine::Ref<engine::Rifle> shooter(&gun);
     flash.shotsFired = [shooter] { return shooter ? shooter->shotsFired : 0; };
-    gun.mouseFires =
-        false;  // the first finger is also the mouse: with the touch display, the Fire button shoots
     hunter.AddComponent<engine::CharacterInput>();
     auto& bang = hunter.AddComponent<engine::AudioSource>();
     bang.playOnAwake = false;
@@ -82,15 +84,25 @@ namespace {
 
 // The level's fire control: every shot, from the Fire button, the pad's trigger or a "Fire"
 // message, is heard and frightens the animals nearby.
-void BindFireControl(GameController3& controller, GameObject& hunter) {
+void BindFireControl(GameController3& controller, GameObject& hunter, HitFeedback& feedback) {
     auto* gun = hunter.GetComponent<engine::Rifle>();
     if (!gun) return;
+    feedback.rifle = gun;
     gun->onShot.AddListener(
         [level = engine::Ref<GameController3>(&controller),
-         bang = engine::Ref<engine::AudioSource>(hunter.GetComponent<engine::AudioSource>())] {
+         bang = engine::Ref<engine::AudioSource>(hunter.GetComponent<engine::AudioSource>()),
+         shown = engine::Ref<HitFeedback>(&feedback)] {
             if (bang) bang->Play();
+            if (shown) shown->OnShot();
             if (level) level->PlayerShoot();
         });
+}
+
+engine::AudioSource& AddSound(GameObject& o, const char* clip) {
+    auto& s = o.AddComponent<engine::AudioSource>();
+    s.playOnAwake = false;
+    if (auto* audio = engine::Audio::Current()) s.clip = audio->Clip(clip);
+    return s;
 }
 
 }  // namespace
@@ -111,12 +123,23 @@ PlayerRig BuildPlayerRig(engine::Scene& scene, const PlayerRigSettings& s) {
 
     GameObject& hunter = BuildHunter(scene, s.walkerStart, tpsCamera);
     controller.playerPerson = &hunter;
-    BindFireControl(controller, hunter);
+    auto& feedback = gc.AddComponent<HitFeedback>();
+    feedback.hitSound = &AddSound(gc, "hit");
+    feedback.killSound = &AddSound(gc, "kill");
+    BindFireControl(controller, hunter, feedback);
     GameObject& driver = engine::Instantiate(DriverFigureTemplate(), s.walkerStart);
     driver.SetActive(false);  // the controller switches it on to board
     controller.playerDummyDriver = &driver;
 
     HudParts hud = BuildHuntHud(scene, controller, stats, s.species, s.retryScene, s.pointsFor);
+    feedback.hitMarker = hud.hitMarker;
+    feedback.killBanner = hud.killBanner;
+    feedback.killBannerText = hud.killBannerText;
+    auto& scope = gc.AddComponent<ScopeView>();
+    scope.rifle = hunter.GetComponent<engine::Rifle>();
+    scope.overlay = hud.scopeOverlay;
+    scope.crosshair = hud.crosshair;
+    scope.scopeBtn = hud.zoomBtn;
     markers::MiniMapRig map = markers::BuildMiniMap(scene, s.carDistance);
     controller.miniMap = map.map;
     markers::AddMiniMapView(*hud.fpsGui, map);

@@ -1,13 +1,19 @@
 // What makes a dangerous animal go for the hunter: when the walker comes within charging
 // range in front of it, it sends itself "Attack" (it runs at him); within striking range
-// in front of it, "CloserAttack" (the strike that ends the level). Harmless species do not
-// carry it. A hunter sitting in his car is safe.
+// in front of it, "CloserAttack" (the strike that ends the level). It never strikes unwarned:
+// the first time it goes for him it calls out (`call`) and runs at him, and the strike comes
+// `warnSeconds` later at the soonest. Harmless species do not carry it. A hunter sitting in
+// his car is safe.
 #pragma once
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+
+namespace engine {
+class AudioSource;
+}
 
 class EnemyBase;
 
@@ -20,6 +26,7 @@ public:
     float strikeThinkTime = 3;  // think time sent with "CloserAttack"
     float chargeThinkTime = 4;  // think time sent with "Attack"
     float interval = 0.5f;      // seconds between two messages, so a charge is not re-sent every step
+    float warnSeconds = 2;      // from the call to the earliest strike
 
     void Awake() override;
     void Start() override;
@@ -30,5 +37,7 @@ public:
     engine::Ref<engine::GameObject> player;  // the walker, from the level controller
     engine::Ref<engine::Transform> playerTransform;
     engine::Transform* myTransform = nullptr;
-    float wait = 0;  // seconds until it may send again
+    engine::Ref<engine::AudioSource> call;  // its roar, heard as it goes for him; may be empty
+    float wait = 0;                         // seconds until it may send again
+    float warned = -1;                      // seconds since it called out at him; negative: not going for him
 };

@@ -18,6 +18,7 @@ using engine::Vector3;
 
 namespace {
 
+constexpr float kFlinchSeconds = 0.25f;
 constexpr float kTurnRate = 5;          // the turn covers frame time x 5 of what is left
 constexpr float kDistanceCheck = 0.1f;  // Enemy3's seconds between distance checks
 constexpr float kSettleTime = 5;        // seconds before an idle animal may be made kinematic
@@ -94,9 +95,23 @@ engine::Routine EnemyBase::StartRoutine() {
     started = true;
 }
 
+// A hit that does not kill: the body jerks back from the bullet for a quarter second.
+void EnemyBase::Flinch() {
+    engine::Transform* body = Myself.get();
+    if (!body) return;
+    if (flinch <= 0) restPosition = body->localPosition();
+    flinch = kFlinchSeconds;
+}
+
 void EnemyBase::Update() {
     if (hp <= 0 || engine::Time::timeScale() < 0.01f) return;
     const float dt = engine::Time::deltaTime();
+    if (flinch > 0)
+        if (engine::Transform* body = Myself.get()) {
+            flinch = std::max(0.f, flinch - dt);
+            const float jolt = std::sin(3.14159f * flinch / kFlinchSeconds) * 0.15f;
+            body->SetLocalPosition(restPosition + engine::Vector3(0, 0.05f, -1) * jolt);
+        }
     if (timethink <= 0)
         Decide();
     else
@@ -236,7 +251,10 @@ void EnemyBase::CloserAttack(float _timethink) {
 void EnemyBase::OnHit(const engine::HitInfo& hit) {
     if (hp <= 0) return;
     hp -= hit.damage;
-    if (hp > 0) return;
+    if (hp > 0) {
+        Flinch();
+        return;
+    }
     // Stags and bears lie bigger than the rest.
     Die(animal == Animal::stag || animal == Animal::bear ? 1.5f : 1.0f);
 }
@@ -249,6 +267,8 @@ void EnemyBase::ApplyDamageCore(int damage) {
 }
 
 void EnemyBase::Die(float pickupRadius) {
+    if (flinch > 0 && Myself) Myself->SetLocalPosition(restPosition);  // down where it stood
+    flinch = 0;
     if (engine::Animation* clips = anim.get()) {
         clips->holdPose = false;  // however far, the fall is seen through to the end
         clips->CrossFade(deathAnimName);
@@ -284,7 +304,7 @@ void EnemyBase::Resurrection() {
     getAnimal = false;
     if (GameController3::Instance && GameController3::Instance->animalSpawnPoints && playerTransform)
         myTransform->SetPosition(
-            GameController3::Instance->animalSpawnPoints->GetFarSpawnPoint(*playerTransform));
+            GameController3::Instance->animalSpawnPoints->GetFarSpawnPoint(*playerTransform, gameObject()));
     hp = 100;
     // The corpse may have rolled over: stand it up on its old heading.
     myTransform->SetRotation(Quaternion::Euler(0, myTransform->eulerAngles().y, 0));

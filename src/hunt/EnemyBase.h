@@ -36,6 +36,8 @@ public:
     // spawn point farthest from the walker.
     void Resurrection();
     bool Dead() const { return hp <= 0; }
+    Animal Species() const { return animal; }
+    int Award() const { return moneyAward; }
 
     void Awake() override;
     void Start() override;
@@ -57,6 +59,8 @@ public:
     float sqrMaxRange = 0;                // maxRange squared, from Start
     float timeToCalcDistance = 0.1f;      // Enemy3: seconds to the next distance check
     bool panic = false;                   // a panic run blocks further panics until the next decision
+    float flinch = 0;                     // seconds left of the jolt a hit that did not kill gives it
+    engine::Vector3 restPosition;         // Myself's place on the root, kept while it flinches
     bool started = false;                 // set 5 s after start: only then is an idle animal made kinematic
     bool getAnimal = false;               // the corpse has been collected
 
@@ -78,6 +82,7 @@ private:
     void SetClip(const std::string& name);
     engine::Vector3 RandomTarget() const;
     void Die(float pickupRadius);
+    void Flinch();
     void Attack(float _timethink);
     void CloserAttack(float _timethink);
 

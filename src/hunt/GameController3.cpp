@@ -1,5 +1,7 @@
 #include "hunt/GameController3.h"
 
+#include "platform/packages/character/CharacterLook.h"
+
 #include <fmt/format.h>
 
 #include "hunt/CarEntrance.h"
@@ -79,8 +81,11 @@ engine::Routine GameController3::StartRoutine() {
 void GameController3::Update() {
     if (playerInCar && playerPerson && exitPoint)
         playerPerson->transform().SetPosition(exitPoint->position());
-    // Leaving waits until the car is down to 10 km/h.
-    if (playerWantExitCar && playerCarController && playerCarController->CurrentSpeed() <= 10.0f) {
+    // Leaving waits until the car is down to 10 km/h, and says so meanwhile.
+    const bool slowEnough = playerCarController && playerCarController->CurrentSpeed() <= 10.0f;
+    if (slowDownGui && slowDownGui->activeSelf() != (playerWantExitCar && !slowEnough))
+        slowDownGui->SetActive(playerWantExitCar && !slowEnough);
+    if (playerWantExitCar && slowEnough) {
         playerWantExitCar = false;
         if (playerCarCamera)
             if (auto* cam = playerCarCamera->GetComponent<engine::VehicleCamera>()) cam->SetChaseMode();
@@ -131,6 +136,10 @@ void GameController3::ExitCarLate() {
     if (playerPerson) {
         auto& t = playerPerson->transform();
         t.SetPosition(t.position() + engine::Vector3::down());
+        // Out by the driver's door he turns back along the car and a little away from it, so
+        // the camera over his right shoulder looks past the car, not into its side.
+        if (auto* look = playerPerson->GetComponent<engine::CharacterLook>(); look && playerCar)
+            look->SetLook(playerCar->transform().eulerAngles().y + 150, look->startPitch);
     }
     SetActive(playerCarGui, false);
     SetActive(playerFpsGui, true);

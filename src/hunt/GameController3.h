@@ -33,7 +33,8 @@ public:
     engine::Ref<engine::GameObject> playerFpsGui;       // the on-foot display
     engine::Ref<engine::GameObject> enterCarBtn;        // shown by the vehicle entrance
     engine::Ref<engine::GameObject> exitCarBtn;
-    engine::Ref<engine::GameObject> damagedGui;  // shown when an animal strikes
+    engine::Ref<engine::GameObject> slowDownGui;  // "Slow down to get out", while leaving waits
+    engine::Ref<engine::GameObject> damagedGui;   // shown when an animal strikes
     engine::Ref<engine::GameObject> gameOverGui;
     engine::Ref<engine::GameObject> statisticPanel;
     engine::Ref<engine::GameObject> backStatsBtn;

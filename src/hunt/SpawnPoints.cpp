@@ -1,5 +1,9 @@
 #include "hunt/SpawnPoints.h"
 
+#include <utility>
+#include <vector>
+
+#include "hunt/AnimalStrike.h"
 #include "hunt/Enemy2.h"
 #include "hunt/EnemyBase.h"
 #include "platform/engine/Engine.h"
@@ -31,14 +35,53 @@ void SpawnPoints::Awake() {
 
 void SpawnPoints::Start() {
     // Each animal on its own point; when the points run out the rest keep their places.
+    std::vector<std::pair<engine::Transform*, engine::Transform*>> placed;  // animal, point
     while (!animalListTmp.empty() && !spawnPointsTmp.empty()) {
         const int a = engine::Random::Range(0, static_cast<int>(animalListTmp.size()));
         const int p = engine::Random::Range(0, static_cast<int>(spawnPointsTmp.size()));
-        if (animalListTmp[a] && spawnPointsTmp[p])
+        if (animalListTmp[a] && spawnPointsTmp[p]) {
             animalListTmp[a]->SetPosition(spawnPointsTmp[p]->position());
+            placed.emplace_back(animalListTmp[a].get(), spawnPointsTmp[p].get());
+        }
         animalListTmp.erase(animalListTmp.begin() + a);
         spawnPointsTmp.erase(spawnPointsTmp.begin() + p);
     }
+    // A dangerous animal that drew a point near the car's start trades places with a harmless
+    // one that stands clear of it.
+    for (auto& [animal, point] : placed) {
+        if (Allowed(*point, animal->gameObject())) continue;
+        for (auto& [other, otherPoint] : placed) {
+            if (!Allowed(*point, other->gameObject()) || !Allowed(*otherPoint, animal->gameObject()))
+                continue;
+            std::swap(point, otherPoint);
+            animal->SetPosition(point->position());
+            other->SetPosition(otherPoint->position());
+            break;
+        }
+    }
+}
+
+bool SpawnPoints::Allowed(const engine::Transform& point, const engine::GameObject& animal) const {
+    if (keepClearRadius <= 0 || !animal.GetComponent<AnimalStrike>()) return true;
+    engine::Vector3 d = point.position() - keepClearOf;
+    d.y = 0;
+    return d.magnitude() >= keepClearRadius;
+}
+
+engine::Vector3 SpawnPoints::GetFarSpawnPoint(const engine::Transform& player,
+                                              const engine::GameObject& animal) const {
+    const engine::Vector3 from = player.position();
+    float best = -1;
+    engine::Vector3 result = animal.transform().position();
+    for (const auto& point : spawnPoints) {
+        if (!point || !Allowed(*point, animal)) continue;
+        const float distance = (point->position() - from).magnitude();
+        if (distance > best) {
+            best = distance;
+            result = point->position();
+        }
+    }
+    return result;
 }
 
 engine::Vector3 SpawnPoints::GetFarSpawnPoint(const engine::Transform& player) const {

@@ -17,10 +17,15 @@ class SpawnPoints : public engine::Behaviour {
 public:
     // Authored with the level.
     engine::Ref<engine::Transform> animals;  // its direct children are the level's animals
+    engine::Vector3 keepClearOf;             // where the car starts: no dangerous animal near it
+    float keepClearRadius = 0;               // world units; 0 keeps nothing clear
 
     // The position of the spawn point farthest from `player`; the first of equals wins, the
     // origin when there are none.
     engine::Vector3 GetFarSpawnPoint(const engine::Transform& player) const;
+    // The same for this animal: a dangerous one never comes back near the car's start.
+    engine::Vector3 GetFarSpawnPoint(const engine::Transform& player, const engine::GameObject& animal) const;
+    bool Allowed(const engine::Transform& point, const engine::GameObject& animal) const;
     // Starts the animal's respawn routine and returns at once.
     void Resurrection(engine::GameObject& animal);
     // The player shot: every living Enemy2 animal within 100 units of the walker panics.

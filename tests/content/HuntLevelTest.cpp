@@ -3,8 +3,10 @@
 // every animal, every way of firing heard by the animals, and the map's car marker.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/packages/character/HitInfo.h"
 #include "platform/packages/character/Rifle.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/runner/HeadlessPlatform.h"
 #include "platform/system/PrefStore.h"
 #include "platform/ui/Text.h"
@@ -208,6 +212,58 @@ TEST_F(HuntLevelTest, TheMapShowsTheCarWhereItStandsBeforeTheFirstDrive) {
         EXPECT_NEAR(marker.x, car.x, 0.5f);
         EXPECT_NEAR(marker.z, car.z, 0.5f);
         EXPECT_FLOAT_EQ(marker.y, MiniMap::kMarkerHeight);
+    }
+}
+
+// The steepest bare ground of a level a car fits on (nothing but the ground under its four
+// corners): a script cannot find it, so the test looks for it and parks the car there.
+struct Slope {
+    Vector3 at;
+    Vector3 downhill;
+    float grade = 0;
+};
+
+std::optional<float> GroundAt(float x, float z) {
+    RaycastHit hit;
+    if (!Physics::Raycast({x, 500, z}, Vector3::down(), hit, 1000, Physics::AllLayers)) return std::nullopt;
+    if (!hit.collider || hit.collider->name() != "Terrain") return std::nullopt;
+    return hit.point.y;
+}
+
+constexpr float kClimbable = 0.84f;
+
+Slope Steepest(float size) {
+    Slope best;
+    for (float x = 60; x < size - 60; x += 5)
+        for (float z = 60; z < size - 60; z += 5) {
+            auto e = GroundAt(x + 2.5f, z), w = GroundAt(x - 2.5f, z);
+            auto n = GroundAt(x, z + 2.5f), s = GroundAt(x, z - 2.5f), c = GroundAt(x, z);
+            if (!e || !w || !n || !s || !c) continue;
+            Vector3 rise((*e - *w) / 5, 0, (*n - *s) / 5);
+            // Rock faces steeper than a 4x4 climbs (about 40 degrees) are no place to park.
+            if (rise.magnitude() <= best.grade || rise.magnitude() > kClimbable) continue;
+            best = {{x, *c, z}, (rise * -1).normalized(), rise.magnitude()};
+        }
+    return best;
+}
+
+TEST_F(HuntLevelTest, AParkedCarHoldsOnTheSteepestSlopeOfTheLevel) {
+    for (const char* scene : {"hunt_forest", "hunt_savanna"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        StepSeconds(0.5f);
+        const Slope slope = Steepest(1000);
+        ASSERT_GT(slope.grade, 0.1f);
+        GameObject& car = *Controller().Vehicle();
+        // Nose down the hill, the way it would roll.
+        const float yaw = std::atan2(slope.downhill.x, slope.downhill.z) * 57.2958f;
+        car.transform().SetPositionAndRotation(slope.at + Vector3(0, 0.8f, 0), Quaternion::Euler(0, yaw, 0));
+        StepSeconds(8);  // comes to rest on its springs
+        const Vector3 parked = car.transform().position();
+        StepSeconds(60);
+        EXPECT_TRUE(car.transform().up().y > 0.5f);
+        EXPECT_LT((car.transform().position() - parked).magnitude(), 0.1f)
+            << "a grade of " << slope.grade << " at " << slope.at.x << ", " << slope.at.z;
     }
 }
 

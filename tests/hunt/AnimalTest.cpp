@@ -278,7 +278,8 @@ TEST_F(AnimalTest, TheStrikeMessagesRunAtTheWalkerAndTheCloseOneEndsTheLevel) {
 }
 
 // The content's animals: a dangerous one strikes a walker close in front of it and charges
-// one farther off; behind it he is safe, and harmless species never strike.
+// one farther off; behind it he is safe, and harmless species never strike. It never strikes
+// unwarned: it roars and runs at him first, and the strike comes two seconds later.
 struct StrikeCase {
     Animal species;
     Vector3 walker;
@@ -296,13 +297,23 @@ TEST_P(StrikeTest, OnlyDangerousSpeciesFacingTheWalkerGoForHim) {
     PlaceWalker(c.walker);
     Fixed(2);
     EXPECT_EQ(animal.GetComponent<AnimalStrike>() != nullptr, content::Species(c.species).dangerous);
-    EXPECT_EQ(controller->playerDamaged, c.strikes);
+    EXPECT_FALSE(controller->playerDamaged) << "no strike without a warning";
     auto* brain = animal.GetComponent<Enemy2>();
     ASSERT_NE(brain, nullptr);
+    if (const auto* strike = animal.GetComponent<AnimalStrike>()) {
+        EXPECT_NE(strike->call.get(), nullptr) << "it has a roar";
+        EXPECT_EQ(strike->warned >= 0, c.strikes || c.charges) << "it called out as it went for him";
+    }
     if (c.charges) {
         EXPECT_EQ(brain->currentAnimation, content::AnimalClip::run);
         EXPECT_NEAR(brain->Authoring().targetPosition.z, c.walker.z, 1e-3f);
     }
+    StepSeconds(1.8f);
+    EXPECT_FALSE(controller->playerDamaged) << "he has two seconds";
+    if (!c.strikes) return;
+    PlaceWalker(animal.transform().position() + animal.transform().forward() * 1.0f);  // still in front of it
+    StepSeconds(0.8f);
+    EXPECT_TRUE(controller->playerDamaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Species, StrikeTest,

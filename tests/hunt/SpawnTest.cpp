@@ -9,6 +9,7 @@
 
 #include "HuntLevel.h"
 #include "garage/SelectedObjectIndex.h"
+#include "hunt/AnimalStrike.h"
 #include "hunt/SpawnPoint.h"
 #include "platform/packages/character/HitInfo.h"
 #include "platform/physics/SphereCollider.h"
@@ -49,6 +50,30 @@ TEST_F(SpawnTest, EveryActiveAnimalStartsOnItsOwnPoint) {
     EXPECT_TRUE(spawn->animalListTmp.empty());
     EXPECT_EQ(spawn->spawnPointsTmp.size(), 2u);
     EXPECT_EQ(asleep->transform().position(), Vector3(-200, 0, 0));
+}
+
+TEST_F(SpawnTest, NoDangerousAnimalStartsOrComesBackNearTheCarsStart) {
+    const std::vector<Vector3> points = {{10, 0, 0},     {20, 0, 0},      {0, 0, 30},    {-40, 0, 0},
+                                         {150, 0, -100}, {-150, 0, -100}, {-90, 0, -60}, {0, 0, -300}};
+    std::vector<Enemy2*> bears, foxes;
+    BuildLevel(points, [&] {
+        spawn->keepClearOf = {0, 0, 0};
+        spawn->keepClearRadius = 80;
+        for (int i = 0; i < 4; ++i) {
+            bears.push_back(&AddAnimal<Enemy2>({-100.0f - 10 * i, 0, 0}, Animal::bear));
+            bears.back()->gameObject().AddComponent<AnimalStrike>();
+            foxes.push_back(&AddAnimal<Enemy2>({100.0f + 10 * i, 0, 0}));
+        }
+    });
+    for (Enemy2* bear : bears)
+        EXPECT_GE(bear->transform().position().magnitude(), 80) << "a bear by the car";
+    for (Enemy2* fox : foxes)
+        EXPECT_LT(fox->transform().position().magnitude(), 80);
+    // Far off at the other end, the farthest point is by the car: a fox may come back there,
+    // a bear comes back at the farthest point clear of it.
+    PlaceWalker({0, 0, -300});
+    EXPECT_EQ(spawn->GetFarSpawnPoint(walker->transform(), foxes[0]->gameObject()), Vector3(0, 0, 30));
+    EXPECT_EQ(spawn->GetFarSpawnPoint(walker->transform(), bears[0]->gameObject()), Vector3(-90, 0, -60));
 }
 
 TEST_F(SpawnTest, WhenPointsRunOutTheRestKeepTheirPlaces) {

@@ -114,6 +114,36 @@ std::vector<int16_t> Beep() {
     return Render(len, [len](float t) { return std::sin(kTwoPi * 880 * t) * 0.5f * Edges(t, len, 0.01f); });
 }
 
+// A low growl that swells and breaks off: a big animal going for the hunter.
+std::vector<int16_t> Roar() {
+    const float len = 1.2f;
+    Noise noise;
+    float low = 0;
+    return Render(len, [&](float t) {
+        low += (noise.Next() - low) * 0.08f;
+        const float f = 95 + 40 * std::sin(kTwoPi * 1.3f * t);
+        const float swell = std::sin(3.14159f * t / len);
+        return (std::tanh(2.5f * std::sin(kTwoPi * f * t)) * 0.45f + low * 1.5f) * swell;
+    });
+}
+
+// A short dull knock: the bullet went home.
+std::vector<int16_t> Hit() {
+    const float len = 0.18f;
+    return Render(len, [len](float t) {
+        return std::sin(kTwoPi * (320 - 900 * t) * t) * std::exp(-t * 25) * 0.8f * Edges(t, len, 0.002f);
+    });
+}
+
+// Three rising notes: the animal is down.
+std::vector<int16_t> Kill() {
+    const float len = 0.6f;
+    return Render(len, [len](float t) {
+        const float f = t < 0.15f ? 523.0f : t < 0.3f ? 659.0f : 784.0f;
+        return std::sin(kTwoPi * f * t) * 0.5f * std::exp(-std::fmod(t, 0.15f) * 4) * Edges(t, len, 0.01f);
+    });
+}
+
 }  // namespace
 
 std::optional<std::vector<int16_t>> ClipSynth::Make(std::string_view name) {
@@ -124,12 +154,15 @@ std::optional<std::vector<int16_t>> ClipSynth::Make(std::string_view name) {
     if (name == "shot") return Shot();
     if (name == "ambient") return Ambient();
     if (name == "beep") return Beep();
+    if (name == "roar") return Roar();
+    if (name == "hit") return Hit();
+    if (name == "kill") return Kill();
     return std::nullopt;
 }
 
 const std::vector<std::string_view>& ClipSynth::Names() {
-    static const std::vector<std::string_view> names = {"engine", "coin",    "click", "horn",
-                                                        "shot",   "ambient", "beep"};
+    static const std::vector<std::string_view> names = {"engine",  "coin", "click", "horn", "shot",
+                                                        "ambient", "beep", "roar",  "hit",  "kill"};
     return names;
 }
 

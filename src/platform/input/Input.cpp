@@ -86,6 +86,11 @@ Vector3 Input::mousePosition() {
     const InputState* s = State();
     return s ? Vector3(s->mousePosition.x, s->mousePosition.y, 0) : Vector3();
 }
+bool Input::mouseIsTouch() {
+    const InputState* s = State();
+    return s && s->mouseFromTouch;
+}
+
 Vector2 Input::mouseScrollDelta() {
     const InputState* s = State();
     return s ? s->mouseScrollDelta : Vector2();

@@ -59,6 +59,7 @@ public:
     static bool GetMouseButton(int button);  // 0 left, 1 right, 2 middle
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    static bool mouseIsTouch();      // the left button is a finger standing in for the mouse
     static Vector3 mousePosition();  // pixels from the bottom-left corner, z = 0
     static Vector2 mouseScrollDelta();
     static int touchCount();

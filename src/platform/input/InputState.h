@@ -37,6 +37,7 @@ public:
     VirtualAxes axes;
     Vector2 mousePosition;              // pixels from the bottom-left corner
     Vector2 mouseScrollDelta;           // wheel steps this frame; y > 0 is away from the player
+    bool mouseFromTouch = false;        // the left button last went down for a finger, not a real mouse
     Vector2 rawSticks[2];               // -1..1 each way, y up, before the dead zone
     float triggers[2] = {0, 0};         // 0 released .. 1 fully pulled; left, right
     int screenWidth = kDefaultWidth;    // pixels

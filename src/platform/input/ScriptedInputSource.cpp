@@ -79,8 +79,21 @@ void ScriptedInputSource::TapAt(float x, float y) {
     });
 }
 
+void ScriptedInputSource::ClickAt(float x, float y) {
+    Queue([x, y](InputState& s) {
+        Vector2 at{x, y};
+        int id = s.touches.Begin(at, 0);  // on desktop the mouse is touch 0
+        s.mousePosition = at;
+        s.keys.Press("mouse 0");
+        s.mouseFromTouch = false;
+        s.touches.End(id, at);
+        s.keys.Release("mouse 0");
+    });
+}
+
 void ScriptedInputSource::FingerDown(InputState& s, int fingerId, Vector2 at) {
     if (fingerId != 0) return;
+    s.mouseFromTouch = true;
     s.mousePosition = at;
     s.keys.Press("mouse 0");
 }

@@ -9,6 +9,7 @@
 //   TouchDrag(x, y, dx, dy, s)  a finger down at (x, y), moved evenly by (dx, dy) over s
 //                            seconds, then lifted: Began, Moved ..., Ended
 //   TapAt(x, y)              a finger down and up again on the spot
+//   ClickAt(x, y)            a real mouse's left click there (not a finger)
 //
 // Positions are pixels from the bottom-left corner. A finger that gets id 0 also acts as the
 // mouse (position and "mouse 0"), as the mouse is touch 0 on desktop.
@@ -36,6 +37,7 @@ public:
     void SetMousePosition(Vector2 position);
     void TouchDrag(float x, float y, float dx, float dy, float seconds);
     void TapAt(float x, float y);
+    void ClickAt(float x, float y);
     void SetScreenSize(int width, int height);
 
     // Nothing queued, held or dragging: the script may move on.

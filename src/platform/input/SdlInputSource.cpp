@@ -181,6 +181,7 @@ void SdlInputSource::Poll(InputState& state, float /*dt*/) {
                 state.mousePosition =
                     s.ToScreen(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
                 std::string name = MouseButtonName(ev.button.button);
+                if (down && ev.button.button == SDL_BUTTON_LEFT) state.mouseFromTouch = false;
                 if (down)
                     state.keys.Press(name);
                 else

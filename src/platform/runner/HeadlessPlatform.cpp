@@ -34,6 +34,8 @@ ScriptHooks HeadlessPlatform::HooksFor(ScriptedInputSource& source) {
     h.touchDrag = [s](float x, float y, float dx, float dy, float seconds) {
         s->TouchDrag(x, y, dx, dy, seconds);
     };
+    h.tap = [s](float x, float y) { s->TapAt(x, y); };
+    h.mouseClick = [s](float x, float y) { s->ClickAt(x, y); };
     return h;
 }
 

@@ -113,6 +113,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--dt") {
             if (!value(v) || !ParseNumber(v, o.dt) || o.dt <= 0 || o.dt > 1)
                 return fail(fmt::format("--dt needs seconds between 0 and 1, not '{}'", v));
+            o.fixedDt = true;
         } else if (a == "--clock-offset") {
             // A tester's flag, left out of --help: the date the game sees moves by this much.
             if (!value(v) || !ParseNumber(v, o.clockOffset) || std::fabs(o.clockOffset) > kMaxClockOffset)
@@ -144,11 +145,12 @@ std::string UsageText() {
   --data-dir DIR        where saves live (default $XDG_DATA_HOME/ridgeback)
   --seed N              random seed (a fixed seed and dt make a run reproducible)
   --frames N            stop after N frames
-  --dt SECONDS          headless frame step (default 1/60)
+  --dt SECONDS          frame step (headless default 1/60; given, a window steps it too)
   --script FILE         drive the run: one "at SECONDS COMMAND ..." per line; commands:
                           click PATH | key NAME | hold NAME SECONDS | axis NAME VALUE |
-                          touch-drag X Y DX DY SECONDS | send PATH MESSAGE [NUMBER] |
-                          teleport PATH X Y Z | timescale VALUE | clock SECONDS | quit
+                          touch-drag X Y DX DY SECONDS | tap X Y | mouse-click X Y |
+                          send PATH MESSAGE [NUMBER] | teleport PATH X Y Z | timescale VALUE |
+                          clock SECONDS | quit
                         headless without --frames, the run ends after the script's last command
   --dump PARTS          print one JSON object at the end with any of prefs,log,events,scene
   --screenshot FILE     write the last frame as a PNG (not headless)

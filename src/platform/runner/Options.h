@@ -16,6 +16,7 @@ struct Options {
     bool seedGiven = false;
     int frames = -1;          // -1: until quit
     float dt = 1.0f / 60.0f;  // headless frame step
+    bool fixedDt = false;     // --dt given: a window steps it too (screenshots of an exact moment)
     std::string script;
     std::vector<std::string> dump;  // of "prefs", "log", "events", "scene"
     std::string screenshot;

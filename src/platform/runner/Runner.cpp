@@ -138,7 +138,7 @@ bool GameRun::Step(int stopSignal) {
     }
     if (o.headless && o.frames < 0 && player && player->Finished()) return false;
     float dt = o.dt;
-    if (!o.headless) {
+    if (!o.headless && !o.fixedDt) {  // a given --dt steps a window too, to catch an exact moment
         auto now = std::chrono::steady_clock::now();
         dt = std::chrono::duration<float>(now - last).count();
         last = now;

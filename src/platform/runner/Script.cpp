@@ -107,6 +107,10 @@ std::string ParseCommand(const std::vector<std::string>& t, ScriptCommand& c) {
                                kMaxScriptSeconds);
         c.kind = K::TouchDrag;
         c.x = v[0], c.y = v[1], c.dx = v[2], c.dy = v[3], c.seconds = v[4];
+    } else if (verb == "tap" || verb == "mouse-click") {
+        if (n != 5 || !lastNumbers(2, v)) return fmt::format("{} needs X Y", verb);
+        c.kind = verb == "tap" ? K::Tap : K::MouseClick;
+        c.x = v[0], c.y = v[1];
     } else if (verb == "send") {
         if (n < 5) return "send needs an object path and a message";
         c.kind = K::Send;

@@ -19,7 +19,20 @@ constexpr double kMaxScriptSeconds = 1e6;
 constexpr float kMaxScriptDistance = 1e6f;
 
 struct ScriptCommand {
-    enum class Kind { Click, Key, Hold, Axis, TouchDrag, Send, Teleport, TimeScale, Clock, Quit };
+    enum class Kind {
+        Click,
+        Key,
+        Hold,
+        Axis,
+        TouchDrag,
+        Tap,
+        MouseClick,
+        Send,
+        Teleport,
+        TimeScale,
+        Clock,
+        Quit
+    };
     Kind kind = Kind::Quit;
     double at = 0;  // seconds of unscaled time since the run began
     int line = 0;
@@ -29,7 +42,7 @@ struct ScriptCommand {
     double clockSeconds = 0;  // clock: how far the game's date moves (negative: back)
     double number = 0;        // send's number as written, within the int range
     bool hasValue = false;
-    float x = 0, y = 0, dx = 0, dy = 0, seconds = 0;  // touch-drag
+    float x = 0, y = 0, dx = 0, dy = 0, seconds = 0;  // touch-drag; x, y of tap and mouse-click
     Vector3 position;                                 // teleport
 };
 

@@ -52,6 +52,12 @@ void ScriptPlayer::Run(const ScriptCommand& c) {
         case K::TouchDrag:
             hooks.touchDrag ? hooks.touchDrag(c.x, c.y, c.dx, c.dy, c.seconds) : missing("touch input");
             break;
+        case K::Tap:
+            hooks.tap ? hooks.tap(c.x, c.y) : missing("touch input");
+            break;
+        case K::MouseClick:
+            hooks.mouseClick ? hooks.mouseClick(c.x, c.y) : missing("mouse input");
+            break;
         case K::Send:
             if (GameObject* o = find()) {
                 int answered = c.hasValue ? o->SendMessage(c.name, c.number) : o->SendMessage(c.name);

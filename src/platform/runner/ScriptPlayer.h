@@ -20,6 +20,8 @@ struct ScriptHooks {
     std::function<void(const std::string& key, float seconds)> hold;
     std::function<void(const std::string& axis, float value)> axis;
     std::function<void(float x, float y, float dx, float dy, float seconds)> touchDrag;
+    std::function<void(float x, float y)> tap;         // a finger, down and up
+    std::function<void(float x, float y)> mouseClick;  // a real mouse's left button
 };
 
 class ScriptPlayer : public Service {

@@ -112,6 +112,21 @@ TEST_F(DriveControllerTest, ADeactivatedCarWaitsWhereItWasAndDrivesOnWhenBack) {
     EXPECT_GT(car.CurrentSpeed(), 10);
 }
 
+TEST_F(DriveControllerTest, TheResetLeavesACarOnItsWheelsAsItIsAndRightsOneOnItsSide) {
+    DriveController& car = Car();
+    Seconds(2);
+    const Vector3 before = car.transform().position();
+    input->Tap("r");
+    Seconds(0.5f);
+    EXPECT_LT((car.transform().position() - before).magnitude(), 0.01f) << "an upright car is not lifted";
+    car.transform().SetPositionAndRotation({5, 2.5f, 5}, Quaternion::Euler(0, 30, 90));
+    Seconds(3);
+    ASSERT_LT(car.transform().up().y, 0.3f);
+    car.ResetUpright();
+    Seconds(3);
+    EXPECT_GT(car.transform().up().y, 0.99f);
+}
+
 TEST_F(DriveControllerTest, TheResetKeyRightsAnOverturnedCarWhereItLies) {
     DriveController& car = Car();
     Seconds(0.5f);

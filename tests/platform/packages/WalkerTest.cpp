@@ -123,6 +123,11 @@ TEST_F(WalkerTest, ADragTurnsItAndTheCameraStaysBehindOutOfWalls) {
     Step(1, kStep);
     EXPECT_GT(cam.position().z, -1.25f);
     EXPECT_LT(cam.position().z, 0);
+    // A tree trunk at his right shoulder: the camera comes in to his side of it, not into it.
+    engine().Destroy(*engine().Find("Wall"));
+    Box("Trunk", {0.5f, 2, 0}, {0.3f, 4, 0.3f});
+    Step(1, kStep);
+    EXPECT_LT(cam.position().x, 0.35f - 0.1f);
 }
 
 TEST_F(WalkerTest, FiringSendsOnHitWithTheDamageToATargetAheadOnly) {
@@ -134,6 +139,7 @@ TEST_F(WalkerTest, FiringSendsOnHitWithTheDamageToATargetAheadOnly) {
     GameObject& zone = Create("Zone");  // a trigger zone on the way is no obstacle
     zone.transform().SetPosition({0, 1.5f, 10});
     zone.AddComponent<SphereCollider>().isTrigger = true;
+    h.GetComponent<CharacterLook>()->SetLook(0, 0);  // level, not the first view's look down the ground
 
     EXPECT_FALSE(rifle.Fire());  // still raising the rifle
     Seconds(0.6f);

@@ -16,6 +16,7 @@ namespace engine {
 
 void CharacterLook::Awake() {
     yawDegrees = transform().eulerAngles().y;
+    pitchDegrees = std::clamp(startPitch, minPitch, maxPitch);
 }
 
 void CharacterLook::SetLook(float yaw, float pitch) {
@@ -55,35 +56,47 @@ Vector3 CharacterLook::Pivot() const {
 }
 
 // From the look itself rather than the camera's transform, which only follows in
-// LateUpdate: a shot in the frame of a turn goes where the player now looks. A camera
-// pulled in by a wall stays on this line.
+// LateUpdate: a shot in the frame of a turn goes where the player now looks. It is the very
+// place the camera is put, so a camera lifted over a bank still aims through the crosshair.
 Vector3 CharacterLook::AimOrigin() const {
-    return Pivot() + AimDirection() * -cameraDistance;
+    return CameraPosition();
 }
 
 Vector3 CharacterLook::AimDirection() const {
     return Quaternion::Euler(pitchDegrees, yawDegrees, 0) * Vector3::forward();
 }
 
+Vector3 CharacterLook::CameraPosition() const {
+    Vector3 pivot = Pivot();
+    const Vector3 direction = AimDirection();
+    Physics* physics = Physics::Current();
+    if (!physics) return pivot + direction * -cameraDistance;
+    Physics::Query query;
+    if (const Rigidbody* rb = GetComponent<Rigidbody>()) query.ignore = rb->body();
+    query.hitTriggers = false;
+    // A ball the size of the lens swept from his head out to the shoulder pivot, then back
+    // from there, stops at the first tree, rock, car or bank of ground.
+    const Vector3 head = transform().position() + Vector3::up() * shoulder.y;
+    const Vector3 out = pivot - head;
+    query.maxDistance = out.magnitude();
+    if (auto hit =
+            query.maxDistance > 1e-3f ? physics->SphereCast(head, clearance, out, query) : std::nullopt)
+        pivot = head + out.normalized() * hit->distance;
+    Vector3 at = pivot + direction * -cameraDistance;
+    query.maxDistance = cameraDistance;
+    if (auto hit = physics->SphereCast(pivot, clearance, at - pivot, query))
+        at = pivot + (at - pivot).normalized() * hit->distance;
+    // And the ground under it stays under it.
+    query.maxDistance = pivot.y - at.y + 50;
+    if (auto ground = physics->Cast(Vector3(at.x, std::max(at.y, pivot.y), at.z), Vector3::down(), query))
+        at.y = std::max(at.y, ground->point.y + clearance);
+    return at;
+}
+
 void CharacterLook::LateUpdate() {
     Transform* cam = cameraTransform.get();
     if (!cam) return;
-    const Quaternion view = Quaternion::Euler(pitchDegrees, yawDegrees, 0);
-    const Vector3 pivot = Pivot();
-    Vector3 at = AimOrigin();
-    if (Physics* physics = Physics::Current()) {
-        Physics::Query query;
-        if (const Rigidbody* rb = GetComponent<Rigidbody>()) query.ignore = rb->body();
-        // A ball the size of the lens swept back from the pivot stops at the first wall.
-        query.maxDistance = cameraDistance;
-        if (auto hit = physics->SphereCast(pivot, clearance, at - pivot, query))
-            at = pivot + (at - pivot).normalized() * hit->distance;
-        // And the ground under it stays under it.
-        query.maxDistance = pivot.y - at.y + 50;
-        if (auto ground = physics->Cast(Vector3(at.x, std::max(at.y, pivot.y), at.z), Vector3::down(), query))
-            at.y = std::max(at.y, ground->point.y + clearance);
-    }
-    cam->SetPositionAndRotation(at, view);
+    cam->SetPositionAndRotation(CameraPosition(), Quaternion::Euler(pitchDegrees, yawDegrees, 0));
     if (auto* lens = cam->gameObject().GetComponent<Camera>())
         lens->fieldOfView = fieldOfView;  // the scope narrows it
 }

@@ -25,6 +25,7 @@ public:
     // Authored.
     Ref<Transform> cameraTransform;    // the camera's object, moved in LateUpdate
     float minPitch = -70;              // degrees; negative looks up
+    float startPitch = 8;              // degrees: the first view looks a little down over the ground ahead
     float maxPitch = 60;               // degrees; positive looks down
     Vector3 shoulder{0.45f, 1.6f, 0};  // the pivot the camera circles, in the hunter's frame
     float cameraDistance = 2.4f;       // world units behind the pivot
@@ -40,8 +41,8 @@ public:
     float yaw() const { return yawDegrees; }      // heading, degrees clockwise from +Z
     float pitch() const { return pitchDegrees; }  // degrees, positive looks down
     void SetLook(float yaw, float pitch);
-    Vector3 AimOrigin() const;     // the centre of the camera, before any wall pulls it in
-    Vector3 AimDirection() const;  // where the camera looks
+    Vector3 AimOrigin() const;     // where the camera stands, after walls and the ground moved it
+    Vector3 AimDirection() const;  // where the camera looks: through the crosshair
 
     void Awake() override;
     void Update() override;
@@ -50,6 +51,7 @@ public:
 private:
     Vector2 LookInput();
     Vector3 Pivot() const;
+    Vector3 CameraPosition() const;
 
     // ---- run-time ----
     float yawDegrees = 0;

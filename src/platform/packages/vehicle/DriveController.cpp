@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Engine.h"
@@ -116,8 +117,45 @@ float DriveController::ForwardSpeed() const {
     return body ? body->SpeedKmh() : 0.f;
 }
 
+bool DriveController::Overturned() const {
+    if (!body) return false;
+    const glm::vec3 up = body->Pose().rotation * glm::vec3(0, 1, 0);
+    return up.y < 0.6f || body->GroundedWheels() < 2;
+}
+
+// An upright car on its wheels stays as it is: the button is for a car on its side or roof.
 void DriveController::ResetUpright() {
-    if (body) body->ResetUpright();
+    if (body && Overturned()) body->ResetUpright();
+}
+
+// Nearly still with no pedal pressed (or no driver): the car stays where it stopped, on any
+// slope, instead of creeping off down it.
+bool DriveController::Parked() const {
+    // Once held it stays held through a wheel's bounce off the ground or a small jolt.
+    const float below = holding ? 2 * parkBelowKmh : parkBelowKmh;
+    if (CurrentSpeed() >= below || body->GroundedWheels() < (holding ? 1 : 3)) return false;
+    if (!controlEnabled) return true;
+    return std::abs(controls.throttle) < 0.05f && controls.brake < 0.05f;
+}
+
+// Brakes alone let a heavy car slide down a steep bank a little at a time: a spring to the
+// spot where it stopped takes up what the tyres do not.
+void DriveController::HoldParked() {
+    const glm::vec3 at = body->Pose().position;
+    if (!holding || glm::length(at - holdAt) > 1.f) holdAt = at;  // a new stop, or it was moved
+    holding = true;
+    const glm::vec3 off = at - holdAt;
+    const glm::vec3 v = body->Velocity();
+    const float k = holdStiffness * holdStiffness, c = 2 * holdStiffness;
+    const float mass = body->Desc().mass;
+    body->AddForce(glm::vec3(-(k * off.x + c * v.x), 0, -(k * off.z + c * v.z)) * mass);
+}
+
+// Backwards the throttle fades out near the top reversing speed.
+float DriveController::ReverseThrottle(float throttle) const {
+    const float backwards = -ForwardSpeed();
+    if (throttle >= 0 || backwards <= 0) return throttle;
+    return throttle * std::clamp((maxReverseKmh - backwards) / 4.f, 0.f, 1.f);
 }
 
 void DriveController::Update() {
@@ -130,19 +168,21 @@ void DriveController::FixedUpdate() {
     if (engineRunning != drive.EngineRunning()) engineRunning ? drive.StartEngine() : drive.KillEngine();
     DriverInput input;
     if (controlEnabled) {
-        input.throttle = controls.throttle;
+        input.throttle = ReverseThrottle(controls.throttle);
         input.brake = controls.brake;
         input.steer = controls.steer;
         input.handbrake = controls.handbrake;
-    } else if (CurrentSpeed() < parkBelowKmh) {
-        // Left alone and nearly still: it holds itself, so it does not roll off down a hill
-        // while the hunter walks.
-        input.brake = 1;
-        input.handbrake = 1;
-    } else {
+    } else if (CurrentSpeed() >= parkBelowKmh) {
         // Left alone and rolling: a touch of brake, so a slope cannot keep it running away
         // from a driver who waits to get out.
         input.brake = coastBrake;
+    }
+    if (Parked()) {
+        input.brake = 1;
+        input.handbrake = true;
+        HoldParked();
+    } else {
+        holding = false;
     }
     drive.Update(*body, input, Time::fixedDeltaTime());
 }

@@ -42,6 +42,8 @@ public:
     std::string resetKey = "r";   // rights an overturned car while control is enabled
     float parkBelowKmh = 3;       // without control and slower than this, the brakes hold it
     float coastBrake = 0.15f;     // 0..1 brake while it rolls on without control
+    float maxReverseKmh = 25;     // reversing, the drive gives out at this speed
+    float holdStiffness = 8;      // 1/s: how hard a parked car is held where it stopped
 
     // Play state, set by the game.
     bool controlEnabled = true;  // the driver's input reaches the car only when set
@@ -52,7 +54,8 @@ public:
     void KillEngine() { engineRunning = false; }
     float CurrentSpeed() const;  // km/h over the ground, whichever way it is going
     float ForwardSpeed() const;  // km/h along the heading, negative reversing
-    void ResetUpright();         // back on its wheels where it stands (also the UI's button)
+    void ResetUpright();         // back on its wheels where it stands, if it is not (also the UI's button)
+    bool Overturned() const;     // on its side or roof, or not on its wheels
     float Rpm() const { return drive.Rpm(); }
     int Gear() const { return drive.Gear(); }
     VehicleBody* vehicle() const { return body.get(); }
@@ -68,6 +71,9 @@ public:
 private:
     VehicleDesc Describe(Rigidbody& rb);
     void FindWheels(VehicleDesc& desc);
+    bool Parked() const;
+    void HoldParked();
+    float ReverseThrottle(float throttle) const;
 
     // ---- run-time ----
     std::unique_ptr<VehicleBody> body;
@@ -75,6 +81,8 @@ private:
     Ref<Rigidbody> rigidbody;
     std::vector<Ref<Transform>> wheels;  // the drawn wheels, or empty
     std::vector<Quaternion> wheelTurn;   // each wheel object's rotation on the chassis at the start
+    bool holding = false;                // parked and held at holdAt
+    glm::vec3 holdAt{0};
 };
 
 }  // namespace engine

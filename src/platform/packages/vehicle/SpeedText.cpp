@@ -14,7 +14,9 @@ void SpeedText::Update() {
     if (!car) car = Engine::Current().FindObjectOfType<DriveController>();
     Text* label = text ? text.get() : GetComponent<Text>();
     if (!label || !car) return;
-    label->text = fmt::format("{} km/h", static_cast<int>(std::lround(car->CurrentSpeed())));
+    const int kmh = static_cast<int>(std::lround(car->CurrentSpeed()));
+    // Backing up reads as such, like the gear lever's R.
+    label->text = car->ForwardSpeed() < -1 ? fmt::format("R {} km/h", kmh) : fmt::format("{} km/h", kmh);
 }
 
 }  // namespace engine
