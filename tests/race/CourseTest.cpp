@@ -150,12 +150,15 @@ protected:
             }
             GameObject& car = Create("Car");
             car.tag = "Player";
+            car.transform().SetPosition({50, 0, 0});  // the test says when it touches a marker
             car.AddComponent<engine::Rigidbody>().isKinematic = true;
             GameObject& part = Create("Body", &car.transform());
             part.tag = "CarCollider";  // the body's tag decides, not the collider's
             carPart = &part.AddComponent<engine::BoxCollider>();
-            loose = &Create("Loose").AddComponent<engine::BoxCollider>();
-            loose->gameObject().tag = "Player";
+            GameObject& looseObject = Create("Loose");
+            looseObject.tag = "Player";
+            looseObject.transform().SetPosition({-50, 0, 0});
+            loose = &looseObject.AddComponent<engine::BoxCollider>();
         });
         Step();
     }
