@@ -50,10 +50,12 @@ public:
 
     void StartEngine() { engineRunning = true; }
     void KillEngine() { engineRunning = false; }
-    float CurrentSpeed() const;  // km/h over the ground, whichever way it is going
-    float ForwardSpeed() const;  // km/h along the heading, negative reversing
-    void ResetUpright();         // back on its wheels where it stands (also the UI's button)
-    float Rpm() const { return drive.Rpm(); }
+    float CurrentSpeed() const;                // km/h over the ground, whichever way it is going
+    float ForwardSpeed() const;                // km/h along the heading, negative reversing
+    void ResetUpright();                       // back on its wheels where it stands (also the UI's button)
+    float Rpm() const { return drive.Rpm(); }  // engine speed, for the rev counter
+    bool Reversing() const;                    // in reverse gear, or rolling backwards under drive
+    bool Braking() const;  // the driver brakes (pedal, handbrake, or back while going ahead)
     int Gear() const { return drive.Gear(); }
     VehicleBody* vehicle() const { return body.get(); }
 
