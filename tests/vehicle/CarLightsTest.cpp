@@ -33,11 +33,16 @@ protected:
             lights->rearLight = &Lamp("Rear");
             lights->stopLight = &Lamp("Stop");
             lights->frontLight = &Lamp("Front");
-            lights->backLeftLightSprite = &Create("BLGlow");
+            blGlow = &Create("BLGlow");
+            lights->backLeftLightSprite = blGlow;
             lights->backRightLightSprite = &Create("BRGlow");
-            lights->rearLightSprite = {&Create("RearGlow1"), &Create("RearGlow2")};
-            lights->spotlight1 = &Create("Beam1");
-            lights->spotlight2 = &Create("Beam2");
+            rearGlow1 = &Create("RearGlow1");
+            rearGlow2 = &Create("RearGlow2");
+            lights->rearLightSprite = {rearGlow1, rearGlow2};
+            beam1 = &Create("Beam1");
+            beam2 = &Create("Beam2");
+            lights->spotlight1 = beam1;
+            lights->spotlight2 = beam2;
             left = &Create("LeftBtn").AddComponent<engine::Image>();
             right = &Create("RightBtn").AddComponent<engine::Image>();
             hazard = &Create("HazardBtn").AddComponent<engine::Image>();
@@ -66,6 +71,8 @@ protected:
     std::shared_ptr<engine::Material> off =
         std::make_shared<engine::Material>(engine::Color{0.3f, 0.3f, 0.3f, 1});
     CarLights* lights = nullptr;
+    GameObject *blGlow = nullptr, *rearGlow1 = nullptr, *rearGlow2 = nullptr, *beam1 = nullptr,
+               *beam2 = nullptr;
     engine::Image *left = nullptr, *right = nullptr, *hazard = nullptr, *head = nullptr;
 };
 
@@ -121,7 +128,7 @@ TEST_F(CarLightsTest, AnIndicatorStartsWithAnOffHalfThenBlinksWithItsButton) {
     StepSeconds(0.4f);
     EXPECT_TRUE(LeftLit());
     EXPECT_FALSE(RightLit());
-    EXPECT_TRUE(engine().Find("BLGlow")->activeSelf());
+    EXPECT_TRUE(blGlow->activeSelf());
     // Lit: the button's colour with the lit opacity, never the colour's own alpha.
     EXPECT_FLOAT_EQ(left->color.g, 0.6f);
     EXPECT_FLOAT_EQ(left->color.a, 0.9f);
@@ -162,18 +169,18 @@ TEST_F(CarLightsTest, HeadlightsAndTheCarsLamps) {
     Build(1);
     lights->RearMove(false);  // never lit: still set dark, every glow hidden
     EXPECT_EQ(MaterialOf("Rear"), off.get());
-    EXPECT_FALSE(engine().Find("RearGlow1")->activeSelf());
-    EXPECT_FALSE(engine().Find("RearGlow2")->activeSelf());
+    EXPECT_FALSE(rearGlow1->activeSelf());
+    EXPECT_FALSE(rearGlow2->activeSelf());
     lights->StopMove(true);
     EXPECT_EQ(MaterialOf("Stop"), on.get());
     lights->FrontLight();
     EXPECT_EQ(MaterialOf("Front"), on.get());
-    EXPECT_TRUE(engine().Find("Beam1")->activeSelf());
+    EXPECT_TRUE(beam1->activeSelf());
     EXPECT_FLOAT_EQ(head->color.b, 1);
     EXPECT_FLOAT_EQ(head->color.a, 0.9f);
     lights->FrontLight();
     EXPECT_EQ(MaterialOf("Front"), off.get());
-    EXPECT_FALSE(engine().Find("Beam2")->activeSelf());
+    EXPECT_FALSE(beam2->activeSelf());
     EXPECT_FLOAT_EQ(head->color.a, 0.4f);
 }
 

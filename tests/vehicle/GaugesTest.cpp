@@ -48,7 +48,7 @@ TEST_F(GaugesTest, TheSpeedometerCountsSlidingSidewaysButNotFalling) {
     body->SetVelocity({3, -20, 4});  // 3 ahead, 4 aside (left-handed: +Z is to the left of +X), 20 down
     Step(3);
     EXPECT_NEAR(gauge->currentSpeed, 5 * 3.6f, 0.2f);
-    EXPECT_NEAR(gauge->transform().localEulerAngles().z, 360 - NeedleAngle(18, 150, -90, 180), 0.5f);
+    EXPECT_NEAR(gauge->transform().localEulerAngles().z, -NeedleAngle(18, 150, -90, 180), 0.5f);
 }
 
 TEST_F(GaugesTest, TheRevCounterShowsWhatItIsFed) {
