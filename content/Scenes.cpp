@@ -3,6 +3,7 @@
 #include "content/garage/GarageScene.h"
 #include "content/hunt/HuntLevels.h"
 #include "content/menus/MenuScenes.h"
+#include "content/race/RaceLevel.h"
 #include "content/sandbox/Sandbox.h"
 #include "content/tutorial/TutorialLevel.h"
 #include "platform/engine/Engine.h"
@@ -19,6 +20,7 @@ void RegisterScenes(engine::Engine& e) {
     e.RegisterScene("hunt_tutorial", BuildHuntTutorial);
     e.RegisterScene("sandbox", BuildSandbox);
     e.RegisterScene("garage", BuildGarage);
+    e.RegisterScene("race_forest", BuildRaceForest);
 }
 
 // The game opens on the splash, which holds the services that live for the whole run.

@@ -7,6 +7,7 @@
 #include "content/hunt/HuntHud.h"
 #include "content/markers/MiniMapLayer.h"
 #include "content/markers/MiniMapRig.h"
+#include "content/vehicles/CarDash.h"
 #include "garage/SelectedObjectIndex.h"
 #include "garage/WeaponItems.h"
 #include "hunt/GameController3.h"
@@ -106,6 +107,7 @@ PlayerRig BuildPlayerRig(engine::Scene& scene, const PlayerRigSettings& s) {
     controller.playerDummyDriver = &driver;
 
     HudParts hud = BuildHuntHud(scene, controller, stats, s.species, s.retryScene, s.pointsFor);
+    BuildCarDash(*hud.carGui, carCamera);
     markers::MiniMapRig map = markers::BuildMiniMap(scene, s.carDistance);
     controller.miniMap = map.map;
     markers::AddMiniMapView(*hud.fpsGui, map);

@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "race/FadeOut.h"
 
 namespace {
 
@@ -14,9 +15,12 @@ engine::WorldText* TextOf(engine::GameObject* main, const char* child) {
     return t ? t->gameObject().GetComponent<engine::WorldText>() : nullptr;
 }
 
-void FadeOut(engine::WorldText* text) {
+void Fade(engine::WorldText* text) {
     if (!text) return;
-    if (auto* animator = text->gameObject().GetComponent<engine::Animator>()) animator->Play("fadeOut");
+    if (auto* animator = text->gameObject().GetComponent<engine::Animator>())
+        animator->Play("fadeOut");
+    else if (auto* fade = text->gameObject().GetComponent<FadeOut>())
+        fade->Play();
 }
 
 }  // namespace
@@ -39,8 +43,8 @@ void soundPlayer::GotCheckPoint(const std::string& checkPointName) {
     ++cpPickedUp;
     if (count) count->text = fmt::format("{} of {}", cpPickedUp, cpAmount);
     lastCPname = checkPointName;
-    FadeOut(award.get());
-    FadeOut(count.get());
+    Fade(award.get());
+    Fade(count.get());
 }
 
 void soundPlayer::Show(bool on) {
