@@ -125,7 +125,7 @@ void BuildRaceForest(engine::Scene& scene) {
     for (int i = 0; i < kMarkers; ++i)
         markers.push_back(SpotAlong(w.track, kFinishAt * (static_cast<float>(i) + 0.7f) / kMarkers));
     for (int i = 0; i < kPickups; ++i)
-        pickups.push_back(SpotAlong(w.track, kFinishAt * (static_cast<float>(i) + 0.35f) / kPickups));
+        pickups.push_back(SpotAlong(w.track, kFinishAt * (static_cast<float>(i) + 0.5f) / kPickups));
     BuildGates(scene, gates);
     BuildFinish(scene, SpotAlong(w.track, kFinishAt), kGates);
     BuildMarkers(scene, markers);
