@@ -1,8 +1,8 @@
 #include "platform/ui/Image.h"
 
-#include "platform/math/Mathf.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/ui/RectTransform.h"
 
