@@ -23,6 +23,7 @@ using engine::Vector2;
 namespace {
 
 const Color kPanel{0, 0, 0, 0.45f};
+const Color kChoice{0.22f, 0.42f, 0.2f, 0.95f};
 
 void AddPedal(GameObject& display, const std::string& name, const std::string& caption, Vector2 anchor,
               Vector2 at, Vector2 size, const std::string& axis, float value) {
@@ -93,8 +94,8 @@ void BuildCentre(GameObject& canvas, GUIController& gui, const std::string& scen
     parts.resultTxt = &AddLabel(panel, "Result", "", {0.5f, 1}, {0, -20}, {520, 110}, 38);
     parts.resultTxt->fontStyle = engine::Font::Style::Bold;
     AddButton(panel, "RetryBtn", "Race again", {0.5f, 0}, {-135, 24}, {240, 80},
-              [sceneName] { engine::Engine::Current().LoadScene(sceneName); });
-    AddButton(panel, "MenuBtn", "Menu", {0.5f, 0}, {135, 24}, {240, 80}, Leave(sceneName));
+              [sceneName] { engine::Engine::Current().LoadScene(sceneName); }, kChoice);
+    AddButton(panel, "MenuBtn", "Menu", {0.5f, 0}, {135, 24}, {240, 80}, Leave(sceneName), kChoice);
     panel.SetActive(false);
     parts.finishPanel = &panel;
 }

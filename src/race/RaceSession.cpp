@@ -95,8 +95,12 @@ void RaceSession::RaceOver() {
     if (resultTxt)
         resultTxt->text = better ? fmt::format("Time {}\nA new best time!", TimeText(time))
                                  : fmt::format("Time {}\nBest {}", TimeText(time), TimeText(best));
+    if (timer) timer->SetEnabled(false);  // the clock stops where the car crossed the line
     if (finishPanel) finishPanel->SetActive(true);
-    if (gui) gui->MissionComplete();
+    if (gui) {
+        gui->MissionComplete();
+        if (gui->pedals) gui->pedals->SetActive(false);  // the panel's buttons, not the pedals, now
+    }
     Park();
 }
 

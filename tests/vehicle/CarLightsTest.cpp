@@ -85,30 +85,30 @@ TEST_F(CarLightsTest, ButtonsStepThroughTheIndicatorModes) {
     };
     const struct {
         Mode from;
-        void (CarLights::*press)();
+        Mode press;  // the button pressed: left, right or hazard
         Mode to;
     } cases[] = {
-        {Off, &CarLights::OnLeftLight, Left},        {Off, &CarLights::OnRightLight, Right},
-        {Off, &CarLights::EmergencyLight, Hazard},   {Left, &CarLights::OnLeftLight, Off},
-        {Left, &CarLights::OnRightLight, Right},     {Left, &CarLights::EmergencyLight, Hazard},
-        {Right, &CarLights::OnLeftLight, Left},      {Right, &CarLights::OnRightLight, Off},
-        {Right, &CarLights::EmergencyLight, Hazard}, {Hazard, &CarLights::OnLeftLight, Left},
-        {Hazard, &CarLights::OnRightLight, Right},   {Hazard, &CarLights::EmergencyLight, Off},
+        {Off, Left, Left},       {Off, Right, Right},    {Off, Hazard, Hazard},  {Left, Left, Off},
+        {Left, Right, Right},    {Left, Hazard, Hazard}, {Right, Left, Left},    {Right, Right, Off},
+        {Right, Hazard, Hazard}, {Hazard, Left, Left},   {Hazard, Right, Right}, {Hazard, Hazard, Off},
+    };
+    auto Press = [this](Mode button) {
+        if (button == Left) lights->OnLeftLight();
+        if (button == Right) lights->OnRightLight();
+        if (button == Hazard) lights->EmergencyLight();
     };
     auto enter = [&](Mode m) {
         while (mode() != Off)
             mode() == Hazard   ? lights->EmergencyLight()
             : lights->LeftOn() ? lights->OnLeftLight()
                                : lights->OnRightLight();
-        if (m == Left) lights->OnLeftLight();
-        if (m == Right) lights->OnRightLight();
-        if (m == Hazard) lights->EmergencyLight();
+        Press(m);
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
         enter(c.from);
         StepSeconds(0.7f);  // into an on half
-        (lights->*c.press)();
+        Press(c.press);
         EXPECT_EQ(mode(), c.to);
         // Every change starts dark.
         EXPECT_FALSE(LeftLit());
