@@ -93,8 +93,9 @@ void BuildCentre(GameObject& canvas, GUIController& gui, const std::string& scen
         AddBox(canvas, "FinishPanel", {0.5f, 0.5f}, {0, -30}, {560, 250}, {0.05f, 0.06f, 0.05f, 0.88f});
     parts.resultTxt = &AddLabel(panel, "Result", "", {0.5f, 1}, {0, -20}, {520, 110}, 38);
     parts.resultTxt->fontStyle = engine::Font::Style::Bold;
-    AddButton(panel, "RetryBtn", "Race again", {0.5f, 0}, {-135, 24}, {240, 80},
-              [sceneName] { engine::Engine::Current().LoadScene(sceneName); }, kChoice);
+    AddButton(
+        panel, "RetryBtn", "Race again", {0.5f, 0}, {-135, 24}, {240, 80},
+        [sceneName] { engine::Engine::Current().LoadScene(sceneName); }, kChoice);
     AddButton(panel, "MenuBtn", "Menu", {0.5f, 0}, {135, 24}, {240, 80}, Leave(sceneName), kChoice);
     panel.SetActive(false);
     parts.finishPanel = &panel;
