@@ -77,9 +77,9 @@ void BuildCarDash(GameObject& display, GameObject& camera) {
                 if (auto* text = caption->gameObject().GetComponent<engine::Text>())
                     text->color = {0.05f, 0.05f, 0.05f, 1};
 
-    GameObject& speed = BuildDial(display, "Speedometer", "km/h", -150, 6);
+    GameObject& speed = BuildDial(display, "Speedometer", "km/h", -170, 6);
     dash.speedometr = &speed.AddComponent<Speedometr>();
-    GameObject& revs = BuildDial(display, "Tachometer", "rpm", 150, 8);
+    GameObject& revs = BuildDial(display, "Tachometer", "rpm", 170, 8);
     dash.tachometr = &revs.AddComponent<Tachometr>();
 
     dash.chaseCamera = camera.GetComponent<engine::VehicleCamera>();

@@ -27,8 +27,8 @@ public:
     engine::Ref<Speedometr> speedometr;
     engine::Ref<Tachometr> tachometr;
     engine::Ref<engine::VehicleCamera> chaseCamera;  // on the driving camera, with CamFixTo and DriverCamera
-    std::vector<std::string> hiddenInSeat{"Cabin", "Windscreen", "RoofRack",
-                                          "WindowR"};  // car parts in the way
+    // The car's parts in the way of the driver's-seat view.
+    std::vector<std::string> hiddenInSeat{"Cabin", "Windscreen", "RoofRack", "WindowR", "DoorHinge"};
 
     void OnLeftLight();
     void OnRightLight();
