@@ -40,6 +40,7 @@ constexpr int kGates = 8;
 constexpr int kMarkers = 12;
 constexpr int kPickups = 6;
 constexpr float kTimeLimit = 210;   // seconds: a lap with time for a spin or two
+constexpr float kCountdown = 4;     // seconds the car waits on the start
 constexpr float kFinishAt = 0.97f;  // of the loop: the finish stands a little before the start
 
 // A garage car for racing: driven from the start, with a body collider the gates know
@@ -72,7 +73,7 @@ GameCarList& BuildCars(engine::Scene& scene, const CourseSpot& start) {
 }
 
 // The ghost: the shape of a car in see-through light, on no physics at all.
-void BuildGhost(engine::Scene& scene) {
+void BuildGhost(engine::Scene& scene, float startDelay) {
     GameObject& ghost = scene.CreateObject("Ghost");
     const Color glass{0.7f, 0.85f, 1, 0.32f};
     for (auto [name, at, size] : {std::tuple{"Body", Vector3{0, 0.9f, 0}, Vector3{1.8f, 0.7f, 4.4f}},
@@ -82,7 +83,9 @@ void BuildGhost(engine::Scene& scene) {
         m->unlit = true;
         part.GetComponent<engine::MeshRenderer>()->sharedMaterial = m;
     }
-    ghost.AddComponent<GhostCar>().ghostKey = RaceSession::GhostKey(kScene);
+    auto& replay = ghost.AddComponent<GhostCar>();
+    replay.ghostKey = RaceSession::GhostKey(kScene);
+    replay.startDelay = startDelay;
 }
 
 // The chase camera, which is also the announcer: its sound, and the praise and the count
@@ -131,7 +134,7 @@ void BuildRaceForest(engine::Scene& scene) {
     BuildMarkers(scene, markers);
     BuildPickups(scene, pickups);
     GameCarList& cars = BuildCars(scene, SpotAlong(w.track, 0));
-    BuildGhost(scene);
+    BuildGhost(scene, kCountdown);
     GameObject& camera = BuildCamera(scene);
     RaceHudParts hud = BuildRaceHud(scene, camera, kScene, kTimeLimit);
 
@@ -143,7 +146,7 @@ void BuildRaceForest(engine::Scene& scene) {
     session.cars = &cars;
     session.finishPanel = hud.finishPanel;
     session.resultTxt = hud.resultTxt;
-    session.holdSeconds = 4;  // the countdown's four seconds
+    session.holdSeconds = kCountdown;
     session.chaseCamera = camera.GetComponent<engine::VehicleCamera>();
 
     GameObject& ambience = scene.CreateObject("Ambience");

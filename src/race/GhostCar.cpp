@@ -17,6 +17,7 @@ void GhostCar::Start() {
 }
 
 void GhostCar::Update() {
-    const GhostSample s = ghost::At(run, engine::Time::timeSinceLevelLoad() - startTime);
+    // Before its first sample (the countdown) it waits where the run began.
+    const GhostSample s = ghost::At(run, engine::Time::timeSinceLevelLoad() - startTime - startDelay);
     transform().SetPositionAndRotation(s.position, engine::Quaternion::Euler(0, s.yaw, 0));
 }

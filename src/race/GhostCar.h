@@ -12,6 +12,7 @@ class GhostCar : public engine::Behaviour {
 public:
     // Authored with the level.
     std::string ghostKey;  // the store key of the run
+    float startDelay = 0;  // seconds it waits on the start, as the car does for the countdown
 
     void Start() override;
     void Update() override;
