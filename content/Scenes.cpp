@@ -5,6 +5,7 @@
 #include "content/hunt/ClassicLevel.h"
 #include "content/hunt/HuntLevels.h"
 #include "content/menus/MenuScenes.h"
+#include "content/race/RaceLevel.h"
 #include "content/sandbox/Sandbox.h"
 #include "content/tutorial/TutorialLevel.h"
 #include "platform/engine/Engine.h"
@@ -23,6 +24,7 @@ void RegisterScenes(engine::Engine& e) {
     e.RegisterScene("sandbox", BuildSandbox);
     e.RegisterScene("garage", BuildGarage);
     e.RegisterScene("garage_classic", BuildClassicGarage);
+    e.RegisterScene("race_forest", BuildRaceForest);
 }
 
 // The game opens on the splash, which holds the services that live for the whole run.

@@ -7,6 +7,7 @@
 #include "content/hunt/HuntHud.h"
 #include "content/markers/MiniMapLayer.h"
 #include "content/markers/MiniMapRig.h"
+#include "content/vehicles/CarDash.h"
 #include "garage/SelectedObjectIndex.h"
 #include "garage/WeaponItems.h"
 #include "hunt/GameController3.h"
@@ -140,6 +141,7 @@ PlayerRig BuildPlayerRig(engine::Scene& scene, const PlayerRigSettings& s) {
     scope.overlay = hud.scopeOverlay;
     scope.crosshair = hud.crosshair;
     scope.scopeBtn = hud.zoomBtn;
+    BuildCarDash(*hud.carGui, carCamera);
     markers::MiniMapRig map = markers::BuildMiniMap(scene, s.carDistance);
     controller.miniMap = map.map;
     markers::AddMiniMapView(*hud.fpsGui, map);

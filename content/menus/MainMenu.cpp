@@ -68,6 +68,10 @@ GameObject& BuildNormalGui(GameObject& canvas, const MenuRefs& r) {
         if (r.loader) r.loader->LoadScene("preview");
     });
     BuildLevelChoice(gui);
+    auto& race = AddButton(gui, "RaceBtn", "Race", {0, 1}, {160, -480}, {420, 78}, {}, kMenuButton);
+    race.onClick.AddListener([r] {
+        if (r.loader) r.loader->LoadScene("race_forest");
+    });
 
     const float x = -160, step = 92;
     auto& garage = AddButton(gui, "GarageBtn", "Garage", {1, 1}, {x, -190}, {320, 78}, {}, kMenuButton);

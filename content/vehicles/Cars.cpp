@@ -1,6 +1,7 @@
 #include "content/vehicles/Cars.h"
 
 #include "content/common/Parts.h"
+#include "content/vehicles/CarLamps.h"
 #include "hunt/CarComponents.h"
 #include "hunt/CarEntrance.h"
 #include "platform/packages/vehicle/DriveController.h"
@@ -128,6 +129,7 @@ void BuildAnchors(GameObject& car, GameObject& door) {
     anchors.seatPoint2 = &AddAnchor(car, "SeatPoint2", {-0.55f, 0.3f, 0.35f}).transform();
     anchors.openDoorPoint = &AddAnchor(car, "OpenDoorPoint", {-1.55f, 0.0f, 0.45f}, {0, 90, 0}).transform();
     anchors.door = &door.transform();
+    AddAnchor(car, "DriverEye", {-0.4f, 1.78f, 0.25f});  // the driver's-seat view
     // The entrance: where the walker waits while driving (one unit above his feet) and the
     // trigger that offers the enter button when he stands by the door.
     GameObject& entrance = AddAnchor(car, "CarEntrance", {-2.0f, 1.0f, 0.45f});
@@ -163,6 +165,7 @@ engine::Template CarTemplate(const CarLook& look, const Color& paint) {
                 // Nobody drives it until the driver is seated.
                 car.AddComponent<engine::DriveController>().controlEnabled = false;
                 car.AddComponent<engine::EngineSound>();
+                BuildCarLamps(car);
             }};
 }
 

@@ -1,7 +1,10 @@
 #include "platform/ui/Image.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
@@ -12,6 +15,11 @@ void Image::Emit(const Rect& rect, Color tint, UiEmit& emit) const {
     q.color = {c.r, c.g, c.b, c.a};
     q.fillAmount = type == ImageType::Filled ? Mathf::Clamp01(fillAmount) : 1.0f;
     q.order = emit.order;
+    // A turned image (a gauge's needle) turns about its pivot; positive z is anticlockwise.
+    if (const float z = transform().localEulerAngles().z; z != 0) {
+        q.rotation = -z;
+        if (const auto* rt = GetComponent<RectTransform>()) q.pivot = {rt->pivot.x, 1 - rt->pivot.y};
+    }
     emit.out.AddQuad(q, {sprite, nullptr});
 }
 

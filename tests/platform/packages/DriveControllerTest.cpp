@@ -47,6 +47,27 @@ TEST_F(DriveControllerTest, FullThrottlePassesSixtyWithinTenSecondsOnItsWheels) 
     EXPECT_NEAR(fl->position().y, car.chassis.wheelRadius, 0.06f);
 }
 
+TEST_F(DriveControllerTest, ItSaysWhenItBrakesAndWhenItReverses) {
+    DriveController& car = Car();
+    Seconds(1);
+    EXPECT_FALSE(car.Braking());
+    EXPECT_FALSE(car.Reversing());
+    input->SetAxis("Vertical", 1);
+    Until(10, [&] { return car.CurrentSpeed() > 30; });
+    input->SetAxis("Vertical", -1);  // pulling back while still going ahead brakes first
+    Seconds(0.1f);
+    EXPECT_TRUE(car.Braking());
+    EXPECT_FALSE(car.Reversing());
+    float t = Until(15, [&] { return car.ForwardSpeed() < -3; });
+    EXPECT_LT(t, 15);
+    EXPECT_TRUE(car.Reversing());
+    EXPECT_FALSE(car.Braking());  // backing up is driving, not braking
+    input->SetAxis("Vertical", 0);
+    car.controlEnabled = false;
+    Seconds(0.1f);
+    EXPECT_FALSE(car.Reversing());  // nobody at the wheel: no lamps
+}
+
 TEST_F(DriveControllerTest, WithTheEngineKilledAtSixtyItRollsDownToTenWithinFifteenSeconds) {
     DriveController& car = Car();
     input->SetAxis("Vertical", 1);

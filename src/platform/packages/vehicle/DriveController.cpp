@@ -117,6 +117,17 @@ float DriveController::ForwardSpeed() const {
     return body ? body->SpeedKmh() : 0.f;
 }
 
+bool DriveController::Reversing() const {
+    return body && controlEnabled && (drive.Gear() < 0 || (controls.throttle < 0 && ForwardSpeed() < -0.5f));
+}
+
+bool DriveController::Braking() const {
+    if (!body || !controlEnabled) return false;
+    // Pulling back while still rolling forward brakes before it reverses.
+    return controls.brake > 0.05f || controls.handbrake ||
+           (controls.throttle < -0.05f && ForwardSpeed() > 0.5f);
+}
+
 bool DriveController::Overturned() const {
     if (!body) return false;
     const glm::vec3 up = body->Pose().rotation * glm::vec3(0, 1, 0);

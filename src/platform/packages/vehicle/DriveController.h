@@ -56,7 +56,9 @@ public:
     float ForwardSpeed() const;  // km/h along the heading, negative reversing
     void ResetUpright();         // back on its wheels where it stands, if it is not (also the UI's button)
     bool Overturned() const;     // on its side or roof, or not on its wheels
-    float Rpm() const { return drive.Rpm(); }
+    float Rpm() const { return drive.Rpm(); }  // engine speed, for the rev counter
+    bool Reversing() const;                    // in reverse gear, or rolling backwards under drive
+    bool Braking() const;  // the driver brakes (pedal, handbrake, or back while going ahead)
     int Gear() const { return drive.Gear(); }
     VehicleBody* vehicle() const { return body.get(); }
 
