@@ -106,7 +106,9 @@ function find(nodes, name) {
 try {
   // 1. The demo through the address.
   const script = fs.readFileSync(scriptFile, 'utf8');
-  const demo = await open({ scene: 'hunt_forest', seed: '1', dump: 'prefs,events', script });
+  // A fixed frame step, as headless: the demo aims at a running animal, so it must see the
+  // same frames whatever the browser's pace.
+  const demo = await open({ scene: 'hunt_forest', seed: '1', dump: 'prefs,events', script, args: '--dt 0.0166667' });
   report.loadToFirstFrameMs = Math.round(demo.loadMs);
   // A figure for the report, not a check: speed is measured, never asserted here.
   console.log(`load to first frame: ${Math.round(demo.loadMs)} ms`);
@@ -115,12 +117,16 @@ try {
   check(share > 0.05, `screenshot is not blank (${(share * 100).toFixed(1)}% of pixels differ from the corner)`);
   const state = await ended(demo.page, 240000);
   check(state.ended.code === 0, `the demo ended with status ${state.ended.code}`);
+  // A failed start says why on the page's console: show its last lines.
+  if (state.ended.code !== 0) console.log(state.output.concat(state.errors).slice(-15).join("\n"));
   const dump = dumpOf(state);
   check(dump !== null, 'the console holds the dump');
   const money = dump?.prefs?.money?.value ?? 0;
   check(money > 0, `money earned: ${money}`);
   const events = dump?.events ?? [];
-  check(events.includes('Player Kill Animal rabbit') && events.includes('Player Get Animal rabbit'),
+  // The demo shoots whatever it finds first and walks up to it: a kill and its collection.
+  const kills = events.filter((e) => e.startsWith('Player Kill Animal ')).map((e) => e.slice(19));
+  check(kills.length > 0 && events.includes('Player Get Animal ' + kills[0]),
         `events: ${events.join(', ') || 'none'}`);
   report.demoMoney = money;
   await demo.page.close();

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+
+#include "platform/engine/StdCompat.h"
 
 namespace ghost {
 
@@ -22,8 +25,11 @@ bool ReadFloat(std::string_view& text, float& out) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    if (ec != std::errc() || !std::isfinite(out)) return false;
+    double value = 0;  // read as a double: the browser's library reads no floats
+    auto [ptr, ec] = engine::FromChars(text.data(), end, value);
+    if (ec != std::errc() || !std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return false;
+    out = static_cast<float>(value);
     text.remove_prefix(static_cast<size_t>(ptr - text.data()));
     return true;
 }

@@ -10,7 +10,8 @@ namespace {
 
 #ifdef __EMSCRIPTEN__
 // GLES 3.0 wants its own version line and a default float precision.
-constexpr const char* kHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+constexpr const char* kHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
 #else
 constexpr const char* kHeader = "#version 330 core\n";
 #endif

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include "platform/render/GlApi.h"
 
 #include "platform/render/Frustum.h"
 #include "platform/render/GpuMesh.h"

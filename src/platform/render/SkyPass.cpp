@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
+#include "platform/render/GlApi.h"
 
 namespace engine {
 namespace {
