@@ -2,9 +2,18 @@
 
 #include "hunt/GameController3.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/packages/social/GameServices.h"
 #include "platform/packages/vehicle/DriveController.h"
 
 void MusicPlayer::Update() {
+    // The leaderboard is the game services' own screen: its tune plays while it is up.
+    auto* services = engine::Engine::Current().GetService<engine::GameServices>();
+    const bool board = services && services->Presenter().IsOpen();
+    if (board != leaderboardUp) {
+        leaderboardUp = board;
+        PlayLeaderboardMusic(board);
+    }
     if (!gameMusic || gameMusic->isPlaying() || audioClipGame.empty()) return;
     if (curClip < 0 || curClip >= static_cast<int>(audioClipGame.size())) curClip = 0;
     gameMusic->clip = audioClipGame[static_cast<size_t>(curClip)];

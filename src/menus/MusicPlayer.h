@@ -22,7 +22,8 @@ public:
     engine::Ref<engine::AudioSource> gameMusic, pauseMusic;
 
     // ---- run time ----
-    int curClip = 0;  // the playlist clip that plays next
+    int curClip = 0;             // the playlist clip that plays next
+    bool leaderboardUp = false;  // the game services' leaderboard screen is over the scene
 
     void PlayPauseMusic(bool play);
     void PlayLeaderboardMusic(bool play);

@@ -236,4 +236,21 @@ TEST_F(ClassicShopTest, AColourOpenedByTheDailyTimerAfterADayIsOpenInTheLevelAnd
     EXPECT_FALSE(newer->LockedArray().at(4)) << "the newer garage has it open";
 }
 
+TEST_F(ClassicTest, TheFirstCarsColoursOpenedByTheSingleScreenGarageAreOpenInTheNewerOne) {
+    MakeGarage();  // its controller opens the first car's first four colours
+    AvailableColors* newer = nullptr;
+    Built("NewerCar", [&](GameObject& o) {
+        GameObject& body = Create("Body", &o.transform());
+        auto& r = body.AddComponent<MeshRenderer>();
+        auto& paint = o.AddComponent<CarColor>();
+        paint.carIndex = 0;
+        paint.defaultColor = 2;
+        paint.carColors.assign(std::begin(kPaints), std::end(kPaints));
+        paint.rends = {&r};
+        newer = &o.AddComponent<AvailableColors>();
+    });
+    const std::vector<bool> expected = {false, false, false, false, true};
+    EXPECT_EQ(newer->LockedArray(), expected);
+}
+
 }  // namespace

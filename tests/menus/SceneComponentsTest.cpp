@@ -14,6 +14,8 @@
 #include "menus/UniversalTrigger.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/packages/social/GameServices.h"
+#include "platform/packages/social/LeaderboardPresenter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Texture.h"
 #include "platform/system/Application.h"
@@ -170,6 +172,42 @@ TEST_F(SceneComponentsTest, PlaylistLoopsInOrderAndThePauseTuneMutesIt) {
     music->PlayPauseMusic(false);
     EXPECT_FALSE(game->mute);
     EXPECT_FALSE(pause->isPlaying());
+}
+
+// A leaderboard screen the test puts up and takes down.
+class BoardScreen : public engine::LeaderboardPresenter {
+public:
+    bool up = false;
+    void Open(const engine::SocialScreen&) override { up = true; }
+    bool IsOpen() const override { return up; }
+};
+
+TEST_F(SceneComponentsTest, TheLeaderboardTunePlaysWhileTheLeaderboardIsUp) {
+    auto& services = engine().AddService(std::make_unique<engine::GameServices>(dataDir()));
+    auto screen = std::make_unique<BoardScreen>();
+    BoardScreen& board = *screen;
+    services.SetPresenter(std::move(screen));
+    MusicPlayer* music = nullptr;
+    engine::AudioSource *game = nullptr, *over = nullptr;
+    engine().Build([&] {
+        music = &Create("Music").AddComponent<MusicPlayer>();
+        game = &Create("Game").AddComponent<engine::AudioSource>();
+        over = &Create("Over").AddComponent<engine::AudioSource>();
+        music->gameMusic = game;
+        music->pauseMusic = over;
+        music->audioClipLeaderboard = engine::AudioClip::FromSamples("board", 100, std::vector<int16_t>(400));
+    });
+    Step(2);
+    EXPECT_FALSE(over->isPlaying());
+    board.up = true;  // the menu's Leaderboard button opened it
+    Step();
+    EXPECT_TRUE(over->isPlaying());
+    EXPECT_EQ(over->clip->name, "board");
+    EXPECT_TRUE(game->mute);
+    board.up = false;  // its close button
+    Step();
+    EXPECT_FALSE(over->isPlaying());
+    EXPECT_FALSE(game->mute);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ class LeaderboardPresenter {
 public:
     virtual ~LeaderboardPresenter() = default;
     virtual void Open(const SocialScreen& screen) = 0;
+    virtual bool IsOpen() const { return false; }  // a screen is up (headless: never)
 };
 
 }  // namespace engine

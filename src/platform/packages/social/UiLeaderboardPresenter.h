@@ -18,7 +18,7 @@ public:
 
     void Open(const SocialScreen& screen) override;
     void Close();
-    bool IsOpen() const { return static_cast<bool>(overlay); }
+    bool IsOpen() const override { return static_cast<bool>(overlay); }
     GameObject* Overlay() const { return overlay.get(); }
 
 private:
