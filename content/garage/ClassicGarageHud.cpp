@@ -255,7 +255,7 @@ void BuildShop(GameObject& canvas, ClassicParts& p) {
     });
 
     // The tabs: one list at a time; the buy and wear buttons follow the tab's item on show.
-    const ShopTab tabs[] = {{"Hat", 0}, {"Beard", 1}, {"Specs", 2}, {"Cloth", 3}, {"Rifle", -1}};
+    const ShopTab tabs[] = {{"Hat", 0}, {"Beard", 1}, {"Eyes", 2}, {"Cloth", 3}, {"Rifle", -1}};
     std::vector<Ref<engine::Image>> tabImages;
     for (size_t i = 0; i < std::size(tabs); ++i) {
         auto& b = AddButton(panel, fmt::format("Tab{}", tabs[i].caption), tabs[i].caption, {0, 1},
