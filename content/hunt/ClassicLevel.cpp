@@ -40,7 +40,8 @@ constexpr const char* kScene = "hunt_classic";
 const Animal kSpecies[] = {Animal::rabbit, Animal::fox,     Animal::wolf, Animal::stag,    Animal::bear,
                            Animal::zebra,  Animal::gazelle, Animal::lion, Animal::buffalo, Animal::hyena};
 
-void BuildAnimals(engine::Scene& scene, const WorldLayout& w, GameObject& hunter, GUIController2& display) {
+void BuildAnimals(engine::Scene& scene, const WorldLayout& w, GameController2& controller,
+                  GUIController2& display) {
     GameObject& spawner = scene.CreateObject("SpawnPoints");
     for (size_t i = 0; i < w.animalSpawns.size(); ++i)
         scene.CreateObject(fmt::format("Point {}", i + 1), &spawner.transform())
@@ -56,11 +57,9 @@ void BuildAnimals(engine::Scene& scene, const WorldLayout& w, GameObject& hunter
             GameObject& animal = engine::Instantiate(AnimalTemplate(a, brain), w.animalSpawns[n++]);
             animal.name = fmt::format("{} {}", AnimalName(a), round);
             animal.transform().SetParent(&animals.transform(), true);
-            // The animals look for the hunter through the newer controller; here he is authored.
-            if (auto* brainOf = animal.GetComponent<EnemyBase>()) {
-                brainOf->player = &hunter;
-                brainOf->playerTransform = &hunter.transform();
-            }
+            // The animals look for the newer controller unless told otherwise: they find the
+            // hunter, and strike him, through this one.
+            if (auto* brainOf = animal.GetComponent<EnemyBase>()) brainOf->level = &controller;
             auto& award = animal.AddComponent<ClassicAward>();
             award.moneyAward = Species(a).moneyAward;
             award.display = &display;
@@ -129,7 +128,7 @@ void BuildHuntClassic(engine::Scene& scene) {
     controller.playerDummyDriver = &driver;
 
     GUIController2& display = BuildClassicHud(scene, controller, kScene);
-    BuildAnimals(scene, w, hunter, display);
+    BuildAnimals(scene, w, controller, display);
     BuildEdges(scene, w);
     std::vector<Vector3> packs;
     for (size_t i = w.track.size() / 8; i < w.track.size() && packs.size() < 3; i += w.track.size() / 3)

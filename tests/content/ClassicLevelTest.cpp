@@ -1,6 +1,6 @@
 // The older reserve as the game builds it, headless: a collected animal pays through the
 // older controller, its money box shows the stored balance with a gold flash, and the
-// animal comes back far from the hunter.
+// animal comes back far from the hunter; an animal's strike ends the hunt.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,12 +8,14 @@
 
 #include "content/Scenes.h"
 #include "content/animals/Animals.h"
+#include "hunt/AnimalStrike.h"
 #include "hunt/EnemyBase.h"
 #include "hunt/GameController2.h"
 #include "platform/packages/character/HitInfo.h"
 #include "platform/physics/Collider.h"
 #include "platform/runner/HeadlessPlatform.h"
 #include "platform/system/PrefStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -74,6 +76,36 @@ TEST_F(ClassicLevelTest, ACollectedAnimalPaysThroughTheOlderControllerAndComesBa
     StepSeconds(5);
     ASSERT_TRUE(rabbit.activeSelf()) << "back after five seconds";
     EXPECT_GT(Vector3::Distance(rabbit.transform().position(), hunter.transform().position()), 50);
+}
+
+TEST_F(ClassicLevelTest, AStrikeShowsTheClawAndEndsTheHuntWithTheGameOverScreen) {
+    engine().LoadSceneNow("hunt_classic");
+    Step();
+    GameController2& level = *GameController2::Instance;
+    GameObject& hunter = Object("Hunter");
+    GameObject& lion = Object("Animals/lion 1");
+    ASSERT_NE(lion.GetComponent<AnimalStrike>(), nullptr);
+    EXPECT_EQ(lion.GetComponent<AnimalStrike>()->player.get(), &hunter) << "it knows whom to go for";
+
+    lion.SendMessage("CloserAttack", 3.0f);
+    ASSERT_TRUE(level.damagedGui);
+    EXPECT_TRUE(level.damagedGui->activeInHierarchy()) << "the claw marks";
+    EXPECT_FALSE(level.gameOverGui->activeSelf());
+    StepSeconds(1);
+    Object("Animals/bear 1").SendMessage("CloserAttack", 3.0f);  // a second one starts no second ending
+    StepSeconds(0.9f);
+    EXPECT_FALSE(level.gameOverGui->activeSelf()) << "2.1 s after the first strike, not before";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(level.gameOverGui->activeInHierarchy());
+    EXPECT_FALSE(level.damagedGui->activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0) << "the hunt stands still";
+
+    // The way back to the menu starts it running again.
+    ASSERT_TRUE(Object("HUD/GameOverGui/MenuBtn").GetComponent<Button>()->Click());
+    Step(2);
+    EXPECT_EQ(engine().activeScene().name(), "menu");
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 }
 
 }  // namespace
