@@ -45,8 +45,10 @@ void LevelController::ShowStartingState() {
 
 void LevelController::TakeCar() {
     if (playerCar) {
-        if (auto* entrance = playerCar->GetComponentInChildren<CarEntrance>(true))
+        if (auto* entrance = playerCar->GetComponentInChildren<CarEntrance>(true)) {
             exitPoint = &entrance->transform();
+            entrance->level = this;  // its door offers this level's enter button
+        }
         if (playerCarCamera)
             if (auto* cam = playerCarCamera->GetComponent<engine::VehicleCamera>())
                 cam->target = &playerCar->transform();
@@ -54,6 +56,10 @@ void LevelController::TakeCar() {
     }
     if (GameObject* walker = Player(); walker && exitPoint)
         walker->transform().SetPosition(exitPoint->position() + engine::Vector3::down());
+}
+
+void LevelController::ShowEnterButton(bool show) {
+    SetActive(enterCarBtn, show);
 }
 
 void LevelController::Update() {

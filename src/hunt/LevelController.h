@@ -37,6 +37,7 @@ public:
     bool playerInCar = false;
 
     engine::GameObject* Vehicle() const override { return playerCar.get(); }
+    void ShowEnterButton(bool show) override;
 
     void EnterCar();
     void EnterCarLate() override;
