@@ -6,9 +6,9 @@
 
 #include "content/animals/Animals.h"
 #include "content/characters/DriverFigure.h"
-#include "content/garage/CarPaints.h"
 #include "content/hunt/ClassicAward.h"
 #include "content/hunt/ClassicHud.h"
+#include "content/hunt/LevelParts.h"
 #include "content/hunt/PlayerRig.h"
 #include "content/levels/World.h"
 #include "content/markers/Pickups.h"
@@ -73,17 +73,10 @@ void BuildAnimals(engine::Scene& scene, const WorldLayout& w, GameController2& c
 // The older levels have no edge triggers of their own: plain walls round the reserve keep
 // the car and the hunter on its ground.
 void BuildEdges(engine::Scene& scene, const WorldLayout& w) {
-    const float half = w.size / 2 - 10;
-    const struct {
-        Vector3 at, size;
-    } walls[] = {{{0, 0, half}, {w.size, 60, 4}},
-                 {{0, 0, -half}, {w.size, 60, 4}},
-                 {{half, 0, 0}, {4, 60, w.size}},
-                 {{-half, 0, 0}, {4, 60, w.size}}};
     int i = 0;
-    for (const auto& wall : walls) {
+    for (const EdgeWall& wall : EdgeWalls(w)) {
         GameObject& edge = scene.CreateObject(fmt::format("Edge {}", ++i));
-        edge.transform().SetPosition(w.centre + wall.at);
+        edge.transform().SetPosition(wall.at);
         edge.AddComponent<engine::BoxCollider>().size = wall.size;
     }
 }
@@ -101,12 +94,8 @@ void BuildHuntClassic(engine::Scene& scene) {
     coin.playOnAwake = false;
     if (auto* audio = engine::Audio::Current()) coin.clip = audio->Clip("coin");
 
-    GameObject& spawn = scene.CreateObject("CarSpawnPoint");
-    spawn.transform().SetPosition(w.carStart + Vector3{0, 0.3f, 0});
-    spawn.transform().SetEulerAngles({0, w.carYaw, 0});
-    controller.carSpawnPoint = &spawn.transform();
-    for (size_t i = 0; i < CarLooks().size(); ++i)
-        controller.playerCars.push_back(PaintedCarTemplate(int(i)));
+    controller.carSpawnPoint = &AddCarSpawnPoint(scene, w, nullptr).transform();
+    controller.playerCars = GarageCars();
 
     GameObject& tpsCamera = AddCamera(scene, "TpsCamera");
     GameObject& carCamera = AddCamera(scene, "CarCamera");
