@@ -1,6 +1,8 @@
 #include "content/hunt/ClassicHud.h"
 
 #include "content/common/Ui.h"
+#include "content/hunt/HuntHud.h"
+#include "content/hunt/LevelParts.h"
 #include "content/markers/Overlays.h"
 #include "content/menus/LevelMenus.h"
 #include "hunt/GUIController2.h"
@@ -90,12 +92,13 @@ void BuildCar(GameObject& display, GameController2& c, GUIController2& gui) {
     AddPedal(pedals, "RightBtn", ">", {0, 0}, {210, 40}, {150, 130}, "Horizontal", 1);
     gui.pedalsGUI = &pedals;
     Ref<GameObject> camera = c.playerCarCamera;
-    gui.changeCamBtn = &AddButton(display, "ChangeCamBtn", "View", {1, 1}, {-40, -110}, {190, 70}, [camera] {
+    // Under the minimap in the top right corner.
+    gui.changeCamBtn = &AddButton(display, "ChangeCamBtn", "View", {1, 1}, {-40, -360}, {190, 70}, [camera] {
                             if (!camera) return;
                             if (auto* view = camera->GetComponent<engine::VehicleCamera>())
                                 view->SwitchMode();
                         }).gameObject();
-    c.exitCarBtn = &AddButton(display, "ExitCarBtn", "Get out (Q)", {1, 1}, {-40, -20}, {190, 80},
+    c.exitCarBtn = &AddButton(display, "ExitCarBtn", "Get out (Q)", {1, 1}, {-40, -270}, {190, 80},
                               OnController(c, &GameController2::ExitCar))
                         .gameObject();
     auto& speed = AddLabel(display, "SpeedText", "0 km/h", {0.5f, 0}, {0, 40}, {260, 60}, 36);
@@ -146,7 +149,8 @@ void BuildPause(engine::Scene& scene, GameObject& canvas, GameController2& c, GU
 
 }  // namespace
 
-GUIController2& BuildClassicHud(engine::Scene& scene, GameController2& c, const std::string& retryScene) {
+GUIController2& BuildClassicHud(engine::Scene& scene, GameController2& c, const std::string& retryScene,
+                                Stats& stats, const std::vector<Animal>& species) {
     GameObject& canvas = AddCanvas(scene, "HUD");
     auto& gui = scene.CreateObject("GUIController2").AddComponent<GUIController2>();
     GameObject& messages = AddScreenPanel(canvas, "Messages");
@@ -162,10 +166,12 @@ GUIController2& BuildClassicHud(engine::Scene& scene, GameController2& c, const 
     money.fontStyle = engine::Font::Style::Bold;
     if (auto* wallet = c.GetComponent<PlayerMoney>()) wallet->moneyTxt = &money;
 
-    GameObject& claw = engine::Instantiate(markers::ClawOverlay());
-    claw.transform().SetParent(&canvas.transform(), false);
     GameObject& gameOver = BuildGameOver(canvas, retryScene);
     BuildPause(scene, canvas, c, gui, retryScene);
+    StatisticsParts table =
+        AddStatisticsPanel(canvas, stats, species, StatisticsPoints, gui.pauseGUI.get(), {&foot, &drive});
+    GameObject& claw = engine::Instantiate(markers::ClawOverlay());
+    claw.transform().SetParent(&canvas.transform(), false);
 
     gui.buttonsGUI = &buttons;
     gui.messagesGUI = &messages;
@@ -177,6 +183,8 @@ GUIController2& BuildClassicHud(engine::Scene& scene, GameController2& c, const 
     c.playerCarGui = &drive;
     c.damagedGui = &claw;
     c.gameOverGui = &gameOver;
+    c.statisticPanel = table.panel;
+    c.backStatsBtn = table.backBtn;
     c.messagesGUI = &messages;
     c.floatingMessages = markers::FloatingMessage();
     return gui;

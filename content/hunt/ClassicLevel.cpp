@@ -11,12 +11,15 @@
 #include "content/hunt/LevelParts.h"
 #include "content/hunt/PlayerRig.h"
 #include "content/levels/World.h"
+#include "content/markers/MiniMapRig.h"
 #include "content/markers/Pickups.h"
 #include "content/vehicles/Cars.h"
 #include "hunt/EnemyBase.h"
 #include "hunt/GUIController2.h"
 #include "hunt/GameController2.h"
+#include "hunt/MiniMap.h"
 #include "hunt/SpawnPoints.h"
+#include "hunt/Stats.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/packages/character/Rifle.h"
@@ -41,7 +44,7 @@ const Animal kSpecies[] = {Animal::rabbit, Animal::fox,     Animal::wolf, Animal
                            Animal::zebra,  Animal::gazelle, Animal::lion, Animal::buffalo, Animal::hyena};
 
 void BuildAnimals(engine::Scene& scene, const WorldLayout& w, GameController2& controller,
-                  GUIController2& display) {
+                  GUIController2& display, Stats& stats, MiniMap& map) {
     GameObject& spawner = scene.CreateObject("SpawnPoints");
     for (size_t i = 0; i < w.animalSpawns.size(); ++i)
         scene.CreateObject(fmt::format("Point {}", i + 1), &spawner.transform())
@@ -63,6 +66,8 @@ void BuildAnimals(engine::Scene& scene, const WorldLayout& w, GameController2& c
             auto& award = animal.AddComponent<ClassicAward>();
             award.moneyAward = Species(a).moneyAward;
             award.display = &display;
+            award.stats = &stats;
+            AddMapIcon(animal, &map);
         }
     auto& points = spawner.AddComponent<SpawnPoints>();
     points.animals = &animals.transform();
@@ -94,7 +99,10 @@ void BuildHuntClassic(engine::Scene& scene) {
     coin.playOnAwake = false;
     if (auto* audio = engine::Audio::Current()) coin.clip = audio->Clip("coin");
 
-    controller.carSpawnPoint = &AddCarSpawnPoint(scene, w, nullptr).transform();
+    auto& stats = gc.AddComponent<Stats>();
+    markers::MiniMapRig map = markers::BuildMiniMap(scene);
+    map.map->level = &controller;
+    controller.carSpawnPoint = &AddCarSpawnPoint(scene, w, map.map.get()).transform();
     controller.playerCars = GarageCars();
 
     GameObject& tpsCamera = AddCamera(scene, "TpsCamera");
@@ -116,8 +124,11 @@ void BuildHuntClassic(engine::Scene& scene) {
     driver.SetActive(false);  // the controller switches it on to board
     controller.playerDummyDriver = &driver;
 
-    GUIController2& display = BuildClassicHud(scene, controller, kScene);
-    BuildAnimals(scene, w, controller, display);
+    GUIController2& display =
+        BuildClassicHud(scene, controller, kScene, stats, {std::begin(kSpecies), std::end(kSpecies)});
+    markers::AddMiniMapView(*controller.playerFpsGui, map);
+    markers::AddMiniMapView(*controller.playerCarGui, map);
+    BuildAnimals(scene, w, controller, display, stats, *map.map);
     BuildEdges(scene, w);
     std::vector<Vector3> packs;
     for (size_t i = w.track.size() / 8; i < w.track.size() && packs.size() < 3; i += w.track.size() / 3)

@@ -251,8 +251,9 @@ void BuildTopBar(GameObject& canvas, GameController3& c, Stats& stats, HudParts&
 
 // The statistics as a table: a heading over each column, one row per species, the total in
 // a row of its own under a rule. Sized to sit between the game over's title and its buttons.
-void BuildStatistics(GameObject& canvas, Stats& stats, const std::vector<Animal>& species,
-                     const std::function<int(Animal)>& points, HudParts& parts) {
+StatisticsParts BuildStatistics(GameObject& canvas, Stats& stats, const std::vector<Animal>& species,
+                                const std::function<int(Animal)>& points) {
+    StatisticsParts parts;
     const float rowHeight = 28, top = 96, width = 600;
     const float rows = static_cast<float>(species.size());
     const float height = top + rowHeight * rows + 58;
@@ -302,13 +303,14 @@ void BuildStatistics(GameObject& canvas, Stats& stats, const std::vector<Animal>
                            col[2].align, kGold);
     total.fontStyle = engine::Font::Style::Bold;
     stats.scoreTableTxt = &total.gameObject();
-    parts.statisticPanel = &panel;
-    parts.backStatsBtn = &AddButton(panel, "BackStatsBtn", "Back", {1, 1}, {-12, -10}, {120, 48},
-                                    [panelRef = Ref<GameObject>(&panel)] {
-                                        if (panelRef) panelRef->SetActive(false);
-                                    })
-                              .gameObject();
+    parts.panel = &panel;
+    parts.backBtn = &AddButton(panel, "BackStatsBtn", "Back", {1, 1}, {-12, -10}, {120, 48},
+                               [panelRef = Ref<GameObject>(&panel)] {
+                                   if (panelRef) panelRef->SetActive(false);
+                               })
+                         .gameObject();
     panel.SetActive(false);
+    return parts;
 }
 
 void BuildGameOver(GameObject& canvas, const std::string& retryScene, HudParts& parts) {
@@ -323,18 +325,28 @@ void BuildGameOver(GameObject& canvas, const std::string& retryScene, HudParts& 
 }
 
 void BuildPause(engine::Scene& scene, GameObject& canvas, const std::string& retryScene, HudParts& parts) {
-    GameObject* pause = BuildLevelMenus(scene, canvas, retryScene, LeaveTo(retryScene)).menuPause.get();
-    parts.pausePanel = pause;
-    if (!pause) return;
-    // The hunt's statistics, under the pause menu's other buttons.
-    AddButton(*pause, "StatsBtn", "Statistics", {0.5f, 0.5f}, {0, -245}, {320, 84},
-              [stats = parts.statisticPanel, back = parts.backStatsBtn] {
-                  if (back) back->SetActive(true);
-                  if (stats) stats->SetActive(true);
-              });
+    parts.pausePanel = BuildLevelMenus(scene, canvas, retryScene, LeaveTo(retryScene)).menuPause;
 }
 
 }  // namespace
+
+StatisticsParts AddStatisticsPanel(GameObject& canvas, Stats& stats, const std::vector<Animal>& species,
+                                   const std::function<int(Animal)>& pointsFor, GameObject* pausePanel,
+                                   std::vector<Ref<GameObject>> displays) {
+    StatisticsParts parts = BuildStatistics(canvas, stats, species, pointsFor);
+    // The hunt's statistics, under the pause menu's other buttons.
+    if (pausePanel)
+        AddButton(*pausePanel, "StatsBtn", "Statistics", {0.5f, 0.5f}, {0, -245}, {320, 84},
+                  [panel = parts.panel, back = parts.backBtn] {
+                      if (back) back->SetActive(true);
+                      if (panel) panel->SetActive(true);
+                  });
+    // The statistics panel shows over the game-over screen and the pause menu, with the
+    // playing displays switched off beneath it.
+    parts.panel->transform().SetSiblingIndex(canvas.transform().childCount());
+    parts.panel->AddComponent<CoverDisplays>().displays = std::move(displays);
+    return parts;
+}
 
 HudParts BuildHuntHud(engine::Scene& scene, GameController3& c, Stats& stats,
                       const std::vector<Animal>& species, const std::string& retryScene,
@@ -352,14 +364,12 @@ HudParts BuildHuntHud(engine::Scene& scene, GameController3& c, Stats& stats,
     BuildCarDisplay(drive, c, parts);
     BuildTopBar(canvas, c, stats, parts);
     BuildKillBanner(canvas, parts);
-    BuildStatistics(canvas, stats, species, points, parts);
     BuildGameOver(canvas, retryScene, parts);
     BuildPause(scene, canvas, retryScene, parts);
-    // The statistics panel shows over the game-over screen and the pause menu, with the
-    // playing displays switched off beneath it.
-    parts.statisticPanel->transform().SetSiblingIndex(canvas.transform().childCount());
-    auto& cover = parts.statisticPanel->AddComponent<CoverDisplays>();
-    cover.displays = {parts.fpsGui, parts.carGui};
+    StatisticsParts table = AddStatisticsPanel(canvas, stats, species, points, parts.pausePanel.get(),
+                                               {parts.fpsGui, parts.carGui});
+    parts.statisticPanel = table.panel;
+    parts.backStatsBtn = table.backBtn;
     GameObject& claw = engine::Instantiate(markers::ClawOverlay());
     claw.transform().SetParent(&canvas.transform(), false);
 

@@ -25,6 +25,19 @@ struct HudParts {
     engine::Ref<engine::Text> killBannerText;
 };
 
+struct StatisticsParts {
+    engine::Ref<engine::GameObject> panel, backBtn;
+};
+
+// The kill table of `stats`, one row per species, hidden, over everything on `canvas`: while
+// it is up the `displays` under it are switched off. `pausePanel`, when given, gets the
+// Statistics button that opens it with its back button.
+StatisticsParts AddStatisticsPanel(engine::GameObject& canvas, Stats& stats,
+                                   const std::vector<Animal>& species,
+                                   const std::function<int(Animal)>& pointsFor,
+                                   engine::GameObject* pausePanel,
+                                   std::vector<engine::Ref<engine::GameObject>> displays);
+
 // Builds the displays for `controller` (buttons call it, its wallet shows its balance) and
 // fills the statistics rows of `stats`.
 HudParts BuildHuntHud(engine::Scene& scene, GameController3& controller, Stats& stats,

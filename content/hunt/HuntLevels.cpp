@@ -10,11 +10,9 @@
 #include "content/hunt/LevelParts.h"
 #include "content/hunt/PlayerRig.h"
 #include "content/levels/World.h"
-#include "content/markers/Markers.h"
 #include "content/markers/Pickups.h"
 #include "content/vehicles/Cars.h"
 #include "garage/SelectedObjectIndex.h"
-#include "hunt/EnemyIcon.h"
 #include "hunt/GameController3.h"
 #include "hunt/MiniMap.h"
 #include "hunt/SpawnPoint.h"
@@ -81,11 +79,7 @@ void BuildAnimals(engine::Scene& scene, const LevelPlan& plan, const WorldLayout
             GameObject& animal = engine::Instantiate(AnimalTemplate(a, brain), w.animalSpawns[n]);
             animal.name = fmt::format("{} {}", AnimalName(a), k);
             animal.transform().SetParent(&animals.transform(), true);
-            auto& icon = animal.AddComponent<EnemyIcon>();
-            icon.indicatorNearTemplate = markers::AnimalMarkerNear();
-            icon.indicatorFarTemplate = markers::AnimalMarkerFar();
-            icon.objectsDistance = 150;
-            icon.maxDistance = 320;
+            AddMapIcon(animal);
         }
     auto& points = spawner.AddComponent<SpawnPoints>();
     points.animals = &animals.transform();

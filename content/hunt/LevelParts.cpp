@@ -4,7 +4,9 @@
 
 #include "content/animals/Animals.h"
 #include "content/garage/CarPaints.h"
+#include "content/markers/Markers.h"
 #include "content/vehicles/Cars.h"
+#include "hunt/EnemyIcon.h"
 #include "hunt/MiniMap.h"
 
 namespace content {
@@ -31,6 +33,15 @@ engine::GameObject& AddCarSpawnPoint(engine::Scene& scene, const WorldLayout& w,
             near->SetPositionAndRotation({w.carStart.x, MiniMap::kMarkerHeight, w.carStart.z},
                                          engine::Quaternion::Euler(90, w.carYaw, 0));
     return point;
+}
+
+void AddMapIcon(engine::GameObject& animal, MiniMap* map) {
+    auto& icon = animal.AddComponent<EnemyIcon>();
+    icon.indicatorNearTemplate = markers::AnimalMarkerNear();
+    icon.indicatorFarTemplate = markers::AnimalMarkerFar();
+    icon.objectsDistance = 150;
+    icon.maxDistance = 320;
+    if (map) icon.miniMap = map;
 }
 
 std::array<EdgeWall, 4> EdgeWalls(const WorldLayout& w) {

@@ -1,6 +1,6 @@
 // What the hunting levels build alike, whichever controller runs them: the car's spawn point
-// with the garage's cars, the walls on the world's edge, and the statistics points a kill
-// earns.
+// with the garage's cars, the animals' map markers, the walls on the world's edge, and the
+// statistics points a kill earns.
 #pragma once
 
 #include <array>
@@ -24,6 +24,10 @@ std::vector<engine::Template> GarageCars();
 // The map follows the car only once the hunter drives: until then its car marker waits there,
 // not at the world's corner.
 engine::GameObject& AddCarSpawnPoint(engine::Scene& scene, const WorldLayout& w, MiniMap* map);
+
+// The animal's markers on the minimap. `map` for a level whose controller does not hand the
+// map to the animals itself.
+void AddMapIcon(engine::GameObject& animal, MiniMap* map = nullptr);
 
 // The four walls on the world's edge, in world positions.
 struct EdgeWall {

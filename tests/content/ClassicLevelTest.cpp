@@ -10,7 +10,10 @@
 #include "content/animals/Animals.h"
 #include "hunt/AnimalStrike.h"
 #include "hunt/EnemyBase.h"
+#include "hunt/EnemyIcon.h"
 #include "hunt/GameController2.h"
+#include "hunt/MiniMap.h"
+#include "hunt/Stats.h"
 #include "platform/packages/character/HitInfo.h"
 #include "platform/physics/Collider.h"
 #include "platform/runner/HeadlessPlatform.h"
@@ -72,6 +75,12 @@ TEST_F(ClassicLevelTest, ACollectedAnimalPaysThroughTheOlderControllerAndComesBa
               "+" + std::to_string(award));
     StepSeconds(1.2f);
     EXPECT_EQ(money.color, before);
+    // The kill counts in the statistics table as in the other levels.
+    const Stats& stats = *GameController2::Instance->GetComponent<Stats>();
+    ASSERT_FALSE(stats.animalEntity.empty());
+    EXPECT_EQ(stats.animalEntity[0].animalType, Animal::rabbit);
+    EXPECT_EQ(stats.animalEntity[0].animalKillCount, 1);
+    EXPECT_EQ(stats.animalEntity[0].animalKillCountText, "1");
 
     StepSeconds(5);
     ASSERT_TRUE(rabbit.activeSelf()) << "back after five seconds";
@@ -98,6 +107,10 @@ TEST_F(ClassicLevelTest, AStrikeShowsTheClawAndEndsTheHuntWithTheGameOverScreen)
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     StepSeconds(0.3f);
     EXPECT_TRUE(level.gameOverGui->activeInHierarchy());
+    ASSERT_TRUE(level.statisticPanel);
+    EXPECT_TRUE(level.statisticPanel->activeInHierarchy()) << "the hunt's statistics over the game over";
+    EXPECT_FALSE(level.backStatsBtn->activeSelf()) << "with no way back into a finished hunt";
+    EXPECT_FALSE(level.playerFpsGui->activeSelf()) << "the playing display is away under it";
     EXPECT_FALSE(level.damagedGui->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0) << "the hunt stands still";
 
@@ -106,6 +119,24 @@ TEST_F(ClassicLevelTest, AStrikeShowsTheClawAndEndsTheHuntWithTheGameOverScreen)
     Step(2);
     EXPECT_EQ(engine().activeScene().name(), "menu");
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(ClassicLevelTest, TheMinimapFollowsTheHunterAndTheCarThroughTheOlderController) {
+    engine().LoadSceneNow("hunt_classic");
+    Step(2);
+    GameController2& level = *GameController2::Instance;
+    const MiniMap& map = *engine().Find("MiniMap")->GetComponent<MiniMap>();
+    EXPECT_EQ(map.playerFpsTransform.get(), &level.playerFirstPerson->transform());
+    ASSERT_TRUE(level.playerCar);
+    EXPECT_EQ(map.playerCarTransform.get(), &level.playerCar->transform());
+    EXPECT_FALSE(map.PlayerInCar());
+    EXPECT_EQ(Object("Animals/lion 1").GetComponent<EnemyIcon>()->miniMap.get(), &map);
+    EXPECT_NE(level.playerFpsGui->transform().Find("MiniMapRim"), nullptr) << "on the foot display";
+
+    StepSeconds(6);  // boarded at one second, seated a few later
+    ASSERT_TRUE(level.playerInCar);
+    EXPECT_TRUE(map.PlayerInCar()) << "the map turns with the car";
+    EXPECT_TRUE(Object("HUD/Buttons/CarGui/MiniMapRim").activeInHierarchy());
 }
 
 }  // namespace
