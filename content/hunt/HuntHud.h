@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 
 class GameController3;
+class LevelController;
 class Stats;
 
 namespace engine {
@@ -24,6 +25,12 @@ struct HudParts {
     engine::Ref<engine::GameObject> hitMarker, killBanner, scopeOverlay, crosshair;
     engine::Ref<engine::Text> killBannerText;
 };
+
+// Calls fn on the level's controller while it lives (buttons outlive nothing, but be safe).
+std::function<void()> OnController(LevelController& c, void (LevelController::*fn)());
+
+// The game over: its title, "Hunt again" (reloads `retryScene`) and the way to the menu; hidden.
+engine::GameObject& BuildGameOverScreen(engine::GameObject& canvas, const std::string& retryScene);
 
 struct StatisticsParts {
     engine::Ref<engine::GameObject> panel, backBtn;
