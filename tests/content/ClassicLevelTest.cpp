@@ -3,10 +3,11 @@
 // animal comes back far from the hunter; an animal's strike ends the hunt.
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
+
 #include <memory>
 #include <string>
 
-#include "content/Scenes.h"
 #include "content/animals/Animals.h"
 #include "hunt/AnimalStrike.h"
 #include "hunt/EnemyBase.h"
@@ -16,37 +17,14 @@
 #include "hunt/Stats.h"
 #include "platform/packages/character/HitInfo.h"
 #include "platform/physics/Collider.h"
-#include "platform/runner/HeadlessPlatform.h"
-#include "platform/system/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class ClassicLevelTest : public testing_support::EngineTest {
-protected:
-    ClassicLevelTest()
-        : platform([] {
-              Options o;
-              o.headless = true;
-              return o;
-          }()) {
-        platform.AddServices(engine());
-        store = &engine().AddService(PrefStore::OpenInMemory());
-        content::RegisterScenes(engine());
-    }
-    GameObject& Object(const std::string& path) {
-        GameObject* o = engine().Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
-
-    HeadlessPlatform platform;
-    PrefStore* store = nullptr;
-};
+using ClassicLevelTest = content_test::GameSceneTest;
 
 TEST_F(ClassicLevelTest, ACollectedAnimalPaysThroughTheOlderControllerAndComesBackFarAway) {
     engine().LoadSceneNow("hunt_classic");
