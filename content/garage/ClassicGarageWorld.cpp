@@ -5,6 +5,7 @@
 #include "content/common/Parts.h"
 #include "content/garage/CarPaints.h"
 #include "content/garage/ClassicGarage.h"
+#include "content/garage/Showroom.h"
 #include "content/garage/WeaponModels.h"
 #include "content/vehicles/Cars.h"
 #include "garage/CarLocked.h"
@@ -20,13 +21,9 @@
 #include "garage/PersonHat.h"
 #include "garage/SelectedObjectIndex.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
 #include "progress/PlayerMoney.h"
-#include "vehicle/MouseOrbitImproved.h"
 
 namespace content {
 
@@ -41,15 +38,7 @@ namespace {
 const Vector3 kFigureSpot{-3.1f, 0.1f, -0.6f};
 
 void BuildStage(engine::Scene& scene) {
-    GameObject& env = scene.CreateObject("Environment");
-    auto& air = env.AddComponent<engine::RenderSettings>();
-    air.ambientLight = {0.5f, 0.5f, 0.55f, 1};
-    air.skyColor = {0.12f, 0.14f, 0.17f, 1};
-    GameObject& sun = scene.CreateObject("Light");
-    sun.transform().SetEulerAngles({50, 30, 0});
-    auto& light = sun.AddComponent<engine::Light>();
-    light.color = {1, 0.97f, 0.9f};
-    light.intensity = 0.9f;
+    AddShowroomLight(scene, {0.12f, 0.14f, 0.17f, 1}, {50, 30, 0});
     GameObject& stage = scene.CreateObject("Stage");
     // The cars stand on their wheels on a real floor, as in a level.
     AddPart(stage, "Floor", PrimitiveType::Cube, {0, -0.05f, 0}, {40, 0.1f, 40}, {0.28f, 0.29f, 0.3f})
@@ -91,16 +80,10 @@ void AddClassicPaint(GameObject& car, int carNum) {
 }
 
 std::vector<engine::Ref<GameObject>> BuildCars(engine::Scene& scene) {
-    GameObject& table = scene.CreateObject("Cars");
-    table.transform().SetPosition({0, 0.08f, 0});
-    table.transform().SetEulerAngles({0, 150, 0});
-    std::vector<engine::Ref<GameObject>> cars;
-    for (size_t i = 0; i < CarLooks().size(); ++i) {
-        GameObject& car =
-            engine::Instantiate(CarTemplate(CarLooks()[i]), {}, Quaternion::identity(), &table.transform());
+    std::vector<engine::Ref<GameObject>> cars = PlaceShowroomCars(scene, {0, 0.08f, 0}, 150);
+    for (size_t i = 0; i < cars.size(); ++i) {
+        GameObject& car = *cars[i];
         car.name = fmt::format("Car{}", i);
-        car.transform().SetLocalPosition({});
-        car.transform().SetLocalRotation(Quaternion::identity());
         auto& record = car.AddComponent<CarLocked>();
         record.carId = static_cast<int>(i);
         record.carPrice = CarOffers()[i].price;
@@ -108,7 +91,6 @@ std::vector<engine::Ref<GameObject>> BuildCars(engine::Scene& scene) {
         AddClassicPaint(car, static_cast<int>(i));
         // The garage switches on the car it shows; a car never shown starts no countdown.
         car.SetActive(false);
-        cars.push_back(&car);
     }
     return cars;
 }
@@ -174,24 +156,11 @@ ClassicParts BuildClassicGarageRoom(engine::Scene& scene) {
     BuildFigure(scene, *parts.tps);
     BuildWeaponRack(scene, main, *parts.weapon);
 
-    GameObject& camera = scene.CreateObject("GarageCamera");
-    camera.tag = "MainCamera";
+    GameObject& camera = AddGarageCamera(scene);
     camera.transform().SetPosition({2.5f, 3.2f, -8.5f});
     camera.transform().LookAt({-0.4f, 0.4f, 0.8f});
-    auto& cam = camera.AddComponent<engine::Camera>();
-    cam.fieldOfView = 55;
-    cam.nearClipPlane = 0.1f;
-    cam.farClipPlane = 120;
     // The turntable: a drag turns the view round the car; left alone it slowly circles.
-    auto& orbit = camera.AddComponent<MouseOrbitImproved>();
-    orbit.target = &scene.CreateObject("TurntableCentre").transform();
-    orbit.target->SetPosition({-0.4f, 0.4f, 0.8f});
-    orbit.distance = 10;
-    orbit.minDistance = 6.5f;
-    orbit.maxDistance = 12;
-    orbit.pinchSpeed = 0.4f;
-    orbit.initXAngle = 0;
-    orbit.autoRotate = false;
+    AddCarOrbit(scene, camera, {"TurntableCentre", {-0.4f, 0.4f, 0.8f}, 10, 6.5f, 12, false});
     return parts;
 }
 

@@ -3,6 +3,7 @@
 #include "content/characters/DriverFigure.h"
 #include "content/common/Parts.h"
 #include "content/garage/CarPaints.h"
+#include "content/garage/Showroom.h"
 #include "content/garage/WeaponModels.h"
 #include "content/vehicles/Cars.h"
 #include "garage/AvailableBeards.h"
@@ -14,9 +15,6 @@
 #include "garage/Menu2Controller.h"
 #include "garage/RotatePlayer.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/ui/WorldText.h"
 #include "vehicle/MouseOrbitImproved.h"
 
@@ -35,15 +33,7 @@ const Vector3 kFigureStand{-7, 0, 3};
 const Vector3 kWeaponStand{7, 0, 3};
 
 void BuildHall(engine::Scene& scene) {
-    GameObject& env = scene.CreateObject("Environment");
-    auto& air = env.AddComponent<engine::RenderSettings>();
-    air.ambientLight = {0.5f, 0.5f, 0.55f, 1};
-    air.skyColor = {0.16f, 0.17f, 0.2f, 1};
-    GameObject& sun = scene.CreateObject("Light");
-    sun.transform().SetEulerAngles({55, 25, 0});
-    auto& light = sun.AddComponent<engine::Light>();
-    light.color = {1, 0.97f, 0.9f};
-    light.intensity = 0.9f;
+    AddShowroomLight(scene, {0.16f, 0.17f, 0.2f, 1}, {55, 25, 0});
 
     GameObject& hall = scene.CreateObject("Hall");
     const Color floor{0.32f, 0.33f, 0.35f}, wall{0.55f, 0.55f, 0.57f}, trim{0.85f, 0.55f, 0.15f};
@@ -83,15 +73,10 @@ void BuildHall(engine::Scene& scene) {
 }
 
 std::vector<engine::Ref<GameObject>> BuildCars(engine::Scene& scene) {
-    GameObject& stand = scene.CreateObject("Cars");
-    stand.transform().SetPosition(kCarStand + Vector3{0, 0.08f, 0});
-    stand.transform().SetEulerAngles({0, 145, 0});
-    std::vector<engine::Ref<GameObject>> cars;
-    for (size_t i = 0; i < CarLooks().size(); ++i) {
-        GameObject& car =
-            engine::Instantiate(CarTemplate(CarLooks()[i]), {}, Quaternion::identity(), &stand.transform());
-        car.transform().SetLocalPosition({});
-        car.transform().SetLocalRotation(Quaternion::identity());
+    std::vector<engine::Ref<GameObject>> cars =
+        PlaceShowroomCars(scene, kCarStand + Vector3{0, 0.08f, 0}, 145);
+    for (size_t i = 0; i < cars.size(); ++i) {
+        GameObject& car = *cars[i];
         const CarOffer& offer = CarOffers()[i];
         auto& lock = car.AddComponent<CarLocker>();
         lock.carIndex = static_cast<int>(i);
@@ -102,7 +87,6 @@ std::vector<engine::Ref<GameObject>> BuildCars(engine::Scene& scene) {
         auto& tag = AddAnchor(car, "NameTag", {0, 2.6f, 0}).AddComponent<engine::WorldText>();
         tag.text = CarLooks()[i].name;
         tag.fontSize = 34;
-        cars.push_back(&car);
     }
     return cars;
 }
@@ -147,12 +131,7 @@ GarageRoom BuildGarageRoom(engine::Scene& scene) {
     room.figure = &BuildFigure(scene, room.outfit);
     room.weapons = BuildWeaponStand(scene);
 
-    GameObject& camera = scene.CreateObject("GarageCamera");
-    camera.tag = "MainCamera";
-    auto& cam = camera.AddComponent<engine::Camera>();
-    cam.fieldOfView = 55;
-    cam.nearClipPlane = 0.1f;
-    cam.farClipPlane = 120;
+    GameObject& camera = AddGarageCamera(scene);
 
     GameObject& views = scene.CreateObject("Views");
     auto& menu = views.AddComponent<Menu2Controller>();
@@ -167,15 +146,8 @@ GarageRoom BuildGarageRoom(engine::Scene& scene) {
     room.menu = &menu;
 
     // The car view hands the camera to the orbit, which circles the car from that very spot.
-    auto& orbit = camera.AddComponent<MouseOrbitImproved>();
-    orbit.target = &scene.CreateObject("CarOrbitTarget").transform();
-    orbit.target->SetPosition(carAt);
-    orbit.distance = Vector3::Distance(carFrom, carAt);
-    orbit.minDistance = 5.5f;
-    orbit.maxDistance = 11;
-    orbit.pinchSpeed = 0.4f;
-    orbit.initXAngle = 0;
-    orbit.autoRotate = true;
+    auto& orbit = AddCarOrbit(scene, camera,
+                              {"CarOrbitTarget", carAt, Vector3::Distance(carFrom, carAt), 5.5f, 11, true});
     orbit.SetEnabled(false);
     room.orbit = &orbit;
     return room;

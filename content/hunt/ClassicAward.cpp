@@ -4,6 +4,7 @@
 #include "hunt/GUIController2.h"
 #include "hunt/GameController2.h"
 #include "hunt/SpawnPoints.h"
+#include "hunt/Stats.h"
 #include "progress/PlayerMoney.h"
 
 namespace content {
@@ -28,6 +29,8 @@ void ClassicAward::OnDead() {
         if (auto* wallet = level->GetComponent<PlayerMoney>())
             display->ShowMoney(std::to_string(wallet->GetMoney()), kRewardGold);
     if (spawnPoints) spawnPoints->Resurrection(gameObject());
+    if (stats)
+        if (auto* animal = GetComponent<EnemyBase>()) stats->Kill(animal->Species());
 }
 
 void ClassicAward::Resurrection() {

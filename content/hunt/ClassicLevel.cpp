@@ -6,17 +6,20 @@
 
 #include "content/animals/Animals.h"
 #include "content/characters/DriverFigure.h"
-#include "content/garage/CarPaints.h"
 #include "content/hunt/ClassicAward.h"
 #include "content/hunt/ClassicHud.h"
+#include "content/hunt/LevelParts.h"
 #include "content/hunt/PlayerRig.h"
 #include "content/levels/World.h"
+#include "content/markers/MiniMapRig.h"
 #include "content/markers/Pickups.h"
 #include "content/vehicles/Cars.h"
 #include "hunt/EnemyBase.h"
 #include "hunt/GUIController2.h"
 #include "hunt/GameController2.h"
+#include "hunt/MiniMap.h"
 #include "hunt/SpawnPoints.h"
+#include "hunt/Stats.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/packages/character/Rifle.h"
@@ -40,7 +43,8 @@ constexpr const char* kScene = "hunt_classic";
 const Animal kSpecies[] = {Animal::rabbit, Animal::fox,     Animal::wolf, Animal::stag,    Animal::bear,
                            Animal::zebra,  Animal::gazelle, Animal::lion, Animal::buffalo, Animal::hyena};
 
-void BuildAnimals(engine::Scene& scene, const WorldLayout& w, GameObject& hunter, GUIController2& display) {
+void BuildAnimals(engine::Scene& scene, const WorldLayout& w, GameController2& controller,
+                  GUIController2& display, Stats& stats, MiniMap& map) {
     GameObject& spawner = scene.CreateObject("SpawnPoints");
     for (size_t i = 0; i < w.animalSpawns.size(); ++i)
         scene.CreateObject(fmt::format("Point {}", i + 1), &spawner.transform())
@@ -56,14 +60,14 @@ void BuildAnimals(engine::Scene& scene, const WorldLayout& w, GameObject& hunter
             GameObject& animal = engine::Instantiate(AnimalTemplate(a, brain), w.animalSpawns[n++]);
             animal.name = fmt::format("{} {}", AnimalName(a), round);
             animal.transform().SetParent(&animals.transform(), true);
-            // The animals look for the hunter through the newer controller; here he is authored.
-            if (auto* brainOf = animal.GetComponent<EnemyBase>()) {
-                brainOf->player = &hunter;
-                brainOf->playerTransform = &hunter.transform();
-            }
+            // The animals look for the newer controller unless told otherwise: they find the
+            // hunter, and strike him, through this one.
+            if (auto* brainOf = animal.GetComponent<EnemyBase>()) brainOf->level = &controller;
             auto& award = animal.AddComponent<ClassicAward>();
             award.moneyAward = Species(a).moneyAward;
             award.display = &display;
+            award.stats = &stats;
+            AddMapIcon(animal, &map);
         }
     auto& points = spawner.AddComponent<SpawnPoints>();
     points.animals = &animals.transform();
@@ -74,17 +78,10 @@ void BuildAnimals(engine::Scene& scene, const WorldLayout& w, GameObject& hunter
 // The older levels have no edge triggers of their own: plain walls round the reserve keep
 // the car and the hunter on its ground.
 void BuildEdges(engine::Scene& scene, const WorldLayout& w) {
-    const float half = w.size / 2 - 10;
-    const struct {
-        Vector3 at, size;
-    } walls[] = {{{0, 0, half}, {w.size, 60, 4}},
-                 {{0, 0, -half}, {w.size, 60, 4}},
-                 {{half, 0, 0}, {4, 60, w.size}},
-                 {{-half, 0, 0}, {4, 60, w.size}}};
     int i = 0;
-    for (const auto& wall : walls) {
+    for (const EdgeWall& wall : EdgeWalls(w)) {
         GameObject& edge = scene.CreateObject(fmt::format("Edge {}", ++i));
-        edge.transform().SetPosition(w.centre + wall.at);
+        edge.transform().SetPosition(wall.at);
         edge.AddComponent<engine::BoxCollider>().size = wall.size;
     }
 }
@@ -102,12 +99,11 @@ void BuildHuntClassic(engine::Scene& scene) {
     coin.playOnAwake = false;
     if (auto* audio = engine::Audio::Current()) coin.clip = audio->Clip("coin");
 
-    GameObject& spawn = scene.CreateObject("CarSpawnPoint");
-    spawn.transform().SetPosition(w.carStart + Vector3{0, 0.3f, 0});
-    spawn.transform().SetEulerAngles({0, w.carYaw, 0});
-    controller.carSpawnPoint = &spawn.transform();
-    for (size_t i = 0; i < CarLooks().size(); ++i)
-        controller.playerCars.push_back(PaintedCarTemplate(int(i)));
+    auto& stats = gc.AddComponent<Stats>();
+    markers::MiniMapRig map = markers::BuildMiniMap(scene);
+    map.map->level = &controller;
+    controller.carSpawnPoint = &AddCarSpawnPoint(scene, w, map.map.get()).transform();
+    controller.playerCars = GarageCars();
 
     GameObject& tpsCamera = AddCamera(scene, "TpsCamera");
     GameObject& carCamera = AddCamera(scene, "CarCamera");
@@ -128,8 +124,11 @@ void BuildHuntClassic(engine::Scene& scene) {
     driver.SetActive(false);  // the controller switches it on to board
     controller.playerDummyDriver = &driver;
 
-    GUIController2& display = BuildClassicHud(scene, controller, kScene);
-    BuildAnimals(scene, w, hunter, display);
+    GUIController2& display =
+        BuildClassicHud(scene, controller, kScene, stats, {std::begin(kSpecies), std::end(kSpecies)});
+    markers::AddMiniMapView(*controller.playerFpsGui, map);
+    markers::AddMiniMapView(*controller.playerCarGui, map);
+    BuildAnimals(scene, w, controller, display, stats, *map.map);
     BuildEdges(scene, w);
     std::vector<Vector3> packs;
     for (size_t i = w.track.size() / 8; i < w.track.size() && packs.size() < 3; i += w.track.size() / 3)

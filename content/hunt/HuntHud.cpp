@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/common/HudControls.h"
 #include "content/common/Ui.h"
 #include "content/markers/Overlays.h"
 #include "content/menus/LevelMenus.h"
@@ -14,16 +15,10 @@
 #include "hunt/CoverDisplays.h"
 #include "hunt/DisableByTime.h"
 #include "hunt/GameController3.h"
-#include "hunt/HudTouchZone.h"
 #include "hunt/Stats.h"
-#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/packages/character/Rifle.h"
-#include "platform/packages/joystick/Joystick.h"
-#include "platform/packages/joystick/TouchArea.h"
 #include "platform/packages/vehicle/DriveController.h"
-#include "platform/packages/vehicle/PedalButton.h"
-#include "platform/packages/vehicle/SpeedText.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -31,7 +26,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/PlayerMoney2.h"
-#include "services/AdsManager.h"
 
 namespace content {
 
@@ -45,14 +39,6 @@ namespace {
 const Color kPanel{0, 0, 0, 0.45f};
 const Color kGold{1, 0.86f, 0.35f, 1};
 
-// Calls fn on the level's controller while it lives (buttons outlive nothing, but be safe).
-std::function<void()> OnController(GameController3& c, void (GameController3::*fn)()) {
-    Ref<GameController3> ref(&c);
-    return [ref, fn] {
-        if (ref) (ref.get()->*fn)();
-    };
-}
-
 // Signs that only show something let a finger through to what lies under them.
 void PassTouches(GameObject& o) {
     for (const auto& c : o.Components())
@@ -61,42 +47,9 @@ void PassTouches(GameObject& o) {
         PassTouches(child->gameObject());
 }
 
-// Leaving the level is a break: an interstitial may show, and the menu starts with its
-// clock running (a game over or the pause froze it). Without a menu, the level again.
-std::function<void()> LeaveTo(const std::string& retryScene) {
-    return [retryScene] {
-        auto& e = engine::Engine::Current();
-        engine::Time::SetTimeScale(1);
-        engine::AudioListener::SetPause(false);
-        if (AdsManager::Instance) AdsManager::Instance->ShowAds();
-        e.LoadScene(e.HasScene("menu") ? "menu" : retryScene);
-    };
-}
-
-void BuildMoveStick(GameObject& display) {
-    GameObject& base = AddBox(display, "MoveStick", {0, 0}, {40, 40}, {220, 220}, {1, 1, 1, 0.18f});
-    GameObject& stick = AddBox(base, "Stick", {0.5f, 0.5f}, {0, 0}, {90, 90}, {1, 1, 1, 0.45f});
-    auto& joystick = base.AddComponent<engine::Joystick>();
-    joystick.baseImage = &base;
-    joystick.stickImage = &stick;
-    base.AddComponent<HudTouchZone>().joystick = &joystick;
-}
-
-void BuildLookArea(GameObject& display) {
-    // The right half of the screen turns drags into looking around.
-    GameObject& area = engine::Engine::Current().CreateObject("LookArea", &display.transform());
-    auto& rect = area.AddComponent<engine::RectTransform>();
-    rect.anchorMin = {0.5f, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
-    auto& look = area.AddComponent<engine::TouchArea>();
-    look.sensitivity = 0.12f;
-    area.AddComponent<HudTouchZone>().lookArea = &look;
-}
-
 void BuildFootDisplay(GameObject& display, GameController3& c, HudParts& parts) {
-    BuildLookArea(display);
-    BuildMoveStick(display);
+    AddLookArea(display);
+    AddMoveStick(display);
     // The rifle shoots through the middle of the view.
     parts.crosshair = &AddLabel(display, "Crosshair", "+", {0.5f, 0.5f}, {0, 0}, {60, 60}, 40,
                                 engine::TextAnchor::MiddleCenter, {1, 1, 1, 0.8f})
@@ -125,25 +78,14 @@ void BuildFootDisplay(GameObject& display, GameController3& c, HudParts& parts) 
                          .gameObject();
     parts.zoomBtn = &AddButton(display, "ZoomBtn", "Scope", {1, 0}, {-40, 210}, {150, 80}, zoom).gameObject();
     parts.enterCarBtn = &AddButton(display, "EnterCarBtn", "Get in", {1, 0}, {-210, 40}, {170, 80},
-                                   OnController(c, &GameController3::EnterCar))
+                                   OnController(c, &LevelController::EnterCar))
                              .gameObject();
 }
 
-void AddPedal(GameObject& display, const std::string& name, const std::string& caption, Vector2 anchor,
-              Vector2 at, Vector2 size, const std::string& axis, float value) {
-    auto& button = AddButton(display, name, caption, anchor, at, size);
-    auto& pedal = button.gameObject().AddComponent<engine::PedalButton>();
-    pedal.axis = axis;
-    pedal.value = value;
-}
-
 void BuildCarDisplay(GameObject& display, GameController3& c, HudParts& parts) {
-    AddPedal(display, "GasBtn", "Gas", {1, 0}, {-40, 40}, {140, 190}, "Vertical", 1);
-    AddPedal(display, "BrakeBtn", "Brake", {1, 0}, {-200, 40}, {140, 130}, "Vertical", -1);
-    AddPedal(display, "LeftBtn", "<", {0, 0}, {40, 40}, {150, 130}, "Horizontal", -1);
-    AddPedal(display, "RightBtn", ">", {0, 0}, {210, 40}, {150, 130}, "Horizontal", 1);
+    AddPedals(display);
     parts.exitCarBtn = &AddButton(display, "ExitCarBtn", "Get out", {1, 1}, {-40, -270}, {170, 80},
-                                  OnController(c, &GameController3::ExitCar))
+                                  OnController(c, &LevelController::ExitCar))
                             .gameObject();
     GameObject& slow =
         AddBox(display, "SlowDown", {0.5f, 0.5f}, {0, 120}, {520, 64}, {0.5f, 0.1f, 0.05f, 0.8f});
@@ -156,9 +98,7 @@ void BuildCarDisplay(GameObject& display, GameController3& c, HudParts& parts) {
         if (controller && controller->PlayerCarController())
             controller->PlayerCarController()->ResetUpright();
     });
-    auto& speed = AddLabel(display, "SpeedText", "0 km/h", {0.5f, 0}, {0, 40}, {260, 60}, 36);
-    speed.fontStyle = engine::Font::Style::Bold;
-    speed.gameObject().AddComponent<engine::SpeedText>();
+    AddSpeedText(display);
 }
 
 // The sight: dark outside the circle, a thin ring, and a duplex reticle (heavy posts from
@@ -251,8 +191,9 @@ void BuildTopBar(GameObject& canvas, GameController3& c, Stats& stats, HudParts&
 
 // The statistics as a table: a heading over each column, one row per species, the total in
 // a row of its own under a rule. Sized to sit between the game over's title and its buttons.
-void BuildStatistics(GameObject& canvas, Stats& stats, const std::vector<Animal>& species,
-                     const std::function<int(Animal)>& points, HudParts& parts) {
+StatisticsParts BuildStatistics(GameObject& canvas, Stats& stats, const std::vector<Animal>& species,
+                                const std::function<int(Animal)>& points) {
+    StatisticsParts parts;
     const float rowHeight = 28, top = 96, width = 600;
     const float rows = static_cast<float>(species.size());
     const float height = top + rowHeight * rows + 58;
@@ -302,39 +243,61 @@ void BuildStatistics(GameObject& canvas, Stats& stats, const std::vector<Animal>
                            col[2].align, kGold);
     total.fontStyle = engine::Font::Style::Bold;
     stats.scoreTableTxt = &total.gameObject();
-    parts.statisticPanel = &panel;
-    parts.backStatsBtn = &AddButton(panel, "BackStatsBtn", "Back", {1, 1}, {-12, -10}, {120, 48},
-                                    [panelRef = Ref<GameObject>(&panel)] {
-                                        if (panelRef) panelRef->SetActive(false);
-                                    })
-                              .gameObject();
+    parts.panel = &panel;
+    parts.backBtn = &AddButton(panel, "BackStatsBtn", "Back", {1, 1}, {-12, -10}, {120, 48},
+                               [panelRef = Ref<GameObject>(&panel)] {
+                                   if (panelRef) panelRef->SetActive(false);
+                               })
+                         .gameObject();
     panel.SetActive(false);
+    return parts;
 }
 
 void BuildGameOver(GameObject& canvas, const std::string& retryScene, HudParts& parts) {
+    parts.gameOverGui = &BuildGameOverScreen(canvas, retryScene);
+}
+
+void BuildPause(engine::Scene& scene, GameObject& canvas, const std::string& retryScene, HudParts& parts) {
+    parts.pausePanel = BuildLevelMenus(scene, canvas, retryScene, LeaveToMenu(retryScene)).menuPause;
+}
+
+}  // namespace
+
+std::function<void()> OnController(LevelController& c, void (LevelController::*fn)()) {
+    Ref<LevelController> ref(&c);
+    return [ref, fn] {
+        if (ref) (ref.get()->*fn)();
+    };
+}
+
+GameObject& BuildGameOverScreen(GameObject& canvas, const std::string& retryScene) {
     GameObject& screen = AddScreenPanel(canvas, "GameOverGui", {0.15f, 0.02f, 0.02f, 0.55f});
     AddLabel(screen, "Title", "An animal got you", {0.5f, 1}, {0, -60}, {800, 70}, 48).fontStyle =
         engine::Font::Style::Bold;
     auto reload = [retryScene] { engine::Engine::Current().LoadScene(retryScene); };
     AddButton(screen, "RetryBtn", "Hunt again", {0.5f, 0}, {-150, 40}, {260, 80}, reload);
-    AddButton(screen, "MenuBtn", "Menu", {0.5f, 0}, {150, 40}, {260, 80}, LeaveTo(retryScene));
+    AddButton(screen, "MenuBtn", "Menu", {0.5f, 0}, {150, 40}, {260, 80}, LeaveToMenu(retryScene));
     screen.SetActive(false);
-    parts.gameOverGui = &screen;
+    return screen;
 }
 
-void BuildPause(engine::Scene& scene, GameObject& canvas, const std::string& retryScene, HudParts& parts) {
-    GameObject* pause = BuildLevelMenus(scene, canvas, retryScene, LeaveTo(retryScene)).menuPause.get();
-    parts.pausePanel = pause;
-    if (!pause) return;
+StatisticsParts AddStatisticsPanel(GameObject& canvas, Stats& stats, const std::vector<Animal>& species,
+                                   const std::function<int(Animal)>& pointsFor, GameObject* pausePanel,
+                                   std::vector<Ref<GameObject>> displays) {
+    StatisticsParts parts = BuildStatistics(canvas, stats, species, pointsFor);
     // The hunt's statistics, under the pause menu's other buttons.
-    AddButton(*pause, "StatsBtn", "Statistics", {0.5f, 0.5f}, {0, -245}, {320, 84},
-              [stats = parts.statisticPanel, back = parts.backStatsBtn] {
-                  if (back) back->SetActive(true);
-                  if (stats) stats->SetActive(true);
-              });
+    if (pausePanel)
+        AddButton(*pausePanel, "StatsBtn", "Statistics", {0.5f, 0.5f}, {0, -245}, {320, 84},
+                  [panel = parts.panel, back = parts.backBtn] {
+                      if (back) back->SetActive(true);
+                      if (panel) panel->SetActive(true);
+                  });
+    // The statistics panel shows over the game-over screen and the pause menu, with the
+    // playing displays switched off beneath it.
+    parts.panel->transform().SetSiblingIndex(canvas.transform().childCount());
+    parts.panel->AddComponent<CoverDisplays>().displays = std::move(displays);
+    return parts;
 }
-
-}  // namespace
 
 HudParts BuildHuntHud(engine::Scene& scene, GameController3& c, Stats& stats,
                       const std::vector<Animal>& species, const std::string& retryScene,
@@ -352,14 +315,12 @@ HudParts BuildHuntHud(engine::Scene& scene, GameController3& c, Stats& stats,
     BuildCarDisplay(drive, c, parts);
     BuildTopBar(canvas, c, stats, parts);
     BuildKillBanner(canvas, parts);
-    BuildStatistics(canvas, stats, species, points, parts);
     BuildGameOver(canvas, retryScene, parts);
     BuildPause(scene, canvas, retryScene, parts);
-    // The statistics panel shows over the game-over screen and the pause menu, with the
-    // playing displays switched off beneath it.
-    parts.statisticPanel->transform().SetSiblingIndex(canvas.transform().childCount());
-    auto& cover = parts.statisticPanel->AddComponent<CoverDisplays>();
-    cover.displays = {parts.fpsGui, parts.carGui};
+    StatisticsParts table = AddStatisticsPanel(canvas, stats, species, points, parts.pausePanel.get(),
+                                               {parts.fpsGui, parts.carGui});
+    parts.statisticPanel = table.panel;
+    parts.backStatsBtn = table.backBtn;
     GameObject& claw = engine::Instantiate(markers::ClawOverlay());
     claw.transform().SetParent(&canvas.transform(), false);
 

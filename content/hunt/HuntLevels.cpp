@@ -7,14 +7,12 @@
 
 #include "content/animals/Animals.h"
 #include "content/common/Ui.h"
-#include "content/garage/CarPaints.h"
+#include "content/hunt/LevelParts.h"
 #include "content/hunt/PlayerRig.h"
 #include "content/levels/World.h"
-#include "content/markers/Markers.h"
 #include "content/markers/Pickups.h"
 #include "content/vehicles/Cars.h"
 #include "garage/SelectedObjectIndex.h"
-#include "hunt/EnemyIcon.h"
 #include "hunt/GameController3.h"
 #include "hunt/MiniMap.h"
 #include "hunt/SpawnPoint.h"
@@ -37,26 +35,10 @@ using engine::Vector3;
 
 namespace {
 
-// Statistics points grow with the size and danger of the species, like its award.
-int PointsFor(Animal a) {
-    return std::max(1, Species(a).moneyAward / 100);
-}
-
 void BuildCarSpawnPoint(engine::Scene& scene, const WorldLayout& w, GameController3& controller) {
-    GameObject& point = scene.CreateObject("CarSpawnPoint");
-    point.transform().SetPosition(w.carStart + Vector3{0, 0.3f, 0});
-    point.transform().SetEulerAngles({0, w.carYaw, 0});
+    GameObject& point = AddCarSpawnPoint(scene, w, controller.miniMap.get());
     point.AddComponent<SelectedObjectIndex>();  // "SelectedCarIndex", the garage's choice
-    auto& spawn = point.AddComponent<SpawnPoint>();
-    // The garage's cars in its order, each wearing the paint stored for it.
-    for (size_t i = 0; i < CarLooks().size(); ++i)
-        spawn.cars.push_back(PaintedCarTemplate(static_cast<int>(i)));
-    // The map follows the car only once the hunter drives: until then its marker waits where
-    // the car stands, not at the world's corner.
-    if (MiniMap* map = controller.miniMap.get())
-        if (engine::Transform* near = map->playerCarIndicatorTransformNear.get())
-            near->SetPositionAndRotation({w.carStart.x, MiniMap::kMarkerHeight, w.carStart.z},
-                                         engine::Quaternion::Euler(90, w.carYaw, 0));
+    point.AddComponent<SpawnPoint>().cars = GarageCars();
 }
 
 // How many animals of each kind fit on `room` spawn points: all the plan asks for when they
@@ -97,11 +79,7 @@ void BuildAnimals(engine::Scene& scene, const LevelPlan& plan, const WorldLayout
             GameObject& animal = engine::Instantiate(AnimalTemplate(a, brain), w.animalSpawns[n]);
             animal.name = fmt::format("{} {}", AnimalName(a), k);
             animal.transform().SetParent(&animals.transform(), true);
-            auto& icon = animal.AddComponent<EnemyIcon>();
-            icon.indicatorNearTemplate = markers::AnimalMarkerNear();
-            icon.indicatorFarTemplate = markers::AnimalMarkerFar();
-            icon.objectsDistance = 150;
-            icon.maxDistance = 320;
+            AddMapIcon(animal);
         }
     auto& points = spawner.AddComponent<SpawnPoints>();
     points.animals = &animals.transform();
@@ -119,23 +97,16 @@ void BuildEdges(engine::Scene& scene, const WorldLayout& w, GameObject& carGui) 
         AddBox(carGui, "BlockBack", {0.5f, 1}, {0, -140}, {620, 64}, {0.5f, 0.1f, 0.05f, 0.8f});
     AddLabel(warning, "Text", "The hunting ground ends here", {0.5f, 0.5f}, {0, 0}, {600, 60}, 28);
     warning.SetActive(false);
-    const float half = w.size / 2 - 10;
-    const struct {
-        Vector3 at, size;
-    } walls[] = {{{0, 0, half}, {w.size, 60, 4}},
-                 {{0, 0, -half}, {w.size, 60, 4}},
-                 {{half, 0, 0}, {4, 60, w.size}},
-                 {{-half, 0, 0}, {4, 60, w.size}}};
     int i = 0;
-    for (const auto& wall : walls) {
+    for (const EdgeWall& wall : EdgeWalls(w)) {
         GameObject& edge = scene.CreateObject(fmt::format("Edge {}", ++i));
-        edge.transform().SetPosition(w.centre + wall.at);
+        edge.transform().SetPosition(wall.at);
         auto& box = edge.AddComponent<engine::BoxCollider>();
         box.isTrigger = true;
         box.size = wall.size;
         edge.AddComponent<StopTrigger>().blockBack = &warning;
         GameObject& walkerEdge = scene.CreateObject(fmt::format("Walker Edge {}", i));
-        walkerEdge.transform().SetPosition(w.centre + wall.at);
+        walkerEdge.transform().SetPosition(wall.at);
         auto& walkerBox = walkerEdge.AddComponent<engine::BoxCollider>();
         walkerBox.isTrigger = true;
         walkerBox.size = wall.size;
@@ -164,7 +135,7 @@ void BuildHuntLevel(engine::Scene& scene, const LevelPlan& plan) {
     PlayerRigSettings settings;
     settings.walkerStart = w.carStart + Vector3{-3, 0, 0};
     settings.species = plan.species;
-    settings.pointsFor = PointsFor;
+    settings.pointsFor = StatisticsPoints;
     settings.retryScene = plan.scene;
     PlayerRig rig = BuildPlayerRig(scene, settings);
     GameObject& gc = rig.controller->gameObject();

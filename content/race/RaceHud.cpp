@@ -1,18 +1,16 @@
 #include "content/race/RaceHud.h"
 
+#include "content/common/HudControls.h"
 #include "content/common/Ui.h"
 #include "content/menus/LevelMenus.h"
 #include "content/vehicles/CarDash.h"
-#include "platform/audio/AudioListener.h"
 #include "platform/packages/vehicle/DriveController.h"
-#include "platform/packages/vehicle/PedalButton.h"
 #include "platform/packages/vehicle/SpeedText.h"
 #include "platform/ui/Button.h"
 #include "race/Countdown.h"
 #include "race/GUIController.h"
 #include "race/GameCarList.h"
 #include "race/Timer.h"
-#include "services/AdsManager.h"
 
 namespace content {
 
@@ -25,31 +23,9 @@ namespace {
 const Color kPanel{0, 0, 0, 0.45f};
 const Color kChoice{0.22f, 0.42f, 0.2f, 0.95f};
 
-void AddPedal(GameObject& display, const std::string& name, const std::string& caption, Vector2 anchor,
-              Vector2 at, Vector2 size, const std::string& axis, float value) {
-    auto& button = AddButton(display, name, caption, anchor, at, size);
-    auto& pedal = button.gameObject().AddComponent<engine::PedalButton>();
-    pedal.axis = axis;
-    pedal.value = value;
-}
-
-// Leaving is a break on the way to the menu, with the clock running again.
-std::function<void()> Leave(const std::string& sceneName) {
-    return [sceneName] {
-        auto& e = engine::Engine::Current();
-        engine::Time::SetTimeScale(1);
-        engine::AudioListener::SetPause(false);
-        if (AdsManager::Instance) AdsManager::Instance->ShowAds();
-        e.LoadScene(e.HasScene("menu") ? "menu" : sceneName);
-    };
-}
-
 GameObject& BuildDriving(GameObject& canvas, GameObject& camera) {
     GameObject& drive = AddScreenPanel(canvas, "CarGui");
-    AddPedal(drive, "GasBtn", "Gas", {1, 0}, {-40, 40}, {140, 190}, "Vertical", 1);
-    AddPedal(drive, "BrakeBtn", "Brake", {1, 0}, {-200, 40}, {140, 130}, "Vertical", -1);
-    AddPedal(drive, "LeftBtn", "<", {0, 0}, {40, 40}, {150, 130}, "Horizontal", -1);
-    AddPedal(drive, "RightBtn", ">", {0, 0}, {210, 40}, {150, 130}, "Horizontal", 1);
+    AddPedals(drive);
     AddButton(drive, "FlipBtn", "Flip", {1, 1}, {-40, -270}, {170, 70}, [] {
         for (auto* list : engine::Engine::Current().FindObjectsOfType<GameCarList>())
             if (GameObject* car = list->Chosen())
@@ -96,7 +72,7 @@ void BuildCentre(GameObject& canvas, GUIController& gui, const std::string& scen
     AddButton(
         panel, "RetryBtn", "Race again", {0.5f, 0}, {-135, 24}, {240, 80},
         [sceneName] { engine::Engine::Current().LoadScene(sceneName); }, kChoice);
-    AddButton(panel, "MenuBtn", "Menu", {0.5f, 0}, {135, 24}, {240, 80}, Leave(sceneName), kChoice);
+    AddButton(panel, "MenuBtn", "Menu", {0.5f, 0}, {135, 24}, {240, 80}, LeaveToMenu(sceneName), kChoice);
     panel.SetActive(false);
     parts.finishPanel = &panel;
 }
@@ -108,7 +84,7 @@ RaceHudParts BuildRaceHud(engine::Scene& scene, GameObject& camera, const std::s
     RaceHudParts parts;
     GameObject& canvas = AddCanvas(scene, "HUD");
     GameObject& drive = BuildDriving(canvas, camera);
-    LevelMenus menus = BuildLevelMenus(scene, canvas, sceneName, Leave(sceneName));
+    LevelMenus menus = BuildLevelMenus(scene, canvas, sceneName, LeaveToMenu(sceneName));
     GUIController& gui = *menus.gui;
     gui.pedals = &drive;
     BuildTopLeft(canvas, gui, timeLimit, parts);

@@ -1,7 +1,7 @@
 #include "hunt/AnimalStrike.h"
 
 #include "hunt/EnemyBase.h"
-#include "hunt/GameController3.h"
+#include "hunt/StrikeTarget.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 
@@ -13,8 +13,9 @@ void AnimalStrike::Awake() {
 }
 
 void AnimalStrike::Start() {
-    if (GameController3::Instance && GameController3::Instance->Player()) {
-        player = GameController3::Instance->Player();
+    // The walker of whichever controller the animal strikes through.
+    if (StrikeTarget* level = enemy ? enemy->Level() : nullptr; level && level->Player()) {
+        player = level->Player();
         playerTransform = &player->transform();
     }
 }

@@ -3,12 +3,10 @@
 #include "hunt/GameController3.h"
 #include "platform/physics/Collider.h"
 
-namespace {
-void ShowEnterButton(bool show) {
-    if (GameController3::Instance && GameController3::Instance->enterCarBtn)
-        GameController3::Instance->enterCarBtn->SetActive(show);
+void CarEntrance::ShowEnterButton(bool show) {
+    if (BoardingController* l = level ? level.get() : GameController3::Instance.get())
+        l->ShowEnterButton(show);
 }
-}  // namespace
 
 void CarEntrance::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().CompareTag(playerTag)) ShowEnterButton(true);

@@ -81,13 +81,18 @@ void EnemyBase::Awake() {
     if (Myself) anim = Myself->gameObject().GetComponent<engine::Animation>();
 }
 
+StrikeTarget* EnemyBase::Level() const {
+    if (level) return dynamic_cast<StrikeTarget*>(level.get());
+    return GameController3::Instance.get();
+}
+
 void EnemyBase::Start() {
     StartCoroutine(StartRoutine());
 }
 
 engine::Routine EnemyBase::StartRoutine() {
-    if (GameController3::Instance && GameController3::Instance->Player()) {
-        player = GameController3::Instance->Player();
+    if (StrikeTarget* l = Level(); l && l->Player()) {
+        player = l->Player();
         playerTransform = &player->transform();
     }
     sqrMaxRange = static_cast<float>(maxRange) * static_cast<float>(maxRange);
@@ -245,7 +250,7 @@ void EnemyBase::CloserAttack(float _timethink) {
     if (playerTransform) targetPosition = playerTransform->position();
     timethink = _timethink;
     SetClip(attackAnimName);
-    if (GameController3::Instance) GameController3::Instance->PlayerDamaged();
+    if (StrikeTarget* l = Level()) l->PlayerDamaged();
 }
 
 void EnemyBase::OnHit(const engine::HitInfo& hit) {

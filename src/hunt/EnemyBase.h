@@ -22,6 +22,7 @@ class Animation;
 class Rigidbody;
 struct HitInfo;
 }  // namespace engine
+class StrikeTarget;
 
 class EnemyBase : public engine::Behaviour, protected EnemyFields {
 public:
@@ -36,6 +37,8 @@ public:
     // spawn point farthest from the walker.
     void Resurrection();
     bool Dead() const { return hp <= 0; }
+    // The level it strikes in: the authored controller, else the newer one's `Instance`.
+    StrikeTarget* Level() const;
     Animal Species() const { return animal; }
     int Award() const { return moneyAward; }
 
@@ -51,6 +54,7 @@ public:
     std::string currentAnimation;            // the clip now chosen
     ClipKind currentKind = ClipKind::Idle;   // what the chosen clip makes the animal do
     bool currentLoops = false;               // the chosen clip loops, so it never ends by itself
+    engine::Ref<engine::Behaviour> level;    // authored by levels that run another controller
     engine::Ref<engine::GameObject> player;  // the walking hunter, from the level controller
     engine::Ref<engine::Transform> playerTransform;
     engine::Transform* myTransform = nullptr;  // own transform: lives exactly as long as this

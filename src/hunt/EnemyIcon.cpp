@@ -24,7 +24,9 @@ const engine::NameTable* EnemyIcon::Names() const {
 }
 
 void EnemyIcon::Start() {
-    if (GameController3* controller = GameController3::Instance.get()) miniMap = controller->miniMap;
+    // A level run by the older controller authors its map here; the newer one hands it over.
+    if (!miniMap)
+        if (GameController3* controller = GameController3::Instance.get()) miniMap = controller->miniMap;
     timer = timeRefreshInterval;
 }
 
@@ -39,8 +41,7 @@ void EnemyIcon::Update() {
 }
 
 void EnemyIcon::Refresh(MiniMap& map) {
-    GameController3* controller = GameController3::Instance.get();
-    const bool inCar = controller && controller->PlayerInCar();
+    const bool inCar = map.PlayerInCar();
     // Measured from whoever the map is centred on, drawn from that one's marker.
     engine::Transform* reference = (inCar ? map.playerCarTransform : map.playerFpsTransform).get();
     engine::Transform* referenceMarker =

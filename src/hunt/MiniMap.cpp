@@ -15,6 +15,16 @@ void SetActive(const engine::Ref<engine::Transform>& t, bool active) {
 
 }  // namespace
 
+LevelController* MiniMap::Level() const {
+    if (level) return level.get();
+    return GameController3::Instance.get();
+}
+
+bool MiniMap::PlayerInCar() const {
+    const LevelController* controller = Level();
+    return controller && controller->playerInCar;
+}
+
 void MiniMap::Start() {
     StartCoroutine(TakePlayer());
 }
@@ -22,7 +32,7 @@ void MiniMap::Start() {
 // The vehicle spawn point stores the vehicle during the first frame; by its end it is there.
 engine::Routine MiniMap::TakePlayer() {
     co_await engine::WaitForEndOfFrame();
-    GameController3* controller = GameController3::Instance.get();
+    LevelController* controller = Level();
     if (!controller) co_return;
     if (engine::GameObject* walker = controller->Player()) playerFpsTransform = &walker->transform();
     if (engine::GameObject* car = controller->Vehicle()) playerCarTransform = &car->transform();
@@ -32,8 +42,7 @@ void MiniMap::Update() {
     engine::Transform* walker = playerFpsTransform.get();
     engine::Transform* car = playerCarTransform.get();
     if (!walker || !car) return;
-    GameController3* controller = GameController3::Instance.get();
-    if (controller && controller->PlayerInCar())
+    if (PlayerInCar())
         FollowVehicle(*car);
     else
         FollowWalker(*walker, *car);

@@ -5,6 +5,8 @@
 
 #include "platform/engine/Engine.h"
 
+class LevelController;
+
 class MiniMap : public engine::Behaviour {
 public:
     static constexpr float kMarkerHeight = 300;  // world height of the walker's and the vehicle's markers
@@ -16,6 +18,10 @@ public:
     engine::Ref<engine::Transform> playerCarIndicatorTransformFar;   // the vehicle's marker at the map edge
     engine::Ref<engine::Transform> miniMapCamera;                    // the camera looking down on the map
     float carDistance = 0;  // world units: the near vehicle marker shows within it; the far one sits at it
+    // The level's controller; the newer controller's `Instance` when the level authored none.
+    engine::Ref<LevelController> level;
+
+    bool PlayerInCar() const;  // the map is centred on the car, not the walker
 
     void Start() override;
     void Update() override;
@@ -25,6 +31,7 @@ public:
     engine::Ref<engine::Transform> playerCarTransform;  // the vehicle, from the level's controller
 
 private:
+    LevelController* Level() const;
     engine::Routine TakePlayer();
     void FollowVehicle(const engine::Transform& car);
     void FollowWalker(const engine::Transform& walker, const engine::Transform& car);

@@ -2,29 +2,19 @@
 // its page, the back key returns to the overview, and Hunt loads the forest.
 #include <gtest/gtest.h>
 
-#include "content/Scenes.h"
+#include "GameSceneFixture.h"
+
 #include "garage/GarageController2.h"
-#include "platform/runner/HeadlessPlatform.h"
 #include "platform/runner/ScriptPlayer.h"
-#include "platform/system/PrefStore.h"
 #include "platform/ui/Button.h"
-#include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class GarageSceneTest : public testing_support::EngineTest {
+class GarageSceneTest : public content_test::GameSceneTest {
 protected:
-    GarageSceneTest()
-        : platform([] {
-              Options o;
-              o.headless = true;
-              return o;
-          }()) {
-        platform.AddServices(engine());
-        engine().AddService(PrefStore::OpenInMemory());
-        content::RegisterScenes(engine());
+    GarageSceneTest() {
         engine().LoadSceneNow("garage");
         StepSeconds(6);  // the opening glide from the far view
     }
@@ -39,7 +29,6 @@ protected:
             if (engine().Find(std::string("GarageHud/") + page)) s += page[0];
         return s;
     }
-    HeadlessPlatform platform;
 };
 
 TEST_F(GarageSceneTest, EachStationOpensItsPageOnArrivalAndTheBackKeyReturns) {

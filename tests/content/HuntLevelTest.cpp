@@ -3,6 +3,8 @@
 // every animal, every way of firing heard by the animals, and the map's car marker.
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "content/Scenes.h"
 #include "content/animals/Animals.h"
 #include "content/hunt/HuntLevels.h"
 #include "content/markers/PickupZone.h"
@@ -25,31 +26,18 @@
 #include "platform/packages/character/Rifle.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/runner/HeadlessPlatform.h"
-#include "platform/system/PrefStore.h"
 #include "platform/ui/Text.h"
 #include "progress/Utilities.h"
-#include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-Options Headless() {
-    Options o;
-    o.headless = true;
-    return o;
-}
-
-class HuntLevelTest : public testing_support::EngineTest {
+class HuntLevelTest : public content_test::GameSceneTest {
 protected:
-    HuntLevelTest() : platform(Headless()) {
-        hooks = platform.Hooks();
-        platform.AddServices(engine());
-        store = &engine().AddService(PrefStore::OpenInMemory());
+    HuntLevelTest() {
         pad = static_cast<ScriptedInputSource*>(
             &engine().GetService<Input>()->AddSource(std::make_unique<ScriptedInputSource>()));
-        content::RegisterScenes(engine());
     }
 
     // Loads the level and runs its first frame: the hunter stands on foot by his car.
@@ -58,11 +46,6 @@ protected:
         Step();
     }
     GameController3& Controller() { return *GameController3::Instance; }
-    GameObject& Object(const std::string& path) {
-        GameObject* o = engine().Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
     void TakePack(int n) {
         Object("MoneyPacks/MoneyPack" + std::to_string(n))
             .GetComponent<content::markers::PickupZone>()
@@ -74,9 +57,6 @@ protected:
     static constexpr int kPack = 2500;
     inline static const int kRabbitAward = content::Species(Animal::rabbit).moneyAward;
 
-    HeadlessPlatform platform;
-    ScriptHooks hooks;
-    PrefStore* store = nullptr;
     ScriptedInputSource* pad = nullptr;
 };
 

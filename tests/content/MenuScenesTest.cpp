@@ -2,35 +2,19 @@
 // a second visit makes no copies, and a hunting level brings no services of its own.
 #include <gtest/gtest.h>
 
-#include "content/Scenes.h"
+#include "GameSceneFixture.h"
+
 #include "menus/Paused.h"
-#include "platform/runner/HeadlessPlatform.h"
-#include "platform/system/PrefStore.h"
 #include "race/GUIController.h"
 #include "services/AdsManager.h"
 #include "services/RemoteSettingsManager.h"
 #include "services/Social2.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
-engine::Options Headless() {
-    engine::Options o;
-    o.headless = true;
-    return o;
-}
-
-class MenuScenesTest : public testing_support::EngineTest {
+class MenuScenesTest : public content_test::GameSceneTest {
 protected:
-    MenuScenesTest() : platform(Headless()) {
-        platform.AddServices(engine());
-        store = &engine().AddService(engine::PrefStore::OpenInMemory());
-        content::RegisterScenes(engine());
-    }
     std::string Scene() { return engine().activeScene().name(); }
-
-    engine::HeadlessPlatform platform;
-    engine::PrefStore* store = nullptr;
 };
 
 TEST_F(MenuScenesTest, SplashStoresTheVersionHandsOverToTheMenuAndItsServicesLiveOn) {

@@ -2,35 +2,18 @@
 // the countdown, and the driving display working its lamps and the driver's-seat view.
 #include <gtest/gtest.h>
 
-#include "content/Scenes.h"
+#include "GameSceneFixture.h"
+
 #include "platform/packages/vehicle/DriveController.h"
 #include "platform/packages/vehicle/VehicleCamera.h"
-#include "platform/runner/HeadlessPlatform.h"
-#include "platform/system/PrefStore.h"
 #include "race/GameCarList.h"
-#include "support/EngineFixture.h"
 #include "vehicle/CamFixTo.h"
 #include "vehicle/CarDashboard.h"
 #include "vehicle/CarLights.h"
 
 namespace {
 
-engine::Options Headless() {
-    engine::Options o;
-    o.headless = true;
-    return o;
-}
-
-class RaceLevelTest : public testing_support::EngineTest {
-protected:
-    RaceLevelTest() : platform(Headless()) {
-        platform.AddServices(engine());
-        store = &engine().AddService(engine::PrefStore::OpenInMemory());
-        content::RegisterScenes(engine());
-    }
-    engine::HeadlessPlatform platform;
-    engine::PrefStore* store = nullptr;
-};
+using RaceLevelTest = content_test::GameSceneTest;
 
 TEST_F(RaceLevelTest, TheChosenCarWaitsForTheGoAndTheDisplayWorksItsLampsAndView) {
     store->SetInt("SelectedCarIndex", 1);

@@ -2,34 +2,24 @@
 // its buttons answer both the script's clicks and scripted taps.
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
+
 #include <functional>
 
-#include "content/Scenes.h"
 #include "hunt/GameController3.h"
 #include "platform/packages/character/Rifle.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderService.h"
 #include "platform/runner/Dump.h"
-#include "platform/runner/HeadlessPlatform.h"
 #include "platform/ui/Text.h"
-#include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-Options Headless() {
-    Options o;
-    o.headless = true;
-    return o;
-}
-
-class SandboxTest : public testing_support::EngineTest {
+class SandboxTest : public content_test::GameSceneTest {
 protected:
-    SandboxTest() : platform(Headless()) {
-        hooks = platform.Hooks();
-        platform.AddServices(engine());
-        content::RegisterScenes(engine());
+    SandboxTest() : GameSceneTest(false) {
         engine().LoadSceneNow("sandbox");
         Step();
     }
@@ -51,9 +41,6 @@ protected:
             walk(root, "");
         return found;
     }
-
-    HeadlessPlatform platform;
-    ScriptHooks hooks;
 };
 
 TEST_F(SandboxTest, AHeadlessFrameDrawsNothingAndKeepsEveryComponent) {
