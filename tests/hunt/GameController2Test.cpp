@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "LevelStage.h"
 #include "content/characters/DriverFigure.h"
 #include "content/vehicles/Cars.h"
 #include "hunt/CarComponents.h"
@@ -47,10 +48,6 @@ protected:
     // The level as a scene builder would author it, with two cars to choose from.
     void BuildLevel() {
         engine().Build([&] {
-            GameObject& floor = Create("Floor");
-            floor.transform().SetPosition({0, -1, 0});
-            floor.AddComponent<BoxCollider>().size = {2000, 2, 2000};
-
             GameObject& gc = Create("GameController");
             controller = &gc.AddComponent<GameController2>();
             wallet = &gc.AddComponent<PlayerMoney>();
@@ -63,10 +60,6 @@ protected:
             hunter->tag = "PlayerFPS";
             hunter->AddComponent<Rigidbody>().isKinematic = true;
             hunter->AddComponent<CapsuleCollider>().center = {0, 0.9f, 0};
-            GameObject& driver = Instantiate(content::DriverFigureTemplate());
-            driver.SetActive(false);
-            GameObject& carCamera = Plain("CarCamera");
-            carCamera.AddComponent<VehicleCamera>();
             GameObject& spawn = Plain("CarSpawnPoint");
             spawn.transform().SetPosition({0, 0.3f, 0});
 
@@ -75,14 +68,7 @@ protected:
                             content::CarTemplate(content::CarLooks()[1])};
             c.carSpawnPoint = &spawn.transform();
             c.playerFirstPerson = hunter;
-            c.playerDummyDriver = &driver;
-            c.playerTpsCamera = &Plain("TpsCamera");
-            c.playerCarCamera = &carCamera;
-            c.playerCarGui = &Plain("CarGui");
-            c.playerFpsGui = &Plain("FpsGui");
-            c.enterCarBtn = &Plain("EnterCarBtn");
-            c.exitCarBtn = &Plain("ExitCarBtn");
-            c.messagesGUI = &Plain("Messages");
+            hunt_test::AuthorLevelStage(c);
             c.floatingMessages = {"FloatingMessage", [](GameObject& root) { root.AddComponent<Text>(); }};
         });
     }

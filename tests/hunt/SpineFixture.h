@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "LevelStage.h"
 #include "content/characters/DriverFigure.h"
 #include "content/vehicles/Cars.h"
 #include "hunt/CarComponents.h"
@@ -49,13 +50,10 @@ protected:
     // Builds the level as a scene builder would, then runs its first frame.
     void BuildLevel(bool withCar = true) {
         engine().Build([&] {
-            GameObject& floor = Create("Floor");
-            floor.transform().SetPosition({0, -1, 0});
-            floor.AddComponent<BoxCollider>().size = {2000, 2, 2000};
-
             GameObject& gc = Create("GameController");
             controller = &gc.AddComponent<GameController3>();
             wallet = &gc.AddComponent<PlayerMoney2>();
+            hunt_test::AuthorLevelStage(*controller);
 
             GameObject& hunter = Create("Hunter");
             hunter.tag = "PlayerFPS";
@@ -67,26 +65,12 @@ protected:
             capsule.height = 1.8f;
             capsule.radius = 0.35f;
 
-            GameObject& driver = Instantiate(content::DriverFigureTemplate());
-            driver.SetActive(false);
-
-            GameObject& carCamera = Plain("CarCamera");
-            carCamera.AddComponent<VehicleCamera>();
-
             auto& c = *controller;
             c.playerPerson = &hunter;
-            c.playerDummyDriver = &driver;
-            c.playerTpsCamera = &Plain("TpsCamera");
-            c.playerCarCamera = &carCamera;
-            c.playerCarGui = &Plain("CarGui");
-            c.playerFpsGui = &Plain("FpsGui");
-            c.enterCarBtn = &Plain("EnterCarBtn");
-            c.exitCarBtn = &Plain("ExitCarBtn");
             c.damagedGui = &Plain("DamagedGui", false);
             c.gameOverGui = &Plain("GameOverGui", false);
             c.statisticPanel = &Plain("StatisticPanel", false);
             c.backStatsBtn = &Plain("BackStatsBtn");
-            c.messagesGUI = &Plain("Messages");
             c.floatingMessages = {"FloatingMessage",
                                   [](GameObject& root) { root.AddComponent<Text>().text = "template"; }};
             carGuiEnables = std::make_shared<testing_support::Journal>();

@@ -27,6 +27,7 @@ std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
 #include <openssl/evp.h>
 
 #include "platform/engine/Debug.h"
+#include "platform/system/PortableDigest.h"
 
 namespace engine {
 
@@ -59,40 +60,17 @@ std::string Base64Encode(std::string_view bytes) {
     return Base64Encode(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
-namespace {
-
-// Index in the alphabet, or -1.
-int Sextet(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-}  // namespace
-
 std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
     // The decoder below strips whitespace and counts padding as zero bytes, so the shape is
-    // checked here first.
-    if (text.size() % 4 != 0) return std::nullopt;
-    size_t padding = 0;
-    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=')
-        ++padding;
-    const size_t body = text.size() - padding;
-    for (size_t i = 0; i < body; ++i)
-        if (Sextet(text[i]) < 0) return std::nullopt;  // also a third "=" or one in the middle
-    // The bits under the padding must be zero, or two texts would decode to the same bytes.
-    if (padding == 1 && (Sextet(text[body - 1]) & 0x03) != 0) return std::nullopt;
-    if (padding == 2 && (Sextet(text[body - 1]) & 0x0f) != 0) return std::nullopt;
-
+    // checked first.
+    const std::optional<size_t> padding = portable::CanonicalBase64Padding(text);
+    if (!padding) return std::nullopt;
     std::vector<uint8_t> out(text.size() / 4 * 3);
     if (text.empty()) return out;
     const int decoded = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
                                         static_cast<int>(text.size()));
     if (decoded < 0 || static_cast<size_t>(decoded) != out.size()) return std::nullopt;
-    out.resize(out.size() - padding);  // the zero bytes it made for "=", never real zeros
+    out.resize(out.size() - *padding);  // the zero bytes it made for "=", never real zeros
     return out;
 }
 

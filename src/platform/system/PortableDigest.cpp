@@ -116,17 +116,24 @@ std::string Base64Encode(std::span<const uint8_t> bytes) {
     return out;
 }
 
-std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
+std::optional<size_t> CanonicalBase64Padding(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
     size_t padding = 0;
     while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=')
         ++padding;
     const size_t body = text.size() - padding;
     for (size_t i = 0; i < body; ++i)
-        if (Sextet(text[i]) < 0) return std::nullopt;
+        if (Sextet(text[i]) < 0) return std::nullopt;  // also a third "=" or one in the middle
+    // The bits under the padding must be zero, or two texts would decode to the same bytes.
     if (padding == 1 && (Sextet(text[body - 1]) & 0x03) != 0) return std::nullopt;
     if (padding == 2 && (Sextet(text[body - 1]) & 0x0f) != 0) return std::nullopt;
+    return padding;
+}
 
+std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
+    const std::optional<size_t> padding = CanonicalBase64Padding(text);
+    if (!padding) return std::nullopt;
+    const size_t body = text.size() - *padding;
     std::vector<uint8_t> out;
     out.reserve(text.size() / 4 * 3);
     for (size_t i = 0; i < text.size(); i += 4) {
@@ -137,7 +144,7 @@ std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
         out.push_back(uint8_t(group >> 8));
         out.push_back(uint8_t(group));
     }
-    out.resize(out.size() - padding);
+    out.resize(out.size() - *padding);
     return out;
 }
 

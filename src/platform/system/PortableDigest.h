@@ -17,4 +17,8 @@ std::string Base64Encode(std::span<const uint8_t> bytes);
 // The canonical form only, as engine::Base64Decode.
 std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text);
 
+// How many "=" end a text in the canonical form (whole groups of four, alphabet letters only,
+// zero bits under the padding), or nothing when it is not; both decoders check with it.
+std::optional<size_t> CanonicalBase64Padding(std::string_view text);
+
 }  // namespace engine::portable
