@@ -96,9 +96,11 @@ public:
 
     // Per-engine state a module keeps beside the scenes (a cache, the listeners of a callback):
     // made on first use and destroyed with this engine, so nothing of it outlives the engine.
+    // Keyed by an address of T's own rather than its type id: two files' local types of one
+    // name can share a type id's name, and under clang they then compare equal.
     template <class T>
     T& Local() {
-        std::shared_ptr<void>& slot = locals[std::type_index(typeid(T))];
+        std::shared_ptr<void>& slot = locals[LocalKey<T>()];
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
@@ -223,7 +225,12 @@ private:
     std::vector<std::unique_ptr<Service>> services;  // in the order added, for their owners
     std::vector<Service*> phases[kServicePhases];    // the same, by declared phase
     std::unordered_map<std::type_index, Service*> serviceIndex;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> locals;  // before the services go
+    template <class T>
+    static const void* LocalKey() {
+        static const char key = 0;  // one per type, and one per file for a file's own types
+        return &key;
+    }
+    std::unordered_map<const void*, std::shared_ptr<void>> locals;  // before the services go
 
     std::unordered_map<std::string, SceneBuilder> sceneBuilders;
     std::vector<std::string> sceneOrder;

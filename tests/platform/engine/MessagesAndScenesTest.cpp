@@ -9,6 +9,8 @@
 
 using namespace engine;
 
+int OtherFilesLocal(engine::Engine& e);  // in LocalStateOtherFile.cpp
+
 namespace {
 
 struct Hit {
@@ -244,6 +246,19 @@ TEST(NestedEngines, EndingOutOfOrderNeverLeavesADanglingCurrentEngine) {
     EXPECT_EQ(&Engine::Current(), b.get());
     b.reset();
     EXPECT_EQ(Engine::CurrentOrNull(), before);
+}
+
+namespace {
+struct SameName {  // LocalStateOtherFile.cpp has a local type of this name too
+    std::vector<int> values;
+};
+}  // namespace
+
+TEST(NestedEngines, LocalTypesOfOneNameInTwoFilesKeepStatesOfTheirOwn) {
+    Engine e;
+    e.Local<SameName>().values.assign(3, 1);
+    EXPECT_EQ(OtherFilesLocal(e), 7);
+    EXPECT_EQ(e.Local<SameName>().values.size(), 3u);
 }
 
 TEST(NestedEngines, LocalStateIsEachEnginesOwn) {
