@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 #include "content/animals/AnimalModels.h"
 #include "content/common/BakedParts.h"
@@ -76,34 +77,35 @@ void AddRules(Rules& rules, const AnimalShape& shape) {
 }
 
 // A species' model folded once per engine: every animal of it builds only the hinges its
-// rules move, each drawing one shared mesh.
+// rules move, each drawing one shared mesh, and poses them by one shared set of rules.
 struct FoldedSpecies {
     struct Entry {
         BakedModel model;
         AnimalShape shape;
+        std::shared_ptr<const Rules> rules;
     };
     std::map<Animal, Entry> bySpecies;
 };
 
-AnimalShape BuildFoldedModel(GameObject& myself, Animal animal) {
+const FoldedSpecies::Entry& BuildFoldedModel(GameObject& myself, Animal animal) {
     auto& cache = engine::Engine::Current().Local<FoldedSpecies>().bySpecies;
     auto it = cache.find(animal);
     if (it == cache.end()) {
         // The first animal of its kind builds the whole model, folds it, and drops the parts.
         const AnimalShape shape = BuildAnimalModel(myself, animal);
-        Rules rules;
-        AddRules(rules, shape);
+        auto rules = std::make_shared<Rules>();
+        AddRules(*rules, shape);
         std::vector<std::string> moved;
-        for (const auto& [clip, rule] : rules)
+        for (const auto& [clip, rule] : *rules)
             for (const engine::PoseMotion& m : rule.motions)
                 moved.push_back(m.part);
-        it = cache.emplace(animal, FoldedSpecies::Entry{BakeParts(myself, moved), shape}).first;
+        it = cache.emplace(animal, FoldedSpecies::Entry{BakeParts(myself, moved), shape, rules}).first;
         const std::vector<engine::Transform*> parts = myself.transform().Children();
         for (engine::Transform* part : parts)
             engine::Engine::Current().DestroyImmediate(part->gameObject());
     }
     BuildBaked(myself, it->second.model);
-    return it->second.shape;
+    return it->second;
 }
 
 }  // namespace
@@ -148,9 +150,10 @@ engine::Template AnimalTemplate(Animal animal, AnimalBrain brain) {
     const SpeciesInfo& species = Species(animal);
     return {std::string(AnimalName(animal)), [&species, brain](GameObject& root) {
                 GameObject& myself = engine::Engine::Current().CreateObject("Myself", &root.transform());
-                const AnimalShape shape = BuildFoldedModel(myself, species.animal);
+                const auto& folded = BuildFoldedModel(myself, species.animal);
+                const AnimalShape& shape = folded.shape;
                 AddAnimalClips(myself.AddComponent<engine::Animation>());
-                AddRules(myself.AddComponent<engine::PoseRig>().rules, shape);
+                myself.AddComponent<engine::PoseRig>().sharedRules = folded.rules;
 
                 auto& body = root.AddComponent<engine::Rigidbody>();
                 body.mass = shape.mass;
