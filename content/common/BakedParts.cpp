@@ -71,7 +71,8 @@ struct Baker {
     // The objects under `hinge` (at `path`, its index `self`): kept hinges recurse, the rest fold.
     void Walk(const Transform& hinge, const std::string& path, int self, Gathered& into) {
         for (const Transform* child : hinge.Children()) {
-            const std::string childPath = path.empty() ? child->gameObject().name : path + "/" + child->gameObject().name;
+            const std::string childPath =
+                path.empty() ? child->gameObject().name : path + "/" + child->gameObject().name;
             if (!kept.count(childPath)) {
                 Fold(*child, engine::LocalMatrix(*child), into);
                 continue;
@@ -96,7 +97,7 @@ struct Baker {
 BakedModel BakeParts(const GameObject& root, std::span<const std::string> keep) {
     Baker baker;
     for (const std::string& path : keep)
-        for (size_t slash = path.find('/'); ; slash = path.find('/', slash + 1)) {
+        for (size_t slash = path.find('/');; slash = path.find('/', slash + 1)) {
             baker.kept.insert(path.substr(0, slash));
             if (slash == std::string::npos) break;
         }

@@ -219,10 +219,22 @@ TEST_F(ComponentTest, StillStaticCollidersFollowEveryMoveAndChange) {
         std::function<void()> move;
         Vector3 now;
     } moves[] = {
-        {"its own transform", [&] { post.transform().SetLocalPosition({5, 0, 0}); }, {5, 0, 0}},
-        {"a parent", [&] { grove.transform().SetPosition({0, 0, 10}); }, {5, 0, 10}},
+        {"its own transform",
+         [&] {
+             post.transform().SetLocalPosition({5, 0, 0});
+         },
+         {5, 0, 0}},
+        {"a parent",
+         [&] {
+             grove.transform().SetPosition({0, 0, 10});
+         },
+         {5, 0, 10}},
         {"a new parent", [&] { post.transform().SetParent(&yard.transform(), false); }, {5, 0, 40}},
-        {"the new parent", [&] { yard.transform().SetPosition({0, 0, 60}); }, {5, 0, 60}},
+        {"the new parent",
+         [&] {
+             yard.transform().SetPosition({0, 0, 60});
+         },
+         {5, 0, 60}},
     };
     for (const Move& m : moves) {
         SCOPED_TRACE(m.what);
