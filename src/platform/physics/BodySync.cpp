@@ -58,8 +58,11 @@ constexpr std::size_t kSweep = 32;
 void BodyRegistry::Wake(Transform& t) {
     t.ClearTold();
     for (const auto& c : t.gameObject().Components())
-        if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->record >= 0)
-            quiet[std::size_t(collider->record)] = 0;
+        if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->record >= 0) {
+            // A transform of another engine's (moved while this one was current) is not ours.
+            const std::size_t at = std::size_t(collider->record);
+            if (at < records.size() && records[at].collider.get() == collider) quiet[at] = 0;
+        }
     for (Transform* child : t.Children())
         if (child->Watched()) Wake(*child);
 }
