@@ -27,8 +27,8 @@ public:
     // Authored with the model.
     Rules rules;  // by clip or state name
     // Rules every copy of a model poses by, held once for all of them; `rules` wins on a
-    // name both have. Every rig finds the parts these name in the same order, so the part
-    // each motion remembers is the same in all of them.
+    // name both have. Set before the first pose: every rig then finds the parts these name
+    // first and in the same order, so the part each motion remembers is the same in all.
     std::shared_ptr<const Rules> sharedRules;
 
     struct Sample {
@@ -53,10 +53,9 @@ private:
     int IndexOf(const std::string& path) const;
     const PoseRule* RuleFor(std::string_view clip) const;
 
-    bool sharedResolved = false;  // the shared rules' parts found, first of all
-
     // ---- run-time ----
     std::vector<Part> parts;
+    bool sharedResolved = false;  // the shared rules' parts found, first of all
 };
 
 }  // namespace engine
