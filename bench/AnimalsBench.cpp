@@ -4,81 +4,32 @@
 // bytes per animal: its behaviour with what that owns, the object and transform under it,
 // and the clip player on its "Myself" child, each apart.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <atomic>
-#include <cmath>
-#include <cstdlib>
-#include <new>
-
+#include "HeadlessGame.h"
+#include "HeapCount.h"
 #include "content/animals/Animals.h"
 #include "hunt/Enemy2.h"
-#include "hunt/GameController3.h"
 #include "platform/animation/Animation.h"
 #include "platform/engine/Engine.h"
 
-// Live heap bytes, counted by the usable size of every block. These replace the global
-// allocation functions, so malloc and free pair up by design.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long long> liveBytes{0};
-}
-
-void* operator new(std::size_t n) {
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    return p;
-}
-void operator delete(void* p) noexcept {
-    if (!p) return;
-    liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-#pragma GCC diagnostic pop
-
 namespace {
 
+using bench_support::HerdLevel;
+using bench_support::liveBytes;
 using engine::Engine;
 using engine::GameObject;
-using engine::Vector3;
 
 constexpr float kDt = 0.02f;  // one fixed step per frame
 constexpr Animal kHerd[] = {Animal::zebra, Animal::gazelle, Animal::stag, Animal::buffalo};
-
-struct Level {
-    GameObject* walker = nullptr;
-    GameObject* animals = nullptr;
-};
-
-Level BuildLevel(Engine& e) {
-    Level level;
-    e.Build([&] {
-        auto& controller = e.CreateObject("Level").AddComponent<GameController3>();
-        controller.SetEnabled(false);  // no boarding: the hunter walks
-        level.walker = &e.CreateObject("Walker");
-        level.walker->tag = "PlayerFPS";
-        controller.SetPlayer(level.walker);
-        level.animals = &e.CreateObject("Animals");
-    });
-    return level;
-}
 
 enum class Make { BareObject, Animal, AnimalWithClips };
 
 // One animal as the content authors it, without body or mesh; the clip player only when
 // asked for. A bare object is the yardstick for the memory figures.
-void AddAnimal(Engine& e, Level& level, int i, int n, Make make) {
-    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
-    const float spacing = 1000.0f / side;
-    const Vector3 at{(i % side + 0.5f) * spacing, 0, (i / side + 0.5f) * spacing};
+void AddAnimal(Engine& e, HerdLevel& level, int i, int n, Make make) {
     e.Build([&] {
         GameObject& o = e.CreateObject("Animal", &level.animals->transform());
-        o.transform().SetPosition(at);
+        o.transform().SetPosition(HerdLevel::GridPlace(i, n));
         if (make == Make::BareObject) return;
         Enemy2& brain = o.AddComponent<Enemy2>();
         content::AuthorAnimal(brain.Authoring(), content::Species(kHerd[i % 4]));
@@ -89,21 +40,15 @@ void AddAnimal(Engine& e, Level& level, int i, int n, Make make) {
     });
 }
 
-// The walker crosses the map on a slow loop through the herd.
-void MoveWalker(Level& level, int frame) {
-    const float a = frame * kDt * 0.05f;
-    level.walker->transform().SetPosition({500 + 450 * std::cos(a), 0, 500 + 450 * std::sin(a * 1.3f)});
-}
-
 // Live heap bytes one animal adds once the herd has settled (its start routine done).
 double BytesPerAnimal(int n, Make make) {
     Engine e;
-    Level level = BuildLevel(e);
+    HerdLevel level(e);
     const long long before = liveBytes.load();
     for (int i = 0; i < n; ++i)
         AddAnimal(e, level, i, n, make);
     for (int frame = 0; frame < 300; ++frame)
-        MoveWalker(level, frame), e.Frame(kDt);
+        level.MoveWalker(frame, kDt), e.Frame(kDt);
     return static_cast<double>(liveBytes.load() - before) / n;
 }
 
@@ -112,7 +57,7 @@ double BytesPerAnimal(int n, Make make) {
 void RunHerd(benchmark::State& state, bool clipsAdvance) {
     const int n = static_cast<int>(state.range(0));
     Engine e;
-    Level level = BuildLevel(e);
+    HerdLevel level(e);
     for (int i = 0; i < n; ++i)
         AddAnimal(e, level, i, n, Make::AnimalWithClips);
     if (!clipsAdvance)
@@ -121,9 +66,9 @@ void RunHerd(benchmark::State& state, bool clipsAdvance) {
 
     int frame = 0;
     for (int i = 0; i < 300; ++i)  // past the 5 s of settling
-        MoveWalker(level, frame++), e.Frame(kDt);
+        level.MoveWalker(frame++, kDt), e.Frame(kDt);
     for (auto _ : state) {
-        MoveWalker(level, frame++);
+        level.MoveWalker(frame++, kDt);
         e.Frame(kDt);
     }
     state.counters["per_animal"] =

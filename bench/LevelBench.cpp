@@ -2,75 +2,38 @@
 // thousand animals, and the time from start to the first frame.
 #include <benchmark/benchmark.h>
 
-#include <fmt/format.h>
-
-#include "content/Scenes.h"
-#include "content/animals/Animals.h"
-#include "platform/engine/Engine.h"
-#include "platform/runner/HeadlessPlatform.h"
-#include "platform/system/PrefStore.h"
+#include "HeadlessGame.h"
 
 using namespace engine;
+using bench_support::kFrame;
 
 namespace {
 
-struct Level {
-    Engine engine{EngineConfig{.seed = 1, .headless = true}};
-    HeadlessPlatform platform{[] {
-        Options o;
-        o.headless = true;
-        return o;
-    }()};
-    explicit Level(const char* scene) {
-        platform.AddServices(engine);
-        engine.AddService(PrefStore::OpenInMemory());
-        content::RegisterScenes(engine);
-        engine.LoadSceneNow(scene);
-        for (int i = 0; i < 120; ++i)
-            engine.Frame(1.0f / 60);  // boarding done, animals scattered
-    }
-};
-
 void BM_SavannaFrame(benchmark::State& state) {
-    Level level("hunt_savanna");
+    bench_support::HeadlessGame level;
+    level.Load("hunt_savanna");
     for (auto _ : state)
-        level.engine.Frame(1.0f / 60);
+        level.engine.Frame(kFrame);
 }
 BENCHMARK(BM_SavannaFrame)->Unit(benchmark::kMicrosecond);
 
 // The same level with a thousand more animals wandering over it.
 void BM_SavannaFrameThousandAnimals(benchmark::State& state) {
-    Level level("hunt_savanna");
-    Engine& e = level.engine;
-    Transform* parent = &e.Find("Animals")->transform();
-    const Animal kinds[] = {Animal::zebra, Animal::gazelle, Animal::buffalo, Animal::giraffe};
-    for (int i = 0; i < 1000; ++i) {
-        Vector3 at{e.random().Range(100.0f, 900.0f), 40, e.random().Range(100.0f, 900.0f)};
-        GameObject& a = Instantiate(content::AnimalTemplate(kinds[i % 4]), at);
-        a.name = fmt::format("herd {}", i);
-        a.transform().SetParent(parent, true);
-    }
+    bench_support::HeadlessGame level;
+    level.Load("hunt_savanna");
+    bench_support::AddHerd(level.engine, 1000);
     for (int i = 0; i < 300; ++i)
-        e.Frame(1.0f / 60);  // all landed and about their business
+        level.engine.Frame(kFrame);  // all landed and about their business
     for (auto _ : state)
-        e.Frame(1.0f / 60);
+        level.engine.Frame(kFrame);
 }
 // A fixed ten seconds of play, so that every run times the same herd doing the same things.
 BENCHMARK(BM_SavannaFrameThousandAnimals)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // From nothing to the first frame of the level: engine, services, world, animals, HUD.
 void BM_StartToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        Engine engine(EngineConfig{.seed = 1, .headless = true});
-        Options o;
-        o.headless = true;
-        HeadlessPlatform platform(o);
-        platform.AddServices(engine);
-        engine.AddService(PrefStore::OpenInMemory());
-        content::RegisterScenes(engine);
-        engine.LoadSceneNow("hunt_savanna");
-        engine.Frame(1.0f / 60);
-    }
+    for (auto _ : state)
+        bench_support::HeadlessGame().Load("hunt_savanna", 1);
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 

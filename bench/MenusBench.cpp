@@ -5,29 +5,15 @@
 #include <algorithm>
 #include <chrono>
 
-#include "content/Scenes.h"
+#include "HeadlessGame.h"
 #include "menus/SceneLoader.h"
 #include "platform/engine/Engine.h"
-#include "platform/runner/HeadlessPlatform.h"
-#include "platform/system/PrefStore.h"
 
 using namespace engine;
 
 namespace {
 
-struct Game {
-    Engine engine{EngineConfig{.seed = 1, .headless = true}};
-    HeadlessPlatform platform{[] {
-        Options o;
-        o.headless = true;
-        return o;
-    }()};
-    Game() {
-        platform.AddServices(engine);
-        engine.AddService(PrefStore::OpenInMemory());
-        content::RegisterScenes(engine);
-    }
-};
+using Game = bench_support::HeadlessGame;
 
 void BM_MenuStartToFirstFrame(benchmark::State& state) {
     Game game;

@@ -5,106 +5,34 @@
 // over plain arrays doing the same work in the same run, with the ratio of the two.
 // Run: build/bench/bench_Scaling
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
-#include <fmt/format.h>
-
-#include "content/Scenes.h"
+#include "HeadlessGame.h"
+#include "HeapCount.h"
 #include "content/animals/Animals.h"
 #include "hunt/Enemy3.h"
-#include "hunt/GameController3.h"
 #include "platform/animation/Animation.h"
-#include "platform/engine/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/runner/HeadlessPlatform.h"
-#include "platform/system/PrefStore.h"
-
-// Live heap bytes, counted by the usable size of every block. These replace the global
-// allocation functions, so malloc and free pair up by design.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long long> liveBytes{0};
-}
-
-void* operator new(std::size_t n) {
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    return p;
-}
-void operator delete(void* p) noexcept {
-    if (!p) return;
-    liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
 using namespace engine;
-
-constexpr float kFrame = 1.0f / 60;
-
-long long ResidentBytes() {
-    long long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * 4096;
-}
+using bench_support::kFrame;
+using bench_support::liveBytes;
+using bench_support::ResidentBytes;
 
 // ---------------------------------------------------------------- the whole level
 
-struct Savanna {
-    Engine engine{EngineConfig{.seed = 1, .headless = true}};
-    HeadlessPlatform platform{[] {
-        Options o;
-        o.headless = true;
-        return o;
-    }()};
-    Savanna() {
-        platform.AddServices(engine);
-        engine.AddService(PrefStore::OpenInMemory());
-        content::RegisterScenes(engine);
-        engine.LoadSceneNow("hunt_savanna");
-        for (int i = 0; i < 120; ++i)
-            engine.Frame(kFrame);  // boarding done, animals scattered
-    }
-
-    // The level's own mix: every third animal an Enemy3.
-    void AddHerd(int n) {
-        Transform* parent = &engine.Find("Animals")->transform();
-        const Animal kinds[] = {Animal::zebra, Animal::gazelle, Animal::buffalo, Animal::giraffe};
-        for (int i = 0; i < n; ++i) {
-            Vector3 at{engine.random().Range(100.0f, 900.0f), 40, engine.random().Range(100.0f, 900.0f)};
-            content::AnimalBrain brain =
-                i % 3 == 2 ? content::AnimalBrain::Enemy3 : content::AnimalBrain::Enemy2;
-            GameObject& a = Instantiate(content::AnimalTemplate(kinds[i % 4], brain), at);
-            a.name = fmt::format("herd {}", i);
-            a.transform().SetParent(parent, true);
-        }
-    }
-};
-
 void BM_SavannaWithHerd(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Savanna level;
+    bench_support::HeadlessGame level;
+    level.Load("hunt_savanna");
     const long long rssBefore = ResidentBytes(), heapBefore = liveBytes.load();
-    level.AddHerd(n);
+    bench_support::AddHerd(level.engine, n);
     for (int i = 0; i < 300; ++i)
         level.engine.Frame(kFrame);  // all landed and about their business
     const long long rssAfter = ResidentBytes(), heapAfter = liveBytes.load();
@@ -135,18 +63,10 @@ BENCHMARK(BM_SavannaWithHerd)
 
 // A forest frame beside it: the same headless set-up, no extra animals.
 void BM_ForestFrame(benchmark::State& state) {
-    Engine engine{EngineConfig{.seed = 1, .headless = true}};
-    Options o;
-    o.headless = true;
-    HeadlessPlatform platform(o);
-    platform.AddServices(engine);
-    engine.AddService(PrefStore::OpenInMemory());
-    content::RegisterScenes(engine);
-    engine.LoadSceneNow("hunt_forest");
-    for (int i = 0; i < 120; ++i)
-        engine.Frame(kFrame);
+    bench_support::HeadlessGame game;
+    game.Load("hunt_forest");
     for (auto _ : state)
-        engine.Frame(kFrame);
+        game.engine.Frame(kFrame);
 }
 BENCHMARK(BM_ForestFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
@@ -156,26 +76,15 @@ BENCHMARK(BM_ForestFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 // players idle, no bodies and no meshes: what the animals' own code costs.
 struct Herd {
     Engine engine;
-    GameObject* walker = nullptr;
+    bench_support::HerdLevel level{engine};
     int frame = 0;
 
     explicit Herd(int n) {
-        GameObject* animals = nullptr;
-        engine.Build([&] {
-            auto& controller = engine.CreateObject("Level").AddComponent<GameController3>();
-            controller.SetEnabled(false);  // no boarding: the hunter walks
-            walker = &engine.CreateObject("Walker");
-            walker->tag = "PlayerFPS";
-            controller.SetPlayer(walker);
-            animals = &engine.CreateObject("Animals");
-        });
-        const int side = int(std::ceil(std::sqrt(double(n))));
-        const float spacing = 1000.0f / side;
         const Animal kinds[] = {Animal::zebra, Animal::gazelle, Animal::buffalo, Animal::giraffe};
         for (int i = 0; i < n; ++i)
             engine.Build([&] {
-                GameObject& o = engine.CreateObject("Animal", &animals->transform());
-                o.transform().SetPosition({(i % side + 0.5f) * spacing, 0, (i / side + 0.5f) * spacing});
+                GameObject& o = engine.CreateObject("Animal", &level.animals->transform());
+                o.transform().SetPosition(bench_support::HerdLevel::GridPlace(i, n));
                 Enemy3& brain = o.AddComponent<Enemy3>();
                 content::AuthorAnimal(brain.Authoring(), content::Species(kinds[i % 4]));
                 GameObject& myself = engine.CreateObject("Myself", &o.transform());
@@ -188,8 +97,7 @@ struct Herd {
             Step();  // past the 5 s of settling
     }
     void Step() {
-        const float a = frame++ * kFrame * 0.05f;
-        walker->transform().SetPosition({500 + 450 * std::cos(a), 0, 500 + 450 * std::sin(a * 1.3f)});
+        level.MoveWalker(frame++, kFrame);
         engine.Frame(kFrame);
     }
 };
@@ -205,15 +113,14 @@ struct FlatHerd {
     int frame = 0;
 
     explicit FlatHerd(int n) {
-        const int side = int(std::ceil(std::sqrt(double(n))));
-        const float spacing = 1000.0f / side;
         for (auto* v : {&x, &z, &qy, &qw, &tx, &tz, &think, &speed, &check})
             v->assign(std::size_t(n), 0);
         kind.assign(std::size_t(n), 0);
         panic.assign(std::size_t(n), 0);
         for (int i = 0; i < n; ++i) {
-            x[i] = (i % side + 0.5f) * spacing;
-            z[i] = (i / side + 0.5f) * spacing;
+            const Vector3 at = bench_support::HerdLevel::GridPlace(i, n);
+            x[i] = at.x;
+            z[i] = at.z;
             qw[i] = 1;
             check[i] = 0.1f;
         }

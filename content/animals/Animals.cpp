@@ -1,8 +1,11 @@
 #include "content/animals/Animals.h"
 
 #include <array>
+#include <map>
+#include <memory>
 
 #include "content/animals/AnimalModels.h"
+#include "content/common/BakedParts.h"
 #include "hunt/AnimalStrike.h"
 #include "hunt/Enemy2.h"
 #include "hunt/Enemy3.h"
@@ -46,29 +49,63 @@ constexpr std::array<SpeciesInfo, 16> kSpecies = {{
 constexpr const char* kLegsA[] = {"Body/LegFL", "Body/LegBR"};
 constexpr const char* kLegsB[] = {"Body/LegFR", "Body/LegBL"};
 
-void AddRules(engine::PoseRig& rig, const AnimalShape& shape) {
+using Rules = decltype(engine::PoseRig::rules);
+
+void AddRules(Rules& rules, const AnimalShape& shape) {
     const std::vector<std::string> a(std::begin(kLegsA), std::end(kLegsA));
     const std::vector<std::string> b(std::begin(kLegsB), std::end(kLegsB));
-    rig.rules[AnimalClip::idle] = engine::PoseRules::Breathe("Body", 0.01f + shape.bounds.y * 0.005f);
+    rules[AnimalClip::idle] = engine::PoseRules::Breathe("Body", 0.01f + shape.bounds.y * 0.005f);
     engine::PoseRule lookAbout = engine::PoseRules::Breathe("Body");
     lookAbout.motions.push_back({"Body/Head", PoseChannel::TurnY, PoseShape::Swing, 35, 1, 0, 1});
-    rig.rules[AnimalClip::idle2] = lookAbout;
+    rules[AnimalClip::idle2] = lookAbout;
     engine::PoseRule walk = engine::PoseRules::Walk(a, b, 25, 1);
     walk.motions.push_back({"Body/Head", PoseChannel::TurnX, PoseShape::Swing, 4, 2, 0, 1});
-    rig.rules[AnimalClip::walk] = walk;
-    rig.rules[AnimalClip::run] = engine::PoseRules::Run(a, b, "Body", 40, 2);
+    rules[AnimalClip::walk] = walk;
+    rules[AnimalClip::run] = engine::PoseRules::Run(a, b, "Body", 40, 2);
     // Rolls onto its side and sinks to the ground.
     engine::PoseRule death = engine::PoseRules::TipOver("Body", 90, 0.5f);
     death.motions.push_back(
         {"Body", PoseChannel::MoveY, PoseShape::Ramp, -shape.hipHeight * 0.7f, 1, 0, 0.5f});
-    rig.rules[AnimalClip::death] = death;
+    rules[AnimalClip::death] = death;
     // A lunge with the head thrown down and up.
     engine::PoseRule attack;
     attack.motions.push_back({"Body", PoseChannel::MoveZ, PoseShape::Pulse, shape.bounds.z * 0.15f, 1, 0, 1});
     attack.motions.push_back({"Body/Head", PoseChannel::TurnX, PoseShape::Pulse, 30, 1, 0, 1});
     attack.motions.push_back({"Body/LegFL", PoseChannel::TurnX, PoseShape::Pulse, -35, 1, 0, 1});
     attack.motions.push_back({"Body/LegFR", PoseChannel::TurnX, PoseShape::Pulse, -35, 1, 0, 1});
-    rig.rules[AnimalClip::attack] = attack;
+    rules[AnimalClip::attack] = attack;
+}
+
+// A species' model folded once per engine: every animal of it builds only the hinges its
+// rules move, each drawing one shared mesh, and poses them by one shared set of rules.
+struct FoldedSpecies {
+    struct Entry {
+        BakedModel model;
+        AnimalShape shape;
+        std::shared_ptr<const Rules> rules;
+    };
+    std::map<Animal, Entry> bySpecies;
+};
+
+const FoldedSpecies::Entry& BuildFoldedModel(GameObject& myself, Animal animal) {
+    auto& cache = engine::Engine::Current().Local<FoldedSpecies>().bySpecies;
+    auto it = cache.find(animal);
+    if (it == cache.end()) {
+        // The first animal of its kind builds the whole model, folds it, and drops the parts.
+        const AnimalShape shape = BuildAnimalModel(myself, animal);
+        auto rules = std::make_shared<Rules>();
+        AddRules(*rules, shape);
+        std::vector<std::string> moved;
+        for (const auto& [clip, rule] : *rules)
+            for (const engine::PoseMotion& m : rule.motions)
+                moved.push_back(m.part);
+        it = cache.emplace(animal, FoldedSpecies::Entry{BakeParts(myself, moved), shape, rules}).first;
+        const std::vector<engine::Transform*> parts = myself.transform().Children();
+        for (engine::Transform* part : parts)
+            engine::Engine::Current().DestroyImmediate(part->gameObject());
+    }
+    BuildBaked(myself, it->second.model);
+    return it->second;
 }
 
 }  // namespace
@@ -113,9 +150,10 @@ engine::Template AnimalTemplate(Animal animal, AnimalBrain brain) {
     const SpeciesInfo& species = Species(animal);
     return {std::string(AnimalName(animal)), [&species, brain](GameObject& root) {
                 GameObject& myself = engine::Engine::Current().CreateObject("Myself", &root.transform());
-                const AnimalShape shape = BuildAnimalModel(myself, species.animal);
+                const auto& folded = BuildFoldedModel(myself, species.animal);
+                const AnimalShape& shape = folded.shape;
                 AddAnimalClips(myself.AddComponent<engine::Animation>());
-                AddRules(myself.AddComponent<engine::PoseRig>(), shape);
+                myself.AddComponent<engine::PoseRig>().sharedRules = folded.rules;
 
                 auto& body = root.AddComponent<engine::Rigidbody>();
                 body.mass = shape.mass;

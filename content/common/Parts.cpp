@@ -3,7 +3,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/render/Primitives.h"
+#include "content/common/BakedParts.h"
 
 namespace content {
 
@@ -51,24 +51,7 @@ namespace {
 std::shared_ptr<const engine::MeshData> PaintableMesh(PrimitiveType shape) {
     auto& m = engine::Engine::Current().Local<PaintableMeshes>().byShape[shape];
     if (m) return m;
-    engine::MeshData data;
-    switch (shape) {
-        case PrimitiveType::Sphere:
-            data = engine::Primitives::Sphere();
-            break;
-        case PrimitiveType::Cylinder:
-            data = engine::Primitives::Cylinder();
-            break;
-        case PrimitiveType::Capsule:
-            data = engine::Primitives::Capsule();
-            break;
-        case PrimitiveType::Cone:
-            data = engine::Primitives::Cone();
-            break;
-        default:
-            data = engine::Primitives::Cube();
-            break;
-    }
+    engine::MeshData data = PrimitiveMesh(shape);
     data.SetPaintable(true);
     m = std::make_shared<const engine::MeshData>(std::move(data));
     return m;

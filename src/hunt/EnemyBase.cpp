@@ -24,6 +24,8 @@ constexpr float kDistanceCheck = 0.1f;  // Enemy3's seconds between distance che
 constexpr float kSettleTime = 5;        // seconds before an idle animal may be made kinematic
 // Past the rifle's reach an animal is a few pixels tall: its legs need not move.
 constexpr float kSqrPoseDistance = 300.0f * 300.0f;
+// Past this its legs are a few dozen pixels long: posed on one frame in four, nobody sees it.
+constexpr float kSqrFullPoseDistance = 80.0f * 80.0f;
 
 inline bool PoseIsLocal(const engine::Transform& t) {
     const engine::Transform* parent = t.parent();
@@ -181,7 +183,10 @@ void EnemyBase::FixedUpdate() {
     }
     const float sqrDistance = SqrDistanceToPlayer();
     if (sqrDistance < sqrMaxRange) Panic(timethinkClosePanic);
-    if (engine::Animation* clips = anim.get()) clips->holdPose = !(sqrDistance < kSqrPoseDistance);
+    if (engine::Animation* clips = anim.get()) {
+        clips->holdPose = !(sqrDistance < kSqrPoseDistance);
+        clips->stepPose = !(sqrDistance < kSqrFullPoseDistance);
+    }
     if (testDamage > 0) {
         ApplyDamageCore(testDamage);
         testDamage = 0;
@@ -275,7 +280,7 @@ void EnemyBase::Die(float pickupRadius) {
     if (flinch > 0 && Myself) Myself->SetLocalPosition(restPosition);  // down where it stood
     flinch = 0;
     if (engine::Animation* clips = anim.get()) {
-        clips->holdPose = false;  // however far, the fall is seen through to the end
+        clips->holdPose = clips->stepPose = false;  // however far, the fall is seen through to the end
         clips->CrossFade(deathAnimName);
     }
     if (engine::Rigidbody* body = rb.get()) {

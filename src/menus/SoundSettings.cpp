@@ -48,9 +48,14 @@ void SoundSettings::Apply() {
     for (auto& m : music)
         if (m) m->volume = musicVolume;
     std::erase_if(effects, [](const auto& e) { return !e.second.source; });
-    for (auto* s : engine::Engine::Current().FindObjectsOfType<engine::AudioSource>(true)) {
-        if (std::any_of(music.begin(), music.end(), [s](const auto& m) { return m.get() == s; })) continue;
-        auto [it, added] = effects.try_emplace(s, Effect{s, s->volume});
-        it->second.source->volume = it->second.authored * effectsVolume;
+    // The scene is walked only when a source has been made since: a herd of thousands is
+    // not looked through every second for nothing new.
+    if (const uint64_t made = engine::AudioSource::MadeCount(); made != sourcesSeen) {
+        sourcesSeen = made;
+        for (auto* s : engine::Engine::Current().FindObjectsOfType<engine::AudioSource>(true))
+            effects.try_emplace(s, Effect{s, s->volume});
     }
+    for (auto& [source, effect] : effects)
+        if (std::none_of(music.begin(), music.end(), [s = source](const auto& m) { return m.get() == s; }))
+            effect.source->volume = effect.authored * effectsVolume;
 }

@@ -1,8 +1,10 @@
 // Holds the scene's sound to the stored settings: the music's volume, the effects' volume
 // (every other source, scaled from the volume it was authored with) and the mute. Sources
-// that appear later are caught by a look round every second.
+// that appear later are caught by a look round every second, made only once a source has
+// been made since the last.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -36,5 +38,6 @@ private:
         float authored;  // its volume before the setting
     };
     std::unordered_map<const engine::AudioSource*, Effect> effects;
-    float sinceLook = 0;  // unscaled seconds since the last look round
+    float sinceLook = 0;       // unscaled seconds since the last look round
+    uint64_t sourcesSeen = 0;  // sources made when the scene was last walked
 };

@@ -198,6 +198,17 @@ int Animation::HoldPhase() const {
     return int(h % kHeldFrames);
 }
 
+bool Animation::OnOwnFrame() {
+    if (holdPhase < 0) holdPhase = HoldPhase();
+    return (Time::frameCount() + holdPhase) % kHeldFrames == 0;
+}
+
+bool Animation::Stops(const AnimationState& s) {
+    const bool faded = s.fadeTarget == 0 && s.fadeRate == 0 && s.weight == 0;
+    const bool ended = s.clip->wrapMode == WrapMode::Once && s.time >= s.clip->length;
+    return faded || ended;
+}
+
 void Animation::Update() {
     EnsureStates();
     float dt = Time::deltaTime();
@@ -205,26 +216,23 @@ void Animation::Update() {
     // Nobody sees a held model move: its clips take a few frames' time in one go. Each model
     // takes its turn on a frame of its own (from its names, so a run repeats), or a whole herd
     // held at once would make every fourth frame heavy.
-    if (holdPose) {
-        if (holdPhase < 0) holdPhase = HoldPhase();
-        if ((Time::frameCount() + holdPhase) % kHeldFrames != 0) {
-            heldTime += dt;
-            return;
-        }
+    if (holdPose && !OnOwnFrame()) {
+        heldTime += dt;
+        return;
     }
     dt += heldTime;
     heldTime = 0;
     std::vector<Due> due;
+    bool stopping = false;
     for (auto& s : states)
-        if (s.enabled) Advance(s, dt, due);
-    if (!holdPose) Pose();
+        if (s.enabled) {
+            Advance(s, dt, due);
+            stopping = stopping || Stops(s);
+        }
+    if (!holdPose && (!stepPose || stopping || OnOwnFrame())) Pose();
     // After posing, so a clip that ran out leaves its last pose.
-    for (auto& s : states) {
-        if (!s.enabled) continue;
-        bool faded = s.fadeTarget == 0 && s.fadeRate == 0 && s.weight == 0;
-        bool ended = s.clip->wrapMode == WrapMode::Once && s.time >= s.clip->length;
-        if (faded || ended) Halt(s);
-    }
+    for (auto& s : states)
+        if (s.enabled && Stops(s)) Halt(s);
     // Last: a handler may play, stop or cross-fade.
     if (due.empty()) return;
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });

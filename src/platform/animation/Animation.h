@@ -31,6 +31,10 @@ public:
     // (their events and ends come up to kHeldFrames - 1 frames late).
     bool holdPose = false;
     static constexpr int kHeldFrames = 4;
+    // Set by game code for a model far enough that a coarser motion goes unseen: its clips
+    // run on every frame as ever (events and ends on time), but its parts are posed only on
+    // one frame in kHeldFrames, and on the frame a clip stops, so it comes to rest as posed.
+    bool stepPose = false;
 
     void AddClip(AnimationClip c);
     // Plays the clip alone at full weight. A clip that is already playing carries on from
@@ -65,6 +69,8 @@ private:
     static void Halt(AnimationState& s);
     void Advance(AnimationState& s, float dt, std::vector<Due>& due);
     int HoldPhase() const;
+    bool OnOwnFrame();  // the one frame in kHeldFrames a held or stepped model takes its turn
+    static bool Stops(const AnimationState& s);
     void Pose();
 
     // ---- run-time ----

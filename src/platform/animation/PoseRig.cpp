@@ -29,7 +29,23 @@ PoseRig::Part& PoseRig::Resolve(const std::string& path) {
     return parts.back();
 }
 
+const PoseRule* PoseRig::RuleFor(std::string_view clip) const {
+    if (auto own = rules.find(clip); own != rules.end()) return &own->second;
+    if (!sharedRules) return nullptr;
+    auto shared = sharedRules->find(clip);
+    return shared == sharedRules->end() ? nullptr : &shared->second;
+}
+
 void PoseRig::Apply(std::span<const Sample> playing) {
+    if (sharedRules && !sharedResolved) {
+        // Before any own rule, in the rules' order: the indices come out alike in every rig.
+        sharedResolved = true;
+        for (const auto& [clip, rule] : *sharedRules)
+            for (const PoseMotion& m : rule.motions) {
+                Resolve(m.part);
+                m.resolvedPart = IndexOf(m.part);
+            }
+    }
     // The parts' transforms lie all over the heap: ask for them now, while the rules are summed.
     for (Part& p : parts) {
         __builtin_prefetch(p.transform.RawUnchecked());
@@ -38,9 +54,9 @@ void PoseRig::Apply(std::span<const Sample> playing) {
     }
     for (const Sample& s : playing) {
         if (s.weight <= 0) continue;
-        auto rule = rules.find(s.clip);
-        if (rule == rules.end()) continue;
-        for (const PoseMotion& m : rule->second.motions) {
+        const PoseRule* rule = RuleFor(s.clip);
+        if (!rule) continue;
+        for (const PoseMotion& m : rule->motions) {
             if (m.resolvedPart < 0 || m.resolvedPart >= static_cast<int>(parts.size())) {
                 Resolve(m.part);
                 m.resolvedPart = IndexOf(m.part);

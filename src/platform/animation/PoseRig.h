@@ -8,6 +8,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,8 +23,13 @@ namespace engine {
 
 class PoseRig : public Component {
 public:
+    using Rules = std::map<std::string, PoseRule, std::less<>>;
     // Authored with the model.
-    std::map<std::string, PoseRule, std::less<>> rules;  // by clip or state name
+    Rules rules;  // by clip or state name
+    // Rules every copy of a model poses by, held once for all of them; `rules` wins on a
+    // name both have. Set before the first pose: every rig then finds the parts these name
+    // first and in the same order, so the part each motion remembers is the same in all.
+    std::shared_ptr<const Rules> sharedRules;
 
     struct Sample {
         std::string_view clip;
@@ -45,9 +51,11 @@ private:
     };
     Part& Resolve(const std::string& path);
     int IndexOf(const std::string& path) const;
+    const PoseRule* RuleFor(std::string_view clip) const;
 
     // ---- run-time ----
     std::vector<Part> parts;
+    bool sharedResolved = false;  // the shared rules' parts found, first of all
 };
 
 }  // namespace engine

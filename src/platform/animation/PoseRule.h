@@ -29,7 +29,7 @@ struct PoseMotion {
     float cycles = 1;   // Swing: whole swings per pass (whole numbers keep a loop seamless)
     float phase = 0;    // Swing: 0..1 of a swing; 0.5 swings opposite to 0
     float rampEnd = 1;  // Ramp, RampBack: place in the pass where the motion is complete
-    mutable int resolvedPart = -1;  // the rig's part index, found once (each rig holds its own rules)
+    mutable int resolvedPart = -1;  // the rig's part index, found once (alike in rigs sharing rules)
 
     float Sample(float t) const;  // the offset at place t (0..1) in the pass
 };

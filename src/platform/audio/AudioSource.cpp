@@ -60,6 +60,21 @@ void AudioSource::UnPause() {
     if (Audio* a = Audio::Current(); a && voice) a->backend().SetPaused(voice, false);
 }
 
+namespace {
+struct SourcesMade {
+    uint64_t count = 0;
+};
+}  // namespace
+
+AudioSource::AudioSource() {
+    if (Engine* e = Engine::CurrentOrNull()) ++e->Local<SourcesMade>().count;
+}
+
+uint64_t AudioSource::MadeCount() {
+    Engine* e = Engine::CurrentOrNull();
+    return e ? e->Local<SourcesMade>().count : 0;
+}
+
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }

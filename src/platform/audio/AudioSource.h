@@ -5,6 +5,7 @@
 // Pause() is the source's own: it reports not playing until UnPause() carries on from there.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/audio/AudioBackend.h"
@@ -13,8 +14,13 @@
 
 namespace engine {
 
-class AudioSource : public Behaviour {
+class AudioSource final : public Behaviour {
 public:
+    AudioSource();
+    // How many sources the current engine has made so far: a reader keeping its own list of
+    // them need look round the scene again only once this has grown.
+    static uint64_t MadeCount();
+
     // Authored with the object.
     std::shared_ptr<AudioClip> clip;  // what Play plays; may be empty
     bool playOnAwake = true;          // plays each time the source goes live

@@ -118,6 +118,11 @@ public:
     Scene& persistentScene() { return *persistent; }
     void DontDestroyOnLoad(GameObject& o);
 
+    // Watched transforms (see Transform::Watch) that moved since the reader last cleared
+    // the list.
+    void NoteWatchedMove(Transform& t) { watchedMoves.emplace_back(&t); }
+    std::vector<Ref<Transform>>& WatchedMoves() { return watchedMoves; }
+
     // ---- objects ----
     // A new object in the active scene, or in the parent's scene under parent.
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -153,8 +158,7 @@ public:
         std::vector<T*> out;
         ForEachObject([&](GameObject& o) {
             if (!includeInactive && !o.activeInHierarchy()) return;
-            for (T* c : o.GetComponents<T>())
-                out.push_back(c);
+            o.ForEachComponent<T>([&](T& c) { out.push_back(&c); });
         });
         return out;
     }
@@ -249,6 +253,7 @@ private:
     std::vector<std::unique_ptr<Component>> componentGraveyard;
     DelayedCalls delayedCalls;
     std::vector<DelayedDestroy> delayedDestroys;
+    std::vector<Ref<Transform>> watchedMoves;
     RoutineScheduler scheduler;
     bool quitRequested = false;
     Engine* previous = nullptr;

@@ -51,6 +51,19 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls fn(T&) for each live component of type T, allocating nothing; a final type is
+    // told by a pointer compare, without a cast.
+    template <class T, class F>
+    void ForEachComponent(F&& fn) const {
+        for (const auto& c : components) {
+            if (!c->IsAlive()) continue;
+            if constexpr (std::is_final_v<T>) {
+                if (c->type == &typeid(T)) fn(static_cast<T&>(*c));
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                fn(*t);
+            }
+        }
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -97,8 +110,7 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     return out;
 }
 

@@ -134,9 +134,20 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
+void Transform::Watch() {
+    for (Transform* t = this; t && !t->watched; t = t->parentT)
+        t->watched = true;
+}
+
+void Transform::Tell() {
+    told = true;
+    if (Engine* e = Engine::CurrentOrNull()) e->NoteWatchedMove(*this);
+}
+
 void Transform::DetachFromParent() {
     if (parentT) {
         version += 1 + parentT->ChangeStamp();  // see ChangeStamp
+        if (watched && !told) Tell();
         auto& list = parentT->children;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         parentT = nullptr;
@@ -157,11 +168,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const uint64_t joined = newParent ? newParent->ChangeStamp() : 0;
     DetachFromParent();
     version += 1 + joined;  // past the old chain (in DetachFromParent) and the new one
+    if (watched && !told) Tell();
     if (newParent) {
         if (&newParent->gameObject().scene() != &gameObject().scene())
             Engine::Current().MoveToScene(gameObject(), newParent->gameObject().scene());
         parentT = newParent;
         newParent->children.push_back(this);
+        if (watched) newParent->Watch();  // the new parents' moves move it now
     } else {
         gameObject().scene().AddRoot(gameObject());
     }

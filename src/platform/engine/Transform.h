@@ -25,15 +25,15 @@ public:
     Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
     void SetLocalPosition(const Vector3& p) {
         localPos = p;
-        ++version;
+        Touched();
     }
     void SetLocalRotation(const Quaternion& q) {
         localRot = q;
-        ++version;
+        Touched();
     }
     void SetLocalScale(const Vector3& s) {
         localScl = s;
-        ++version;
+        Touched();
     }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -74,6 +74,14 @@ public:
     void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
     void Translate(const Vector3& v, Space relativeTo = Space::Self);
 
+    // A body that moves only with its transform (a tree, a wall, a zone) follows this one
+    // or one under it: every move of this one is told to the engine, once until the physics
+    // has looked (Engine::WatchedMoves), so an unmoved tree is never looked at. Watching marks
+    // the parents too, as their moves move it.
+    void Watch();
+    bool Watched() const { return watched; }
+    void ClearTold() { told = false; }
+
     // Hierarchy.
     Transform* parent() const { return parentT; }
     // worldPositionStays keeps the world pose; otherwise the local pose is kept.
@@ -93,11 +101,18 @@ private:
     friend class Engine;
     friend class Scene;
     void DetachFromParent();
+    void Touched() {
+        ++version;
+        if (watched && !told) Tell();
+    }
+    void Tell();
 
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl = Vector3::one();
     uint64_t version = 1;  // raised by every change of the local pose or of the parent
+    bool watched = false;  // a body follows this transform or one under it
+    bool told = false;     // its move is with the engine, not yet taken
     Transform* parentT = nullptr;
     std::vector<Transform*> children;  // in order; the objects are owned by their scene
 };

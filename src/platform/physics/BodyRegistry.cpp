@@ -35,7 +35,9 @@ int BodyRegistry::NewRecord(uint64_t userId) {
     } else {
         index = int(records.size());
         records.emplace_back();
+        quiet.push_back(0);
     }
+    quiet[std::size_t(index)] = 0;
     records[std::size_t(index)] = BodyRecord{};
     records[std::size_t(index)].live = true;
     records[std::size_t(index)].userId = userId;
@@ -46,6 +48,7 @@ int BodyRegistry::NewRecord(uint64_t userId) {
 void BodyRegistry::RemoveRecord(int index, bool forgetPairs) {
     BodyRecord& r = records[std::size_t(index)];
     if (!r.live) return;
+    quiet[std::size_t(index)] = 0;
     if (!r.external && !r.body.IsNull()) world.Remove(r.body);
     if (Collider* c = r.collider.get(); c && !r.ownsRigidbody && c->record == index) {
         c->record = -1;

@@ -124,6 +124,8 @@ private:
     void Uncarry(BodyRecord& r, Rigidbody& rb);
     void NoteTerrains();
     void MarkNearMovers();
+    void WakeMoved();
+    void Wake(Transform& t);
     std::optional<float> GroundAt(float x, float z) const;
     std::optional<float> StandingHeight(const BodyRecord& r, const Vector3& at, const Quaternion& turn) const;
 
@@ -131,6 +133,11 @@ private:
     Forget forget;
     std::vector<BodyRecord> records;  // by index; dead ones wait in freeRecords
     std::vector<int> freeRecords;
+    // By record: a static body or trigger that matched its components and has not moved
+    // since. The step passes it by until its transform (or a parent) is told to have moved,
+    // or the sweep, a few records a step, comes round to look at its fields again.
+    std::vector<unsigned char> quiet;
+    std::size_t sweepAt = 0;
     std::unordered_map<uint64_t, int> byUser;
     std::vector<Ref<Collider>> changedColliders;
     std::vector<Ref<Rigidbody>> changedBodies;

@@ -1,6 +1,7 @@
 // BodyRegistry: carrying transforms into the world before a step and back after it.
 #include "platform/physics/BodyRegistry.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BodyMatch.h"
 #include "platform/physics/Collider.h"
@@ -50,16 +51,45 @@ void PrefetchTransform(const BodyRecord& r, const PhysicsWorld& world) {
 }
 }  // namespace
 
+// How many quiet records the sweep looks at again each step: a changed size, trigger flag
+// or layer on an unmoved static collider shows within a second or so of steps.
+constexpr std::size_t kSweep = 32;
+
+void BodyRegistry::Wake(Transform& t) {
+    t.ClearTold();
+    for (const auto& c : t.gameObject().Components())
+        if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->record >= 0) {
+            // A transform of another engine's (moved while this one was current) is not ours.
+            const std::size_t at = std::size_t(collider->record);
+            if (at < records.size() && records[at].collider.get() == collider) quiet[at] = 0;
+        }
+    for (Transform* child : t.Children())
+        if (child->Watched()) Wake(*child);
+}
+
+void BodyRegistry::WakeMoved() {
+    if (Engine* engine = Engine::CurrentOrNull()) {
+        std::vector<Ref<Transform>>& moved = engine->WatchedMoves();
+        for (const Ref<Transform>& t : moved)
+            if (Transform* alive = t.get()) Wake(*alive);
+        moved.clear();
+    }
+    for (std::size_t k = 0; k < kSweep && !quiet.empty(); ++k)
+        quiet[sweepAt++ % quiet.size()] = 0;
+}
+
 void BodyRegistry::SyncPoses() {
     if (!terrainsKnown) NoteTerrains();
+    WakeMoved();
     MarkNearMovers();
     // Rebuilds may add entries; the loop reads the size afresh.
     for (int i = 0; i < int(records.size()); ++i) {
         const std::size_t n = records.size();
-        if (i + kFar < n) PrefetchComponent(records[i + kFar]);
-        if (i + kMid < n && records[i + kMid].live) PrefetchObject(records[i + kMid]);
-        if (i + kNear < n && records[i + kNear].live) PrefetchTransform(records[i + kNear], world);
-        if (!records[std::size_t(i)].live) continue;
+        auto ahead = [&](std::size_t k) { return i + k < n && !quiet[i + k]; };
+        if (ahead(kFar)) PrefetchComponent(records[i + kFar]);
+        if (ahead(kMid) && records[i + kMid].live) PrefetchObject(records[i + kMid]);
+        if (ahead(kNear) && records[i + kNear].live) PrefetchTransform(records[i + kNear], world);
+        if (quiet[std::size_t(i)] || !records[std::size_t(i)].live) continue;
         if (records[std::size_t(i)].ownsRigidbody)
             SyncRigidbody(i);
         else
@@ -94,7 +124,12 @@ void BodyRegistry::SyncAlone(int index) {
         world.SetLayer(r.body, layer);
         r.layer = layer;
     }
-    if (!moved) return;
+    if (!moved) {
+        // Matched and still: passed by from now on until it is told to have moved.
+        t.Watch();
+        quiet[std::size_t(index)] = 1;
+        return;
+    }
     BodyPose pose = WorldPose(t);
     if (r.terrain) pose.rotation = glm::quat(1, 0, 0, 0);
     if (!Same(pose, r.placed)) {

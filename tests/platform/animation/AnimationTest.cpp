@@ -182,3 +182,32 @@ TEST_F(AnimationTest, HeldModelsTakeTurnsToStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stepped model (far, still in sight) poses on one frame in kHeldFrames while its clip
+// runs on every frame; the frame its clip ends it is posed, so it comes to rest as played.
+TEST_F(AnimationTest, ASteppedModelPosesEveryFewFramesAndComesToRestOnTheLastPose) {
+    Animation& a = Make({{"Open", 1, WrapMode::Once, {}}});
+    engine().Build([&] {
+        Create("Door", &a.transform());
+        a.gameObject().AddComponent<PoseRig>().rules["Open"] = PoseRules::DoorOpen("Door", 80);
+    });
+    Transform* door = a.transform().Find("Door");
+    a.stepPose = true;
+    a.Play("Open");
+    int posed = 0;
+    float last = door->localEulerAngles().y;
+    for (int f = 0; f < 3 * Animation::kHeldFrames; ++f) {
+        Step(1, 0.02f);
+        if (door->localEulerAngles().y != last) ++posed;
+        last = door->localEulerAngles().y;
+    }
+    EXPECT_EQ(posed, 3);
+    EXPECT_NEAR(a.time(), 12 * 0.02f, 1e-4f);  // the clip itself kept time
+    StepSeconds(1);
+    EXPECT_FALSE(a.isPlaying());
+    EXPECT_NEAR(door->localEulerAngles().y, 80, 0.5f);
+}
+
+}  // namespace

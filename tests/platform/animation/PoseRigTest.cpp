@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/PoseRig.h"
@@ -82,6 +85,39 @@ TEST_F(PoseRigTest, AMissingPartIsNamedOnce) {
     rig->rules["Walk"] = PoseRules::Walk({"Body/LegXX"}, {});
     Step(3);
     EXPECT_EQ(log().Count("PoseRig on 'Boar': no part 'Body/LegXX'"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Two copies of a model share one set of rules; each poses its own parts, whichever clip
+// each played first.
+TEST_F(PoseRigTest, RigsSharingRulesEachPoseTheirOwnParts) {
+    auto shared = std::make_shared<PoseRig::Rules>(rig->rules);
+    rig->rules.clear();
+    rig->sharedRules = shared;
+    GameObject* other = nullptr;
+    PoseRig* otherRig = nullptr;
+    engine().Build([&] {
+        other = &Create("Sow");
+        auto& body = Create("Body", &other->transform());
+        for (const char* leg : {"LegFL", "LegFR", "LegBL", "LegBR"})
+            Create(leg, &body.transform());
+        otherRig = &other->AddComponent<PoseRig>();
+        otherRig->sharedRules = shared;
+    });
+    const PoseRig::Sample death{"Death", 1, 1}, walk{"Walk", 0.25f, 1};
+    otherRig->Apply({&death, 1});  // the other first, and another clip
+    rig->Apply({&walk, 1});
+    EXPECT_NEAR(other->transform().Find("Body")->localEulerAngles().z, 90, 0.5f);
+    EXPECT_NEAR(Roll("Body"), 0, 1e-3f);
+    EXPECT_NEAR(std::abs(Pitch("Body/LegFL")), 25, 0.5f);
+    EXPECT_NEAR(other->transform().Find("Body/LegFL")->localEulerAngles().x, 0, 1e-3f);
+    otherRig->Apply({&walk, 1});  // a clip the first rig found its parts for
+    EXPECT_NEAR(other->transform().Find("Body")->localEulerAngles().z, 0, 1e-3f);
+    const float otherLeg = other->transform().Find("Body/LegFL")->localEulerAngles().x;
+    EXPECT_NEAR(std::abs(otherLeg > 180 ? otherLeg - 360 : otherLeg), 25, 0.5f);
 }
 
 }  // namespace

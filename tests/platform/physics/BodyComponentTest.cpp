@@ -1,6 +1,8 @@
 // Rigidbodies and colliders as the game uses them: ray casts that name the collider struck,
 // dynamic bodies that move their transforms and land where they are teleported, bodies
 // made of child colliders, and the terrain.
+#include <functional>
+
 #include "ComponentFixture.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/TerrainCollider.h"
@@ -192,6 +194,60 @@ TEST_F(ComponentTest, TerrainHeightsAreWhatBodiesStandOn) {
     Frames(150);
     EXPECT_NEAR(post.transform().position().y, 1 + 1 + 0.5f, 0.05f);
     EXPECT_NEAR(post.transform().up().y, 1, 1e-4f);
+}
+
+// Static colliders that have stood still are passed over by the step, yet a move of their
+// own, of a parent, or a new parent is seen at the next step, and a resized one once the
+// sweep comes round (a forest of them, so that it takes a while).
+TEST_F(ComponentTest, StillStaticCollidersFollowEveryMoveAndChange) {
+    for (int i = 0; i < 2000; ++i)
+        Add<BoxCollider>(Create("Tree")).transform().SetPosition({1000.0f + i * 2, 0, 0});
+    GameObject& grove = Create("Grove");
+    GameObject& post = Create("Post", &grove.transform());
+    auto& box = Add<BoxCollider>(post);
+    GameObject& yard = Create("Yard");
+    yard.transform().SetPosition({0, 0, 40});
+    Frames(10);  // long enough to be passed over
+    auto struckAt = [&](Vector3 from) {
+        RaycastHit hit;
+        return Physics::Raycast(from + Vector3{0, 10, 0}, Vector3::down(), hit) && hit.collider == &box;
+    };
+    ASSERT_TRUE(struckAt({0, 0, 0}));
+
+    struct Move {
+        const char* what;
+        std::function<void()> move;
+        Vector3 now;
+    } moves[] = {
+        {"its own transform",
+         [&] {
+             post.transform().SetLocalPosition({5, 0, 0});
+         },
+         {5, 0, 0}},
+        {"a parent",
+         [&] {
+             grove.transform().SetPosition({0, 0, 10});
+         },
+         {5, 0, 10}},
+        {"a new parent", [&] { post.transform().SetParent(&yard.transform(), false); }, {5, 0, 40}},
+        {"the new parent",
+         [&] {
+             yard.transform().SetPosition({0, 0, 60});
+         },
+         {5, 0, 60}},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        Frames(10);
+        m.move();
+        Frames(1);
+        EXPECT_TRUE(struckAt(m.now));
+    }
+
+    Frames(10);
+    box.size = {1, 1, 30};  // unmoved: the sweep comes round to it
+    Frames(2000 / 32 + 1);
+    EXPECT_TRUE(struckAt({5, 0, 60 + 12}));
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// For the memory figures: the live heap bytes of the program, counted by the usable size of
+// every block. Include it in one benchmark source only: it replaces the global allocation
+// functions for the whole program, so malloc and free pair up by design.
+#pragma once
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace bench_support {
+inline std::atomic<long long> liveBytes{0};
+
+// The pages of this process in memory, in bytes.
+inline long long ResidentBytes() {
+    long long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * 4096;
+}
+}  // namespace bench_support
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    bench_support::liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)),
+                                       std::memory_order_relaxed);
+    return p;
+}
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    bench_support::liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)),
+                                       std::memory_order_relaxed);
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+#pragma GCC diagnostic pop

@@ -1,0 +1,157 @@
+#include "content/common/BakedParts.h"
+
+#include <set>
+
+#include "content/common/Parts.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/WorldMatrix.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::MeshData;
+using engine::PrimitiveType;
+using engine::Transform;
+
+namespace {
+
+// Below a tenth of the view's height the round shapes lose facets, as the stock ones do.
+constexpr float kCoarseHeight = 0.1f;
+
+// The fine and the coarse mesh a folded hinge is gathering.
+struct Gathered {
+    MeshData fine, coarse;
+    bool castShadows = true;
+
+    BakedModel::Drawn Done() {
+        BakedModel::Drawn d;
+        if (fine.positions.empty()) return d;
+        d.mesh = std::make_shared<const MeshData>(std::move(fine));
+        d.lods.push_back({std::make_shared<const MeshData>(std::move(coarse)), kCoarseHeight});
+        d.castShadows = castShadows;
+        return d;
+    }
+};
+
+MeshData Coloured(MeshData m, const engine::Color& c) {
+    const glm::vec4 tint{c.r, c.g, c.b, c.a};
+    if (m.colors.empty())
+        m.SetColor(tint);
+    else
+        for (glm::vec4& v : m.colors)
+            v *= tint;
+    return m;
+}
+
+// Folds the object at `t` (placed by `toHinge` in the hinge's space) and everything under it.
+void Fold(const Transform& t, const glm::mat4& toHinge, Gathered& into) {
+    const GameObject& o = t.gameObject();
+    if (!o.activeSelf()) return;
+    if (auto* r = o.GetComponent<engine::MeshRenderer>(); r && r->enabled()) {
+        const engine::Color& c = r->ActiveMaterial().color;
+        if (r->mesh) {
+            into.fine.Append(Coloured(*r->mesh, c), toHinge);
+            into.coarse.Append(Coloured(r->lods.empty() ? *r->mesh : *r->lods.front().mesh, c), toHinge);
+        } else {
+            into.fine.Append(Coloured(PrimitiveMesh(r->primitive), c), toHinge);
+            into.coarse.Append(Coloured(PrimitiveMesh(r->primitive, true), c), toHinge);
+        }
+        // One mesh casts or not as a whole: a hinge casts only if all its parts did.
+        into.castShadows = into.castShadows && r->castShadows;
+    }
+    for (const Transform* child : t.Children())
+        Fold(*child, toHinge * engine::LocalMatrix(*child), into);
+}
+
+struct Baker {
+    std::set<std::string, std::less<>> kept;  // the hinges and every object above them
+    BakedModel model;
+
+    // The objects under `hinge` (at `path`, its index `self`): kept hinges recurse, the rest fold.
+    void Walk(const Transform& hinge, const std::string& path, int self, Gathered& into) {
+        for (const Transform* child : hinge.Children()) {
+            const std::string childPath =
+                path.empty() ? child->gameObject().name : path + "/" + child->gameObject().name;
+            if (!kept.count(childPath)) {
+                Fold(*child, engine::LocalMatrix(*child), into);
+                continue;
+            }
+            BakedModel::Hinge h;
+            h.name = child->gameObject().name;
+            h.parent = self;
+            h.position = child->localPosition();
+            h.rotation = child->localRotation();
+            h.scale = child->localScale();
+            const int index = static_cast<int>(model.hinges.size());
+            model.hinges.push_back(std::move(h));
+            Gathered own;
+            Walk(*child, childPath, index, own);
+            model.hinges[static_cast<size_t>(index)].drawn = own.Done();
+        }
+    }
+};
+
+}  // namespace
+
+BakedModel BakeParts(const GameObject& root, std::span<const std::string> keep) {
+    Baker baker;
+    for (const std::string& path : keep)
+        for (size_t slash = path.find('/');; slash = path.find('/', slash + 1)) {
+            baker.kept.insert(path.substr(0, slash));
+            if (slash == std::string::npos) break;
+        }
+    Gathered own;
+    baker.Walk(root.transform(), "", -1, own);
+    baker.model.root = own.Done();
+    return std::move(baker.model);
+}
+
+namespace {
+void Draw(GameObject& o, const BakedModel::Drawn& d) {
+    if (!d.mesh) return;
+    auto& r = o.AddComponent<engine::MeshRenderer>();
+    r.mesh = d.mesh;
+    r.lods = d.lods;
+    r.castShadows = d.castShadows;
+    r.sharedMaterial = SharedColor(engine::Color::white());
+}
+}  // namespace
+
+void BuildBaked(GameObject& root, const BakedModel& model) {
+    Draw(root, model.root);
+    std::vector<GameObject*> made;
+    made.reserve(model.hinges.size());
+    for (const BakedModel::Hinge& h : model.hinges) {
+        GameObject& parent = h.parent < 0 ? root : *made[static_cast<size_t>(h.parent)];
+        GameObject& o = engine::Engine::Current().CreateObject(h.name, &parent.transform());
+        o.layer = root.layer;
+        o.transform().SetLocalPosition(h.position);
+        o.transform().SetLocalRotation(h.rotation);
+        o.transform().SetLocalScale(h.scale);
+        Draw(o, h.drawn);
+        made.push_back(&o);
+    }
+}
+
+MeshData PrimitiveMesh(PrimitiveType shape, bool coarse) {
+    namespace P = engine::Primitives;
+    switch (shape) {
+        case PrimitiveType::Sphere:
+            return coarse ? P::Sphere(0.5f, 8, 6) : P::Sphere();
+        case PrimitiveType::Cylinder:
+            return coarse ? P::Cylinder(0.5f, 2, 8) : P::Cylinder();
+        case PrimitiveType::Capsule:
+            return coarse ? P::Capsule(0.5f, 2, 8, 2) : P::Capsule();
+        case PrimitiveType::Cone:
+            return coarse ? P::Cone(0.5f, 1, 8) : P::Cone();
+        case PrimitiveType::Plane:
+            return P::Plane();
+        case PrimitiveType::Quad:
+            return P::Quad();
+        default:
+            return P::Cube();
+    }
+}
+
+}  // namespace content
