@@ -95,7 +95,9 @@ void AddWater(engine::GameObject& world, const Pond& pond, const engine::Color& 
     auto& r = water.AddComponent<engine::MeshRenderer>();
     // A little past the shore: the banks rise over its rim, so the edge follows the land.
     r.mesh = std::make_shared<const engine::MeshData>(WaterDisc(pond.radius + 6, 28));
-    r.sharedMaterial = SharedColor(color);
+    auto look = std::make_shared<engine::Material>(color);
+    look->water = true;  // mirrors the sky and ripples; `color` is the deep water seen from above
+    r.sharedMaterial = std::move(look);
     r.castShadows = false;
 }
 
