@@ -12,6 +12,7 @@
 #include "content/levels/WorldScatter.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/ViewBlockers.h"
 #include "platform/render/GraphicsPresetProbe.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -53,6 +54,16 @@ engine::GameObject& PlaceModel(engine::GameObject& parent, const std::string& na
     r.lods = model.lods;
     r.sharedMaterial = SharedColor(tint);
     if (model.shade > 0) ground.Shade(at, model.shade * scale);
+    if (!model.crowns.empty()) {
+        // The world's root keeps every crown the cameras stay out of.
+        engine::Transform* root = &parent.transform();
+        while (root->parent())
+            root = root->parent();
+        auto* blockers = root->gameObject().GetComponent<engine::ViewBlockers>();
+        if (!blockers) blockers = &root->gameObject().AddComponent<engine::ViewBlockers>();
+        for (const glm::vec4& c : model.crowns)
+            blockers->AddWorldBall(o.transform().TransformPoint({c.x, c.y, c.z}), c.w * scale);
+    }
     for (const WorldModel::Box& solid : model.solids) {
         auto& box = o.AddComponent<engine::BoxCollider>();
         box.center = {solid.center.x, solid.center.y, solid.center.z};
