@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ViewBlockers.h"
+#include "platform/physics/WaterVolume.h"
 #include "platform/render/GraphicsPresetProbe.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -110,6 +111,7 @@ void AddWater(engine::GameObject& world, const Pond& pond, const engine::Color& 
     look->water = true;  // mirrors the sky and ripples; `color` is the deep water seen from above
     r.sharedMaterial = std::move(look);
     r.castShadows = false;
+    water.AddComponent<engine::WaterVolume>().radius = pond.radius + 2;  // what splashes in it
 }
 
 void AddSkyAndSun(engine::GameObject& world, const Air& air) {

@@ -59,7 +59,7 @@ void main() {
     vec3 body = uColor.rgb * (uAmbient + uSunColor * max(uToSun.y, 0.0));
     vec3 c = mix(body, sky, fresnel);
     float g = max(dot(r, uToSun), 0.0);
-    float glint = pow(g, 220.0) * 1.6 + pow(g, 24.0) * 0.1;
+    float glint = pow(g, 500.0) * 1.2 + pow(g, 32.0) * 0.08;
     c += uSunColor * glint;
     float a = clamp(mix(uColor.a, 1.0, fresnel) + glint, 0.0, 1.0);
     float depth = dot(uViewDepth, vec4(vWorld, 1.0));
