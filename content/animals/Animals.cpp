@@ -46,7 +46,9 @@ constexpr std::array<SpeciesInfo, 16> kSpecies = {{
 constexpr const char* kLegsA[] = {"Body/LegFL", "Body/LegBR"};
 constexpr const char* kLegsB[] = {"Body/LegFR", "Body/LegBL"};
 
-void AddRules(engine::PoseRig& rig, const AnimalShape& shape) {
+}  // namespace
+
+void AddAnimalRules(engine::PoseRig& rig, const AnimalShape& shape) {
     const std::vector<std::string> a(std::begin(kLegsA), std::end(kLegsA));
     const std::vector<std::string> b(std::begin(kLegsB), std::end(kLegsB));
     rig.rules[AnimalClip::idle] = engine::PoseRules::Breathe("Body", 0.01f + shape.bounds.y * 0.005f);
@@ -61,6 +63,13 @@ void AddRules(engine::PoseRig& rig, const AnimalShape& shape) {
     engine::PoseRule death = engine::PoseRules::TipOver("Body", 90, 0.5f);
     death.motions.push_back(
         {"Body", PoseChannel::MoveY, PoseShape::Ramp, -shape.hipHeight * 0.7f, 1, 0, 0.5f});
+    // Limp, not stiff: the forelegs fold back, the hind legs reach forward a little, the head
+    // sags towards the ground.
+    for (const char* leg : {"Body/LegFL", "Body/LegFR"})
+        death.motions.push_back({leg, PoseChannel::TurnX, PoseShape::Ramp, 28, 1, 0, 0.7f});
+    for (const char* leg : {"Body/LegBL", "Body/LegBR"})
+        death.motions.push_back({leg, PoseChannel::TurnX, PoseShape::Ramp, -18, 1, 0, 0.7f});
+    death.motions.push_back({"Body/Head", PoseChannel::TurnX, PoseShape::Ramp, 25, 1, 0, 0.8f});
     rig.rules[AnimalClip::death] = death;
     // A lunge with the head thrown down and up.
     engine::PoseRule attack;
@@ -70,8 +79,6 @@ void AddRules(engine::PoseRig& rig, const AnimalShape& shape) {
     attack.motions.push_back({"Body/LegFR", PoseChannel::TurnX, PoseShape::Pulse, -35, 1, 0, 1});
     rig.rules[AnimalClip::attack] = attack;
 }
-
-}  // namespace
 
 const SpeciesInfo& Species(Animal animal) {
     const int i = static_cast<int>(animal);
@@ -115,7 +122,7 @@ engine::Template AnimalTemplate(Animal animal, AnimalBrain brain) {
                 GameObject& myself = engine::Engine::Current().CreateObject("Myself", &root.transform());
                 const AnimalShape shape = BuildAnimalModel(myself, species.animal);
                 AddAnimalClips(myself.AddComponent<engine::Animation>());
-                AddRules(myself.AddComponent<engine::PoseRig>(), shape);
+                AddAnimalRules(myself.AddComponent<engine::PoseRig>(), shape);
 
                 auto& body = root.AddComponent<engine::Rigidbody>();
                 body.mass = shape.mass;
