@@ -121,9 +121,16 @@ void AddSpots(GameObject& body, const Look& k, Animal animal) {
         }
 }
 
-void AddTail(GameObject& body, const Look& k) {
-    const float tail = k.length * (k.features & kBushyTail ? 0.45f : 0.35f);
-    GameObject& hinge = AddAnchor(body, "Tail", {0, k.height * 0.8f, -k.length * 0.5f}, {150, 0, 0});
+bool IsCat(Animal a) {
+    return a == Animal::lion || a == Animal::cheetah || a == Animal::leopard;
+}
+
+void AddTail(GameObject& body, const Look& k, Animal animal) {
+    // A cat's long tail hangs in a curve towards the ground; a brush is carried out behind.
+    const bool cat = IsCat(animal);
+    const float tail = k.length * (cat ? 0.6f : k.features & kBushyTail ? 0.45f : 0.35f);
+    const float droop = cat ? 118.0f : k.features & kBushyTail ? 158.0f : 150.0f;  // from straight down
+    GameObject& hinge = AddAnchor(body, "Tail", {0, k.height * 0.8f, -k.length * 0.5f}, {droop, 0, 0});
     const float thick = k.features & kBushyTail ? k.height * 0.35f : std::max(0.03f, k.height * 0.08f);
     AddPart(hinge, "Shape", PrimitiveType::Capsule, {0, 0, tail * 0.5f}, {thick, tail * 0.5f, thick}, k.coat,
             {90, 0, 0});
@@ -271,9 +278,11 @@ AnimalShape BuildAnimalModel(GameObject& myself, Animal animal) {
     const float wide = animal == Animal::hippopotamus ? 1.3f : 1.0f;
     AddPart(head, "Skull", PrimitiveType::Sphere, {}, {k.head * 0.85f * wide, k.head * 0.82f, k.head * 1.05f},
             k.coat);
-    AddPart(head, "Snout", PrimitiveType::Capsule, {0, -k.head * 0.15f, k.head * 0.55f},
-            {k.head * 0.5f * wide, k.head * 0.3f, k.head * 0.45f}, k.second, {90, 0, 0});
-    AddPart(head, "Nose", PrimitiveType::Sphere, {0, -k.head * 0.1f, k.head * 0.85f},
+    // Cats have short, broad muzzles; the rest a longer one.
+    const float muzzle = IsCat(animal) ? 0.7f : 1.0f;
+    AddPart(head, "Snout", PrimitiveType::Capsule, {0, -k.head * 0.15f, k.head * 0.55f * muzzle},
+            {k.head * 0.5f * wide, k.head * 0.3f * muzzle, k.head * 0.45f}, k.second, {90, 0, 0});
+    AddPart(head, "Nose", PrimitiveType::Sphere, {0, -k.head * 0.1f, k.head * (0.85f * muzzle + 0.05f)},
             {k.head * 0.3f * wide, k.head * 0.2f, k.head * 0.12f}, k.dark);
     for (float side : {-1.0f, 1.0f})
         AddPart(head, "Eye", PrimitiveType::Sphere,
@@ -286,7 +295,7 @@ AnimalShape BuildAnimalModel(GameObject& myself, Animal animal) {
             AddPart(head, "Tear", PrimitiveType::Capsule,
                     {side * k.head * 0.36f, -k.head * 0.05f, k.head * 0.42f},
                     {k.head * 0.06f, k.head * 0.22f, k.head * 0.06f}, k.dark, {-35, 0, 0});
-    AddTail(body, k);
+    AddTail(body, k, animal);
 
     AnimalShape shape;
     shape.hipHeight = k.legLength;

@@ -9,12 +9,15 @@
 namespace engine {
 namespace {
 
-struct Live {
-    std::vector<const ViewBlockers*> list;
+// Handles, not pointers: a scene torn down without disabling its objects leaves no dangling
+// entry behind, only a null one, swept on the next change. The name is the engine's key for
+// it, so it must not be one another module's local state uses too.
+struct LiveViewBlockers {
+    std::vector<Ref<ViewBlockers>> list;
 };
 
-std::vector<const ViewBlockers*>& LiveBlockers() {
-    return Engine::Current().Local<Live>().list;
+std::vector<Ref<ViewBlockers>>& LiveBlockers() {
+    return Engine::Current().Local<LiveViewBlockers>().list;
 }
 
 }  // namespace
@@ -24,11 +27,13 @@ void ViewBlockers::AddWorldBall(const Vector3& centre, float radius) {
 }
 
 void ViewBlockers::OnEnable() {
-    LiveBlockers().push_back(this);
+    auto& live = LiveBlockers();
+    std::erase_if(live, [](const Ref<ViewBlockers>& r) { return !r; });
+    live.push_back(this);
 }
 
 void ViewBlockers::OnDisable() {
-    std::erase(LiveBlockers(), this);
+    std::erase_if(LiveBlockers(), [this](const Ref<ViewBlockers>& r) { return !r || r.get() == this; });
 }
 
 float ViewBlockers::ReachOwn(const Vector3& fromWorld, const Vector3& toWorld, float radius) const {
@@ -67,13 +72,14 @@ float ViewBlockers::ReachOwn(const Vector3& fromWorld, const Vector3& toWorld, f
 
 float ViewBlockers::Reach(const Vector3& from, const Vector3& to, float radius) {
     float reach = 1;
-    for (const ViewBlockers* v : LiveBlockers())
-        reach = std::min(reach, v->ReachOwn(from, to, radius));
+    for (const Ref<ViewBlockers>& v : LiveBlockers())
+        if (v) reach = std::min(reach, v->ReachOwn(from, to, radius));
     return reach;
 }
 
 bool ViewBlockers::Inside(const Vector3& point) {
-    for (const ViewBlockers* v : LiveBlockers()) {
+    for (const Ref<ViewBlockers>& v : LiveBlockers()) {
+        if (!v) continue;
         const Vector3 p = v->transform().InverseTransformPoint(point);
         for (const Ball& b : v->balls)
             if ((p - b.centre).sqrMagnitude() < b.radius * b.radius) return true;

@@ -9,12 +9,15 @@
 namespace engine {
 namespace {
 
-struct Live {
-    std::vector<const WaterVolume*> list;
+// Handles, not pointers: a scene torn down without disabling its objects leaves no dangling
+// entry behind, only a null one, swept on the next change. The name is the engine's key for
+// it, so it must not be one another module's local state uses too.
+struct LiveWaterVolumes {
+    std::vector<Ref<WaterVolume>> list;
 };
 
-std::vector<const WaterVolume*>& LiveWater() {
-    return Engine::Current().Local<Live>().list;
+std::vector<Ref<WaterVolume>>& LiveWater() {
+    return Engine::Current().Local<LiveWaterVolumes>().list;
 }
 
 bool Over(const WaterVolume& w, const Vector3& p) {
@@ -26,21 +29,24 @@ bool Over(const WaterVolume& w, const Vector3& p) {
 }  // namespace
 
 void WaterVolume::OnEnable() {
-    LiveWater().push_back(this);
+    auto& live = LiveWater();
+    std::erase_if(live, [](const Ref<WaterVolume>& r) { return !r; });
+    live.push_back(this);
 }
 
 void WaterVolume::OnDisable() {
-    std::erase(LiveWater(), this);
+    std::erase_if(LiveWater(), [this](const Ref<WaterVolume>& r) { return !r || r.get() == this; });
 }
 
 std::optional<float> WaterVolume::DepthAt(const Vector3& point) {
-    for (const WaterVolume* w : LiveWater())
-        if (Over(*w, point)) return w->transform().position().y - point.y;
+    for (const Ref<WaterVolume>& w : LiveWater())
+        if (w && Over(*w, point)) return w->transform().position().y - point.y;
     return std::nullopt;
 }
 
 std::optional<Vector3> WaterVolume::Crossing(const Vector3& from, const Vector3& to) {
-    for (const WaterVolume* w : LiveWater()) {
+    for (const Ref<WaterVolume>& w : LiveWater()) {
+        if (!w) continue;
         const float level = w->transform().position().y;
         if (from.y <= level || to.y > level) continue;  // the line does not go down through it
         const Vector3 at = from + (to - from) * ((from.y - level) / (from.y - to.y));
