@@ -40,7 +40,7 @@ enum Feature : unsigned {
 constexpr float kNeck[16] = {
     0.02f, 0.10f, 0.08f, 0.48f, 0.08f,  // rabbit fox wolf stag bear
     0.10f, 0.0f, 0.14f, 0.08f, 0.55f,   // elephant hippopotamus lion rhinoceros zebra
-    0.30f, 0.18f, 0.10f, 0.0f, 0.06f,   // gazelle hyena buffalo giraffe cheetah
+    0.30f, 0.06f, 0.10f, 0.0f, 0.06f,   // gazelle hyena buffalo giraffe cheetah
     0.03f,                              // leopard
 };
 // clang-format on
@@ -69,7 +69,7 @@ const Look kLooks[16] = {
     {3.0f, 1.2f, 1.1f, 0.75f, 0.35f, 0.7f, {0.45f, 0.45f, 0.45f}, {0.55f, 0.55f, 0.52f}, {0.85f, 0.82f, 0.75f}, kHorn},        // rhinoceros
     {2.0f, 0.8f, 0.55f, 0.95f, 0.14f, 0.45f, {0.95f, 0.95f, 0.95f}, {0.9f, 0.9f, 0.9f}, {0.1f, 0.1f, 0.1f}, kStripes | kTuftTail}, // zebra
     {1.0f, 0.4f, 0.3f, 0.65f, 0.06f, 0.22f, {0.8f, 0.6f, 0.35f}, {0.97f, 0.95f, 0.9f}, {0.2f, 0.15f, 0.1f}, kThinHorns},       // gazelle
-    {1.3f, 0.5f, 0.38f, 0.6f, 0.12f, 0.33f, {0.6f, 0.5f, 0.35f}, {0.7f, 0.62f, 0.5f}, {0.25f, 0.2f, 0.15f}, kSpots | kRoundEars},           // hyena
+    {1.3f, 0.5f, 0.38f, 0.6f, 0.12f, 0.33f, {0.6f, 0.5f, 0.35f}, {0.7f, 0.62f, 0.5f}, {0.25f, 0.2f, 0.15f}, kSpots | kHump | kRoundEars}, // hyena
     {2.6f, 1.1f, 1.0f, 0.75f, 0.26f, 0.6f, {0.18f, 0.15f, 0.13f}, {0.25f, 0.22f, 0.2f}, {0.7f, 0.65f, 0.55f}, kCowHorns | kHump}, // buffalo
     {2.0f, 0.9f, 0.7f, 1.8f, 0.14f, 0.35f, {0.9f, 0.7f, 0.3f}, {0.95f, 0.88f, 0.7f}, {0.5f, 0.3f, 0.12f}, kLongNeck | kSpots | kTuftTail}, // giraffe
     {1.3f, 0.4f, 0.3f, 0.75f, 0.09f, 0.26f, {0.9f, 0.75f, 0.4f}, {0.97f, 0.92f, 0.8f}, {0.1f, 0.1f, 0.1f}, kSpots | kTuftTail | kRoundEars}, // cheetah
@@ -195,13 +195,17 @@ void AddHeadFeatures(GameObject& head, const Look& k) {
         AddPart(head, "Horn", PrimitiveType::Cone, {0, h * 0.4f, h * 0.45f}, {h * 0.2f, h * 0.35f, h * 0.2f},
                 k.dark, {-10, 0, 0});
     }
-    if (k.features & kCowHorns)
+    if (k.features & kCowHorns) {
+        // A heavy boss over the brow, the horns sweeping out and down, then hooking up.
+        AddPart(head, "Boss", PrimitiveType::Capsule, {0, h * 0.42f, -h * 0.05f},
+                {h * 0.3f, h * 0.55f, h * 0.3f}, k.dark, {0, 0, 90});
         for (float side : {-1.0f, 1.0f}) {
-            AddPart(head, "Horn", PrimitiveType::Cylinder, {side * h * 0.55f, h * 0.45f, 0},
-                    {0.1f, h * 0.35f, 0.1f}, k.dark, {0, 0, side * 70});
-            AddPart(head, "Horn", PrimitiveType::Cone, {side * h * 0.95f, h * 0.75f, 0},
-                    {0.1f, h * 0.4f, 0.1f}, k.dark, {0, 0, side * 15});
+            AddPart(head, "Horn", PrimitiveType::Cylinder, {side * h * 0.75f, h * 0.3f, 0},
+                    {0.13f, h * 0.4f, 0.13f}, k.dark, {0, 0, side * 105});
+            AddPart(head, "Horn", PrimitiveType::Cone, {side * h * 1.15f, h * 0.45f, 0},
+                    {0.12f, h * 0.45f, 0.12f}, k.dark, {0, 0, side * -20});
         }
+    }
     if (k.features & kThinHorns)
         for (float side : {-1.0f, 1.0f})
             AddPart(head, "Horn", PrimitiveType::Cylinder, {side * h * 0.2f, h * 1.0f, -h * 0.2f},
@@ -228,7 +232,8 @@ AnimalShape BuildAnimalModel(GameObject& myself, Animal animal) {
     AddPart(body, "Belly", PrimitiveType::Capsule, {0, k.height * 0.24f, 0},
             {k.width * 0.8f, k.length * 0.36f, k.height * 0.5f}, k.second, {90, 0, 0});
     if (k.features & kHump)
-        AddPart(body, "Hump", PrimitiveType::Sphere, {0, k.height * 0.95f, k.length * 0.25f},
+        // Over the shoulders: the back slopes down from it to the haunches.
+        AddPart(body, "Hump", PrimitiveType::Sphere, {0, k.height * 0.92f, k.length * 0.33f},
                 {k.width * 0.8f, k.height * 0.5f, k.length * 0.35f}, k.coat);
     if (k.features & kStripes) AddStripes(body, k);
     if (k.features & kSpots) AddSpots(body, k, animal);
