@@ -205,13 +205,13 @@ void AddHunterStride(GameObject& figure) {
     figure.AddComponent<engine::StrideAnimator>();
     // Small splashes round his boots while he wades.
     auto& splash = figure.AddComponent<engine::PuffTrail>();
-    splash.color = {0.86f, 0.92f, 0.96f, 0.45f};
+    splash.color = {0.88f, 0.93f, 0.97f, 0.6f};
     splash.minSpeed = 0.6f;
     splash.fullSpeed = 5;
-    splash.rate = 5;
+    splash.rate = 7;
     splash.life = 0.5f;
     splash.startSize = 0.2f;
-    splash.endSize = 0.8f;
+    splash.endSize = 1.0f;
     splash.rise = 0.5f;
     splash.poolSize = 16;
     for (float x : {-0.12f, 0.12f})

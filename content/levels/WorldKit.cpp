@@ -10,6 +10,7 @@
 #include "content/levels/TrackPath.h"
 #include "content/levels/WorldGround.h"
 #include "content/levels/WorldScatter.h"
+#include "content/markers/MiniMapLayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ViewBlockers.h"
@@ -112,6 +113,17 @@ void AddWater(engine::GameObject& world, const Pond& pond, const engine::Color& 
     r.sharedMaterial = std::move(look);
     r.castShadows = false;
     water.AddComponent<engine::WaterVolume>().radius = pond.radius + 2;  // what splashes in it
+    // On the minimap, over its painted ground (which lies 100 under the world), as the blue of
+    // open water rather than the mud of the pond's bed.
+    engine::GameObject& map = AddAnchor(water, "MapWater", {0, -99.5f - pond.level, 0});
+    map.layer = kMiniMapLayer;
+    auto& disc = map.AddComponent<engine::MeshRenderer>();
+    disc.mesh = std::make_shared<const engine::MeshData>(WaterDisc(pond.radius, 28));
+    auto flat =
+        std::make_shared<engine::Material>(engine::Color{color.r * 0.9f, color.g * 0.95f, color.b, 1});
+    flat->unlit = true;
+    disc.sharedMaterial = std::move(flat);
+    disc.castShadows = false;
 }
 
 void AddSkyAndSun(engine::GameObject& world, const Air& air) {
