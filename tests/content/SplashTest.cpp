@@ -3,6 +3,8 @@
 // crossing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/characters/HunterModel.h"
 #include "content/vehicles/Cars.h"
 #include "platform/engine/Engine.h"
@@ -29,13 +31,17 @@ protected:
         pond.AddComponent<WaterVolume>().radius = 40;
     }
 
-    // Moves `o` along +Z at `speed` for `seconds`, starting at `from`.
-    void Drive(GameObject& o, Vector3 from, float speed, float seconds) {
+    // Moves `o` along +Z at `speed` for `seconds`, starting at `from`; returns the most puffs
+    // of `trail` showing at once on the way.
+    int Drive(GameObject& o, Vector3 from, float speed, float seconds, const PuffTrail* trail = nullptr) {
         const float dt = 1.0f / 60;
+        int most = 0;
         for (float t = 0; t < seconds; t += dt) {
             o.transform().SetPosition(from + Vector3{0, 0, speed * t});
             Step(1, dt);
+            if (trail) most = std::max(most, trail->Alive());
         }
+        return most;
     }
 };
 
@@ -61,10 +67,8 @@ TEST_F(SplashTest, TheHunterSplashesWhereHeWadesAndNotOnLand) {
     content::AddHunterStride(hunter);
     auto* splash = hunter.GetComponent<PuffTrail>();
     ASSERT_NE(splash, nullptr);
-    Drive(hunter, {200, 0, 0}, 1.5f, 2);
-    EXPECT_EQ(splash->Alive(), 0);
-    Drive(hunter, {0, 0, -10}, 1.5f, 2);
-    EXPECT_GT(splash->Alive(), 0);
+    EXPECT_EQ(Drive(hunter, {200, 0, 0}, 1.5f, 2, splash), 0);
+    EXPECT_GT(Drive(hunter, {0, 0, -10}, 1.5f, 2, splash), 0);
 }
 
 TEST_F(SplashTest, AShotsLineMeetsTheWaterWhereItGoesDownThroughIt) {
