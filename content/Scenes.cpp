@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/animals/AnimalLineup.h"
 #include "content/garage/ClassicGarage.h"
 #include "content/garage/GarageScene.h"
 #include "content/hunt/ClassicLevel.h"
@@ -25,6 +26,7 @@ void RegisterScenes(engine::Engine& e) {
     e.RegisterScene("garage", BuildGarage);
     e.RegisterScene("garage_classic", BuildClassicGarage);
     e.RegisterScene("race_forest", BuildRaceForest);
+    e.RegisterScene("animal_lineup", BuildAnimalLineup);  // the species on show, for looking at them
 }
 
 // The game opens on the splash, which holds the services that live for the whole run.

@@ -66,6 +66,13 @@ void AddRules(Rules& rules, const AnimalShape& shape) {
     engine::PoseRule death = engine::PoseRules::TipOver("Body", 90, 0.5f);
     death.motions.push_back(
         {"Body", PoseChannel::MoveY, PoseShape::Ramp, -shape.hipHeight * 0.7f, 1, 0, 0.5f});
+    // Limp, not stiff: the forelegs fold back, the hind legs reach forward a little, the head
+    // sags towards the ground.
+    for (const char* leg : {"Body/LegFL", "Body/LegFR"})
+        death.motions.push_back({leg, PoseChannel::TurnX, PoseShape::Ramp, 28, 1, 0, 0.7f});
+    for (const char* leg : {"Body/LegBL", "Body/LegBR"})
+        death.motions.push_back({leg, PoseChannel::TurnX, PoseShape::Ramp, -18, 1, 0, 0.7f});
+    death.motions.push_back({"Body/Head", PoseChannel::TurnX, PoseShape::Ramp, 25, 1, 0, 0.8f});
     rules[AnimalClip::death] = death;
     // A lunge with the head thrown down and up.
     engine::PoseRule attack;
@@ -109,6 +116,10 @@ const FoldedSpecies::Entry& BuildFoldedModel(GameObject& myself, Animal animal) 
 }
 
 }  // namespace
+
+void AddAnimalRules(engine::PoseRig& rig, const AnimalShape& shape) {
+    AddRules(rig.rules, shape);
+}
 
 const SpeciesInfo& Species(Animal animal) {
     const int i = static_cast<int>(animal);

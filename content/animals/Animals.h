@@ -9,9 +9,12 @@
 struct EnemyFields;
 namespace engine {
 class Animation;
-}
+class PoseRig;
+}  // namespace engine
 
 namespace content {
+
+struct AnimalShape;
 
 struct SpeciesInfo {
     Animal animal = Animal::rabbit;
@@ -44,6 +47,8 @@ inline constexpr const char* attack = "attack";
 void AuthorAnimal(EnemyFields& fields, const SpeciesInfo& species);
 // The six clips of every animal on its clip player.
 void AddAnimalClips(engine::Animation& player);
+// How each clip moves the model's hinges: grazing, walking, running, falling dead, lunging.
+void AddAnimalRules(engine::PoseRig& rig, const AnimalShape& shape);
 
 // A root at ground level facing +Z: body, behaviour, a "Myself" child with the clip player
 // and pose rig, and the model under it.

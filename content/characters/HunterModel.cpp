@@ -6,6 +6,8 @@
 #include "content/common/Parts.h"
 #include "platform/animation/PoseRig.h"
 #include "platform/animation/StrideAnimator.h"
+#include "platform/physics/WaterVolume.h"
+#include "platform/render/PuffTrail.h"
 
 namespace content {
 
@@ -201,6 +203,25 @@ void AddHunterStride(GameObject& figure) {
     rig.rules["Run"] = Stride(42, 30, 0.05f, 10);
     rig.rules["Idle"] = engine::PoseRules::Breathe("Body", 0.008f);
     figure.AddComponent<engine::StrideAnimator>();
+    // Small splashes round his boots while he wades.
+    auto& splash = figure.AddComponent<engine::PuffTrail>();
+    splash.color = {0.88f, 0.93f, 0.97f, 0.6f};
+    splash.minSpeed = 0.6f;
+    splash.fullSpeed = 5;
+    splash.rate = 7;
+    splash.life = 0.5f;
+    splash.startSize = 0.2f;
+    splash.endSize = 1.0f;
+    splash.rise = 0.5f;
+    splash.poolSize = 16;
+    for (float x : {-0.12f, 0.12f})
+        splash.emitters.push_back(
+            &AddAnchor(figure, x < 0 ? "SplashL" : "SplashR", {x, 0.05f, 0.1f}).transform());
+    splash.emitAt = [](const engine::Vector3& at) -> std::optional<engine::Vector3> {
+        std::optional<float> depth = engine::WaterVolume::DepthAt(at);
+        if (!depth || *depth <= 0) return std::nullopt;
+        return at + engine::Vector3{0, *depth, 0};  // on the surface round his legs
+    };
 }
 
 }  // namespace content

@@ -37,7 +37,7 @@ engine::GameObject& AddHunterRifle(engine::GameObject& figure);
 HunterClothes FindHunterClothes(engine::GameObject& figure);
 
 // Walks and runs at the figure's pace, for an object moved by something else (the character
-// motor): the stride follows the ground covered, not the clock.
+// motor): the stride follows the ground covered, not the clock; he splashes where he wades.
 void AddHunterStride(engine::GameObject& figure);
 
 }  // namespace content

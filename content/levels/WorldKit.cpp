@@ -10,8 +10,11 @@
 #include "content/levels/TrackPath.h"
 #include "content/levels/WorldGround.h"
 #include "content/levels/WorldScatter.h"
+#include "content/markers/MiniMapLayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/ViewBlockers.h"
+#include "platform/physics/WaterVolume.h"
 #include "platform/render/GraphicsPresetProbe.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -53,6 +56,16 @@ engine::GameObject& PlaceModel(engine::GameObject& parent, const std::string& na
     r.lods = model.lods;
     r.sharedMaterial = SharedColor(tint);
     if (model.shade > 0) ground.Shade(at, model.shade * scale);
+    if (!model.crowns.empty()) {
+        // The world's root keeps every crown the cameras stay out of.
+        engine::Transform* root = &parent.transform();
+        while (root->parent())
+            root = root->parent();
+        auto* blockers = root->gameObject().GetComponent<engine::ViewBlockers>();
+        if (!blockers) blockers = &root->gameObject().AddComponent<engine::ViewBlockers>();
+        for (const glm::vec4& c : model.crowns)
+            blockers->AddWorldBall(o.transform().TransformPoint({c.x, c.y, c.z}), c.w * scale);
+    }
     for (const WorldModel::Box& solid : model.solids) {
         auto& box = o.AddComponent<engine::BoxCollider>();
         box.center = {solid.center.x, solid.center.y, solid.center.z};
@@ -95,8 +108,22 @@ void AddWater(engine::GameObject& world, const Pond& pond, const engine::Color& 
     auto& r = water.AddComponent<engine::MeshRenderer>();
     // A little past the shore: the banks rise over its rim, so the edge follows the land.
     r.mesh = std::make_shared<const engine::MeshData>(WaterDisc(pond.radius + 6, 28));
-    r.sharedMaterial = SharedColor(color);
+    auto look = std::make_shared<engine::Material>(color);
+    look->water = true;  // mirrors the sky and ripples; `color` is the deep water seen from above
+    r.sharedMaterial = std::move(look);
     r.castShadows = false;
+    water.AddComponent<engine::WaterVolume>().radius = pond.radius + 2;  // what splashes in it
+    // On the minimap, over its painted ground (which lies 100 under the world), as the blue of
+    // open water rather than the mud of the pond's bed.
+    engine::GameObject& map = AddAnchor(water, "MapWater", {0, -99.5f - pond.level, 0});
+    map.layer = kMiniMapLayer;
+    auto& disc = map.AddComponent<engine::MeshRenderer>();
+    disc.mesh = std::make_shared<const engine::MeshData>(WaterDisc(pond.radius, 28));
+    auto flat =
+        std::make_shared<engine::Material>(engine::Color{color.r * 0.9f, color.g * 0.95f, color.b, 1});
+    flat->unlit = true;
+    disc.sharedMaterial = std::move(flat);
+    disc.castShadows = false;
 }
 
 void AddSkyAndSun(engine::GameObject& world, const Air& air) {

@@ -100,6 +100,19 @@ WorldModel::Box Trunk(glm::vec2 at, float height) {
     return {{at.x, height / 2, at.y}, {0.7f, height, 0.7f}};
 }
 
+// Three balls up a pine's cone of tiers, `h` to the tip, `wide` its lowest tier's radius.
+void PineCrown(std::vector<glm::vec4>& into, glm::vec2 at, float h, float wide) {
+    into.push_back({at.x, h * 0.36f, at.y, wide * 0.8f});
+    into.push_back({at.x, h * 0.58f, at.y, wide * 0.55f});
+    into.push_back({at.x, h * 0.78f, at.y, wide * 0.35f});
+}
+
+void BroadleafCrown(std::vector<glm::vec4>& into, glm::vec2 at, float trunk) {
+    into.push_back({at.x, trunk + 2.0f, at.y, 2.5f});
+    into.push_back({at.x + 1.3f, trunk + 2.9f, at.y + 0.6f, 1.8f});
+    into.push_back({at.x - 1.1f, trunk + 2.6f, at.y - 0.9f, 1.7f});
+}
+
 }  // namespace
 
 WorldModel PineTree(int variant) {
@@ -109,6 +122,7 @@ WorldModel PineTree(int variant) {
     m.mesh = Share(PineMesh(h, wide, false));
     m.lods = {{Share(PineMesh(h, wide, true)), kRoundLod}};
     m.solids = {Trunk({0, 0}, 3)};
+    PineCrown(m.crowns, {0, 0}, h, wide);
     m.footprint = wide * 0.8f;
     m.shade = wide * 1.1f;
     return m;
@@ -126,9 +140,11 @@ WorldModel Grove(int variant) {
         float h = 11 + 7 * (0.5f + 0.5f * std::sin(float(i) * 2.1f + float(variant) * 3.7f));
         glm::mat4 where = At({at.x, 0, at.y}, glm::vec3(1), {0, float(i) * 47.0f, 0});
         if (variant == 1 && i % 4 == 3) {
+            BroadleafCrown(m.crowns, at, h * 0.3f);
             full.Append(BroadleafMesh(h * 0.3f, kOak, false), where);
             coarse.Append(BroadleafMesh(h * 0.3f, kOak, true), where);
         } else {
+            PineCrown(m.crowns, at, h, h * 0.23f);
             full.Append(PineMesh(h, h * 0.23f, false), where);
             coarse.Append(PineMesh(h, h * 0.23f, true), where);
         }
@@ -149,6 +165,7 @@ WorldModel BroadleafTree(int variant) {
     m.mesh = Share(BroadleafMesh(trunk, leaves, false));
     m.lods = {{Share(BroadleafMesh(trunk, leaves, true)), kRoundLod}};
     m.solids = {Trunk({0, 0}, trunk)};
+    BroadleafCrown(m.crowns, {0, 0}, trunk);
     m.footprint = 3;
     m.shade = 3.5f;
     return m;
@@ -175,6 +192,13 @@ WorldModel AcaciaTree(int variant) {
     m.mesh = Share(std::move(full));
     m.lods = {{Share(std::move(coarse)), kRoundLod}};
     m.solids = {Trunk({0.25f, 0}, trunk)};
+    // The flat top as a ring of balls round one in the middle.
+    m.crowns.push_back({0.3f, top + 0.2f, 0, crown * 0.4f});
+    for (int i = 0; i < 6; ++i) {
+        float a = 1.0472f * float(i);
+        m.crowns.push_back(
+            {0.3f + crown * 0.62f * std::cos(a), top + 0.2f, crown * 0.62f * std::sin(a), crown * 0.38f});
+    }
     m.footprint = crown * 0.7f;
     m.shade = crown * 1.1f;
     return m;

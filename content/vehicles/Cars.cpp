@@ -1,5 +1,8 @@
 #include "content/vehicles/Cars.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "content/common/Parts.h"
 #include "content/vehicles/CarLamps.h"
 #include "hunt/CarComponents.h"
@@ -8,6 +11,7 @@
 #include "platform/packages/vehicle/EngineSound.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/WaterVolume.h"
 #include "platform/render/PuffTrail.h"
 
 namespace content {
@@ -16,6 +20,22 @@ using engine::Color;
 using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
+
+namespace {
+
+// A wheel's spray point under a water surface or just over one: spray rises from the surface.
+std::optional<Vector3> OnWater(const Vector3& at) {
+    std::optional<float> depth = engine::WaterVolume::DepthAt(at);
+    if (!depth || *depth < -0.35f) return std::nullopt;
+    return at + Vector3{0, std::max(*depth, 0.f), 0};
+}
+
+std::optional<Vector3> OnDryGround(const Vector3& at) {
+    if (OnWater(at)) return std::nullopt;
+    return at;
+}
+
+}  // namespace
 
 const std::vector<CarLook>& CarLooks() {
     static const std::vector<CarLook> looks = {
@@ -156,11 +176,27 @@ engine::Template CarTemplate(const CarLook& look, const Color& paint) {
                 BuildWheel(car, "WheelRL", {-0.85f, 0.4f, -1.4f});
                 BuildWheel(car, "WheelRR", {0.85f, 0.4f, -1.4f});
                 BuildAnchors(car, door);
-                // Dust from the rear wheels once the car gets going.
+                // Dust from the rear wheels once the car gets going, and spray off all four
+                // where they run through water.
                 auto& dust = car.AddComponent<engine::PuffTrail>();
                 for (float x : {-0.85f, 0.85f})
                     dust.emitters.push_back(
                         &AddAnchor(car, x < 0 ? "DustL" : "DustR", {x, 0.2f, -1.9f}).transform());
+                dust.emitAt = OnDryGround;
+                auto& spray = car.AddComponent<engine::PuffTrail>();
+                spray.color = {0.86f, 0.92f, 0.96f, 0.5f};
+                spray.minSpeed = 1.5f;
+                spray.fullSpeed = 10;
+                spray.rate = 12;
+                spray.life = 0.7f;
+                spray.startSize = 0.5f;
+                spray.endSize = 2.2f;
+                spray.rise = 1.6f;
+                spray.poolSize = 48;
+                for (Vector3 at : {Vector3{-0.95f, 0.1f, 1.4f}, Vector3{0.95f, 0.1f, 1.4f},
+                                   Vector3{-0.95f, 0.1f, -1.4f}, Vector3{0.95f, 0.1f, -1.4f}})
+                    spray.emitters.push_back(&AddAnchor(car, "Spray", at).transform());
+                spray.emitAt = OnWater;
                 car.AddComponent<engine::Rigidbody>().mass = 1500;
                 // Nobody drives it until the driver is seated.
                 car.AddComponent<engine::DriveController>().controlEnabled = false;

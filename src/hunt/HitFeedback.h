@@ -1,4 +1,5 @@
-// What a shot shows and sounds like: a puff of dust or hair where it lands, and on an animal
+// What a shot shows and sounds like: a puff of dust or hair where it lands (and a splash
+// where it goes into water), and on an animal
 // a hit marker over the crosshair and a knock; a kill rings out and a short banner names the
 // species and what it is worth. The level's fire control calls OnShot after every shot.
 #pragma once
@@ -32,8 +33,10 @@ public:
     int hits = 0;   // shots that struck an animal
     int kills = 0;  // of those, the ones that brought it down
     engine::Ref<engine::GameObject> lastPuff;
+    engine::Ref<engine::GameObject> lastSplash;
 
 private:
     void Puff(const engine::Vector3& at, bool onAnimal);
+    void Splash(const engine::Vector3& at);
     engine::Ref<EnemyBase> lastKilled;
 };

@@ -13,6 +13,7 @@
 #include "content/markers/MiniMapLayer.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/physics/ViewBlockers.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
@@ -208,6 +209,19 @@ TEST_P(WorldTest, TreesAndRocksStandOnTheGroundWithSolidTrunks) {
     }
     EXPECT_GE(Children("Trees").size(), 100u);
     EXPECT_GE(counted, 150);
+}
+
+TEST_P(WorldTest, EveryTreesCrownKeepsTheCamerasOut) {
+    int crowns = 0;
+    for (Transform* t : Children("Trees")) {
+        if (t->gameObject().name.rfind("Grove", 0) == 0) continue;  // its trees stand off its middle
+        // Up in the leaves, a little over four metres above the base of a full-grown tree.
+        const Vector3 leaves = t->position() + Vector3::up() * (4.5f * t->lossyScale().y);
+        EXPECT_TRUE(ViewBlockers::Inside(leaves)) << t->gameObject().name;
+        ++crowns;
+    }
+    EXPECT_GE(crowns, 50);
+    EXPECT_FALSE(ViewBlockers::Inside(layout.carStart + Vector3::up() * 2)) << "the open track";
 }
 
 TEST_P(WorldTest, StaysWithinTheDrawingBudget) {

@@ -174,6 +174,7 @@ void GlRenderService::Gather() {
         d.item.texture = TextureFor(m.texture);
         d.item.boundingSphere = WorldBoundingSphere(mesh->LocalBounds(), d.item.model);
         d.item.castsShadow = r->castShadows;
+        d.item.water = m.water;
         world.push_back(d);
     }
 }
@@ -229,9 +230,12 @@ void GlRenderService::DrawCamera(const Camera& camera) {
         }
     }
     view.shadows = {g.shadowMapSize, g.shadowDistance, g.softShadows};
-    view.sky = {camera.clearFlags == CameraClearFlags::Skybox && env->drawSky, Rgb(env->skyColor),
-                Rgb(env->fog ? env->fogColor : env->skyColor), env->cloudCover,
-                static_cast<float>(Engine::Current().time().unscaledTime)};
+    view.sky = {camera.clearFlags == CameraClearFlags::Skybox && env->drawSky,
+                Rgb(env->skyColor),
+                Rgb(env->fog ? env->fogColor : env->skyColor),
+                env->cloudCover,
+                static_cast<float>(Engine::Current().time().unscaledTime),
+                g.waterWaves ? 1.0f : 0.0f};
 
     items.clear();
     for (const Drawn& d : world)

@@ -21,7 +21,8 @@ GraphicsSettings PresetSettings(GraphicsPreset preset) {
                     .softShadows = false,
                     .grassDensity = 0,
                     .drawDistance = 350,
-                    .renderScale = 0.75f};
+                    .renderScale = 0.75f,
+                    .waterWaves = false};
         case GraphicsPreset::medium:
             return {.shadowMapSize = 1024,
                     .shadowDistance = 45,

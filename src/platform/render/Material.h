@@ -25,6 +25,7 @@ public:
     Color color = Color::white();            // main colour RGBA 0..1; alpha below 1 blends
     std::shared_ptr<const Texture> texture;  // multiplied with the colour over the mesh's uvs; may be null
     bool unlit = false;                      // true: colour as is, no light and no shading
+    bool water = false;  // a water surface: the sky mirrored by the view's angle, ripples, the sun's glint
 
     // "_Color" is the main colour; any other name is kept as a named property.
     void SetColor(std::string_view property, Color c);

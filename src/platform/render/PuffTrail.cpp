@@ -41,6 +41,14 @@ void PuffTrail::Emit(const Vector3& at) {
     o->SetActive(true);
 }
 
+void PuffTrail::Burst(const Vector3& at, int count) {
+    for (int i = 0; i < count; ++i) {
+        float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(std::max(count, 1));
+        float r = i == 0 ? 0 : startSize;
+        Emit(at + Vector3{r * std::cos(a), 0, r * std::sin(a)});
+    }
+}
+
 void PuffTrail::LateUpdate() {
     float dt = Time::deltaTime();
     if (dt <= 0) return;
@@ -53,7 +61,10 @@ void PuffTrail::LateUpdate() {
         while (owed >= 1) {
             owed -= 1;
             for (const Ref<Transform>& e : emitters)
-                if (const Transform* t = e.get()) Emit(t->position());
+                if (const Transform* t = e.get()) {
+                    std::optional<Vector3> at = emitAt ? emitAt(t->position()) : t->position();
+                    if (at) Emit(*at);
+                }
         }
     }
     for (Puff& p : pool) {

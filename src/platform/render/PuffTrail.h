@@ -3,6 +3,8 @@
 // fixed pool of see-through spheres, reused oldest first.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -26,11 +28,16 @@ public:
     float startSize = 0.4f, endSize = 2.2f;   // world units across at birth and at the end
     float rise = 0.6f;                        // world units per second a puff drifts up
     int poolSize = 40;
+    // Where a puff from an emit point rises, or nothing (dust off dry ground only; spray on
+    // the water's surface above a wheel in it); empty: at the emit point, everywhere.
+    std::function<std::optional<Vector3>(const Vector3& at)> emitAt;
 
     void Start() override;
     void LateUpdate() override;
 
     int Alive() const;  // puffs showing now
+    // `count` puffs at once in a small ring round `at` (a shot's splash), whatever the speed.
+    void Burst(const Vector3& at, int count);
 
 private:
     struct Puff {

@@ -41,7 +41,8 @@ struct Sky {
     glm::vec3 zenith{0.3f, 0.5f, 0.85f};  // RGB 0..1 straight up
     glm::vec3 horizon{0.7f, 0.8f, 0.9f};  // RGB 0..1 at the horizon, where the fog meets it
     float cloudCover = 0.4f;              // 0 clear .. 1 overcast
-    float time = 0;                       // seconds, moves the clouds
+    float time = 0;                       // seconds, moves the clouds and the water's waves
+    float waterWaves = 1;                 // 0 leaves water a calm mirror, 1 ripples it
 };
 
 enum ClearFlags : uint8_t { ClearNothing = 0, ClearColor = 1, ClearDepth = 2, ClearColorAndDepth = 3 };
@@ -70,6 +71,7 @@ struct DrawItem {
     const GpuTexture* texture = nullptr;    // multiplied with the colour over the mesh's uvs; may be null
     glm::vec4 boundingSphere{0, 0, 0, -1};  // world centre xyz and radius w; radius < 0 is never culled
     bool castsShadow = true;                // false: the sun shines through it (markers, water)
+    bool water = false;                     // drawn by the water pass: mirrors the sky, rippled
 };
 
 // UI coordinates are pixels of the frame, origin at the top left, y down.

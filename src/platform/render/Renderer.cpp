@@ -12,6 +12,7 @@
 #include "platform/render/ShadowPass.h"
 #include "platform/render/SkyPass.h"
 #include "platform/render/UiPass.h"
+#include "platform/render/WaterPass.h"
 #include "platform/render/Window.h"
 
 namespace engine {
@@ -26,10 +27,13 @@ RenderResult<std::unique_ptr<Renderer>> Renderer::Create(Window& window) {
     if (!shadow) return RenderError{"cannot build the shadow shaders: " + shadow.Error()};
     RenderResult<std::unique_ptr<SkyPass>> sky = SkyPass::Create();
     if (!sky) return RenderError{"cannot build the sky shaders: " + sky.Error()};
+    RenderResult<std::unique_ptr<WaterPass>> water = WaterPass::Create();
+    if (!water) return RenderError{"cannot build the water shaders: " + water.Error()};
     r->scene = std::move(scene.Value());
     r->ui = std::move(ui.Value());
     r->shadow = std::move(shadow.Value());
     r->sky = std::move(sky.Value());
+    r->water = std::move(water.Value());
     return r;
 }
 
@@ -41,6 +45,7 @@ Renderer::~Renderer() {
     ui.reset();
     shadow.reset();
     sky.reset();
+    water.reset();
     frame.reset();
 }
 
@@ -129,7 +134,7 @@ void Renderer::DrawView(const View& view, std::span<const DrawItem> items) {
         glDisable(GL_SCISSOR_TEST);
     }
     ++stats.views;
-    scene->Draw(view, items, stats, shadowed ? shadow.get() : nullptr, sky.get());
+    scene->Draw(view, items, stats, shadowed ? shadow.get() : nullptr, sky.get(), water.get());
     if (!view.target) frameDrawn = true;
     glBindFramebuffer(GL_FRAMEBUFFER, frame->Framebuffer());
 }

@@ -25,6 +25,7 @@ class ScenePass;
 class ShadowPass;
 class SkyPass;
 class UiPass;
+class WaterPass;
 class Window;
 
 class Renderer {
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<UiPass> ui;
     std::unique_ptr<ShadowPass> shadow;
     std::unique_ptr<SkyPass> sky;
+    std::unique_ptr<WaterPass> water;
     std::shared_ptr<GpuRenderTexture> frame;  // drawable-sized colour and depth
     glm::ivec2 frameSize{0};
     bool inFrame = false;

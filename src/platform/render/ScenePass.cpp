@@ -11,6 +11,7 @@
 #include "platform/render/GpuTexture.h"
 #include "platform/render/ShadowPass.h"
 #include "platform/render/SkyPass.h"
+#include "platform/render/WaterPass.h"
 
 namespace engine {
 namespace {
@@ -94,7 +95,7 @@ void ScenePass::Use(Variant& v, const View& view, const ShadowPass* shadow) {
 }
 
 void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats,
-                     const ShadowPass* shadow, SkyPass* sky) {
+                     const ShadowPass* shadow, SkyPass* sky, WaterPass* water) {
     Frustum frustum = Frustum::FromMatrix(view.projection * view.view);
     // The share of the viewport's height a sphere of radius 1 at depth 1 covers; a perspective
     // projection divides it by the depth, an orthographic one does not.
@@ -103,7 +104,7 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
     entries.clear();
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
-        if (!item.mesh) continue;
+        if (!item.mesh || item.water) continue;
         const glm::vec4& s = item.boundingSphere;
         if (s.w >= 0 && !frustum.IntersectsSphere(glm::vec3(s), s.w)) {
             ++stats.itemsCulled;
@@ -122,6 +123,7 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
     }
     if (entries.empty()) {
         if (sky) sky->Draw(view);
+        if (water) water->Draw(view, items, stats);
         return;
     }
 
@@ -175,9 +177,10 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
     const GpuTexture* bound = nullptr;
     auto drawSky = [&] {
         skyDrawn = true;
-        if (!sky) return;
-        sky->Draw(view);
-        // The sky used its own program, texture and state.
+        if (!sky && !water) return;
+        if (sky) sky->Draw(view);
+        if (water) water->Draw(view, items, stats);
+        // The sky and the water used their own programs, textures and state.
         current = nullptr;
         bound = nullptr;
         glEnable(GL_CULL_FACE);

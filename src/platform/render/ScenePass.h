@@ -17,6 +17,7 @@ namespace engine {
 
 class ShadowPass;
 class SkyPass;
+class WaterPass;
 
 class ScenePass {
 public:
@@ -29,9 +30,10 @@ public:
     ScenePass& operator=(const ScenePass&) = delete;
 
     // Draws into the bound framebuffer and viewport, which the renderer has set and cleared.
-    // `shadow` is the sun's map drawn for this view, or null; `sky` may be null.
+    // `shadow` is the sun's map drawn for this view, or null; `sky` may be null. Water items
+    // go to `water` (skipped without one), drawn just after the sky.
     void Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats,
-              const ShadowPass* shadow = nullptr, SkyPass* sky = nullptr);
+              const ShadowPass* shadow = nullptr, SkyPass* sky = nullptr, WaterPass* water = nullptr);
 
 private:
     struct Entry {

@@ -308,6 +308,11 @@ RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
     std::string defines = kind == Kind::SceneTextured ? "#define TEXTURED\n" : "";
     if (shading != Shading::Unshadowed) defines += "#define SHADOWS\n";
     if (shading == Shading::SoftShadows) defines += "#define SOFT_SHADOWS\n";
+    return FromSources(label, vs, fs, defines);
+}
+
+RenderResult<ShaderProgram> ShaderProgram::FromSources(const char* label, const char* vs, const char* fs,
+                                                       const std::string& defines) {
     std::string error;
     GLuint v = Compile(GL_VERTEX_SHADER, defines.c_str(), vs, error);
     if (!v) return RenderError{std::string(label) + " vertex shader: " + error};

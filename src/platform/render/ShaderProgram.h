@@ -17,6 +17,10 @@ public:
 
     // Compiles and links; the error carries the driver's log.
     static RenderResult<ShaderProgram> Build(Kind kind, Shading shading = Shading::Unshadowed);
+    // A pass's own program from its sources, written without the version line; `defines` goes
+    // after it. `label` names it in the error.
+    static RenderResult<ShaderProgram> FromSources(const char* label, const char* vertex,
+                                                   const char* fragment, const std::string& defines = "");
 
     ShaderProgram(ShaderProgram&& other) noexcept;
     ShaderProgram& operator=(ShaderProgram&& other) noexcept;

@@ -11,6 +11,7 @@
 #include "platform/packages/character/CharacterMotor.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/ViewBlockers.h"
 
 namespace engine {
 
@@ -90,7 +91,8 @@ Vector3 CharacterLook::CameraPosition() const {
     query.maxDistance = pivot.y - at.y + 50;
     if (auto ground = physics->Cast(Vector3(at.x, std::max(at.y, pivot.y), at.z), Vector3::down(), query))
         at.y = std::max(at.y, ground->point.y + clearance);
-    return at;
+    // Nor in a tree's crown: in along the line from the pivot before it would enter one.
+    return pivot + (at - pivot) * ViewBlockers::Reach(pivot, at, clearance);
 }
 
 void CharacterLook::LateUpdate() {

@@ -28,6 +28,8 @@ public:
     float followSharpness = 5;                  // 1/s: how quickly it closes on where it should be
     float turnSharpness = 3;                    // 1/s: how quickly it swings round after the heading
     float clearance = 0.6f;                     // world units kept above the ground and off walls
+    float crownMargin = 1.5f;                   // world units off a tree's crown it starts to duck under it
+    float pullSharpness = 4;                    // 1/s: how quickly it ducks, rises and eases back out
     Vector3 cockpitOffset{-0.35f, 1.6f, 0.3f};  // the driver's eyes, in the car's frame
     float chaseFieldOfView = 60;                // degrees, vertical
     float cockpitFieldOfView = 70;
@@ -49,6 +51,9 @@ private:
     // ---- run-time ----
     bool placed = false;  // snaps to its place the first time, then follows smoothly
     float yaw = 0;        // the heading it sits behind, degrees
+    Vector3 follow;       // where it follows to, before anything pulls it in
+    float dip = 0;        // 0..1: how far it has ducked from its height down to the car's, eased
+    float pull = 1;       // share of the way out from the car it stands: in at once, out eased
 };
 
 }  // namespace engine
