@@ -126,9 +126,9 @@ uint64_t ShadowPass::Gather(std::span<const DrawItem> items, const glm::mat4& li
 }
 
 bool ShadowPass::Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats) {
-    bool perspective = view.projection[3][3] == 0;
-    if (view.shadows.mapSize <= 0 || view.light.intensity <= 0 || !perspective ||
-        !Resize(view.shadows.mapSize)) {
+    // A flat view (a map from above) has no shadows but leaves the map to the next view.
+    if (view.projection[3][3] != 0) return false;
+    if (view.shadows.mapSize <= 0 || view.light.intensity <= 0 || !Resize(view.shadows.mapSize)) {
         reusable = false;
         return false;
     }

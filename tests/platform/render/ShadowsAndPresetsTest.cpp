@@ -101,6 +101,24 @@ TEST_F(ShadowsTest, ABoxShadowsTheGroundOnTheSideAwayFromTheSun) {
     EXPECT_NEAR(GroundAt(Shot(), 1.0f, 0), sunSide, 6);
 }
 
+TEST_F(ShadowsTest, ASteadyViewKeepsTheMapEveryOtherFrame) {
+    gl->SetGraphics(PresetSettings(GraphicsPreset::high));
+    auto drawn = [&] { return gl->renderer().Stats().shadowDrawCalls > 0; };
+    int sunSide = GroundAt(Shot(), -1.0f, 0);
+    ASSERT_TRUE(drawn());
+    PixelImage kept = Shot();
+    EXPECT_FALSE(drawn()) << "the second frame of a still view keeps the map";
+    EXPECT_LT(GroundAt(kept, 1.0f, 0), sunSide * 3 / 4) << "and its shadow";
+    EXPECT_GT(gl->renderer().Stats().shadowCasters, 0);
+    Shot();
+    EXPECT_TRUE(drawn()) << "but not two in a row";
+    Shot();
+    camera->transform().SetPosition({6, 9, -7});
+    camera->transform().LookAt({0, 0, 0});
+    Shot();
+    EXPECT_TRUE(drawn()) << "a camera moved far is fitted afresh";
+}
+
 TEST_F(ShadowsTest, ShadowsEndAtTheirDistance) {
     // A bigger box 50 units away: inside the shadow distance of "high", past that of "medium".
     box->transform().SetLocalScale({4, 4, 4});
