@@ -2,12 +2,12 @@
 // 1280 x 720 on the overview and on the car view (the orbit turning round the car).
 #include <benchmark/benchmark.h>
 
+#include "HeadlessGame.h"
 #include "OffscreenEngine.h"
 #include "content/Scenes.h"
 #include "garage/Menu2Controller.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Physics.h"
-#include "platform/runner/HeadlessPlatform.h"
 #include "platform/system/PrefStore.h"
 
 using namespace engine;
@@ -17,15 +17,8 @@ namespace {
 // From nothing to the first frame: engine, services, showroom, cars, figure, screens.
 void BM_GarageStartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        Engine engine(EngineConfig{.seed = 1, .headless = true});
-        Options o;
-        o.headless = true;
-        HeadlessPlatform platform(o);
-        platform.AddServices(engine);
-        engine.AddService(PrefStore::OpenInMemory());
-        content::RegisterScenes(engine);
-        engine.LoadSceneNow("garage");
-        engine.Frame(1.0f / 60);
+        bench_support::HeadlessGame game("garage");
+        game.engine.Frame(1.0f / 60);
     }
 }
 BENCHMARK(BM_GarageStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -4,28 +4,16 @@
 
 #include <fmt/format.h>
 
-#include "content/Scenes.h"
+#include "HeadlessGame.h"
 #include "content/animals/Animals.h"
 #include "platform/engine/Engine.h"
-#include "platform/runner/HeadlessPlatform.h"
-#include "platform/system/PrefStore.h"
 
 using namespace engine;
 
 namespace {
 
-struct Level {
-    Engine engine{EngineConfig{.seed = 1, .headless = true}};
-    HeadlessPlatform platform{[] {
-        Options o;
-        o.headless = true;
-        return o;
-    }()};
-    explicit Level(const char* scene) {
-        platform.AddServices(engine);
-        engine.AddService(PrefStore::OpenInMemory());
-        content::RegisterScenes(engine);
-        engine.LoadSceneNow(scene);
+struct Level : bench_support::HeadlessGame {
+    explicit Level(const char* scene) : HeadlessGame(scene) {
         for (int i = 0; i < 120; ++i)
             engine.Frame(1.0f / 60);  // boarding done, animals scattered
     }
@@ -61,15 +49,8 @@ BENCHMARK(BM_SavannaFrameThousandAnimals)->Unit(benchmark::kMicrosecond)->Iterat
 // From nothing to the first frame of the level: engine, services, world, animals, HUD.
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        Engine engine(EngineConfig{.seed = 1, .headless = true});
-        Options o;
-        o.headless = true;
-        HeadlessPlatform platform(o);
-        platform.AddServices(engine);
-        engine.AddService(PrefStore::OpenInMemory());
-        content::RegisterScenes(engine);
-        engine.LoadSceneNow("hunt_savanna");
-        engine.Frame(1.0f / 60);
+        bench_support::HeadlessGame game("hunt_savanna");
+        game.engine.Frame(1.0f / 60);
     }
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
