@@ -44,4 +44,9 @@ void BM_SavannaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SavannaFrame)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
+void BM_ClassicFrame(benchmark::State& state) {
+    LevelFrame(state, "hunt_classic");
+}
+BENCHMARK(BM_ClassicFrame)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
 }  // namespace

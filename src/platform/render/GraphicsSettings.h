@@ -7,7 +7,7 @@ namespace engine {
 struct GraphicsSettings {
     int shadowMapSize = 2048;   // texels a side of the sun's depth map; 0 draws no shadows
     float shadowDistance = 70;  // world units from the camera that shadows reach
-    bool softShadows = true;    // filtered shadow edges four taps wide
+    bool softShadows = true;    // shadow edges of two filtered taps, about two texels wide
     float grassDensity = 1;     // share 0..1 of the ground clutter tufts drawn near the camera
     float drawDistance = 1000;  // world units: nothing further is drawn, the fog ends before it
     float renderScale = 1;      // share 0.25..1 of the window's pixels the world is drawn at

@@ -32,7 +32,7 @@ struct Fog {
 struct Shadows {
     int mapSize = 0;        // texels a side; 0 draws no shadows
     float distance = 60;    // world units from the camera that shadows reach
-    bool softEdges = true;  // four filtered taps a pixel instead of one
+    bool softEdges = true;  // two filtered taps a pixel instead of one
 };
 
 // A gradient sky with a sun disc and drifting clouds, drawn behind everything a view shows.

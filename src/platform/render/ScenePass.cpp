@@ -1,6 +1,7 @@
 #include "platform/render/ScenePass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -119,7 +120,7 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
             while (mesh->Lod() && share < mesh->LodScreenHeight())
                 mesh = mesh->Lod();
         }
-        entries.push_back({&item, mesh, depth, transparent, static_cast<uint32_t>(i)});
+        entries.push_back({&item, mesh, depth, std::max(s.w, 0.0f), transparent, static_cast<uint32_t>(i)});
     }
     if (entries.empty()) {
         if (sky) sky->Draw(view);
@@ -138,6 +139,8 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
         }
         return a.index < b.index;
     });
+
+    OrderOpaqueRuns();
 
     instances.resize(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -190,8 +193,7 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
     while (first < entries.size()) {
         const DrawItem& lead = *entries[first].item;
         size_t end = first + 1;
-        while (end < entries.size() && entries[end].transparent == entries[first].transparent &&
-               entries[end].mesh == entries[first].mesh && entries[end].item->texture == lead.texture)
+        while (end < entries.size() && SameRun(entries[first], entries[end]))
             ++end;
         if (entries[first].transparent && !skyDrawn) drawSky();
         if (entries[first].transparent && !blending) {
@@ -222,6 +224,41 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+bool ScenePass::SameRun(const Entry& a, const Entry& b) {
+    return a.transparent == b.transparent && a.mesh == b.mesh && a.item->texture == b.item->texture;
+}
+
+void ScenePass::OrderOpaqueRuns() {
+    // The rasteriser skips the shading of a pixel that is already covered nearer, so what
+    // stands on the ground goes first and the ground, the biggest thing about, after it:
+    // runs by the size of their largest member, then nearest first.
+    runs.clear();
+    size_t first = 0;
+    while (first < entries.size() && !entries[first].transparent) {
+        Run run{first, first + 1, entries[first].radius, entries[first].depth};
+        while (run.end < entries.size() && SameRun(entries[first], entries[run.end])) {
+            run.radius = std::max(run.radius, entries[run.end].radius);
+            run.depth = std::min(run.depth, entries[run.end].depth);
+            ++run.end;
+        }
+        runs.push_back(run);
+        first = run.end;
+    }
+    if (runs.size() < 2) return;
+    // Sizes within a factor of two count as one, so a row of like things stays near to far.
+    auto size = [](float radius) { return std::ilogb(std::max(radius, 0.5f)); };
+    std::stable_sort(runs.begin(), runs.end(), [&](const Run& a, const Run& b) {
+        int sa = size(a.radius), sb = size(b.radius);
+        if (sa != sb) return sa < sb;
+        return a.depth < b.depth;
+    });
+    ordered.clear();
+    for (const Run& run : runs)
+        ordered.insert(ordered.end(), entries.begin() + static_cast<std::ptrdiff_t>(run.first),
+                       entries.begin() + static_cast<std::ptrdiff_t>(run.end));
+    std::copy(ordered.begin(), ordered.end(), entries.begin());
 }
 
 void ScenePass::DrawRun(size_t first, size_t count, RenderStats& stats) {

@@ -1,8 +1,8 @@
 // Draws one view's list of items: culls them against the view, swaps small ones for their
-// meshes' coarser stand-ins, sorts them (opaque by mesh, texture and colour; see-through ones
-// far to near) and draws each run of one mesh as one instanced call, since the software
-// rasteriser pays dearly per draw call and per triangle. The sky goes in between the opaque
-// and the see-through items, and the sun's shadow map is looked up when there is one.
+// meshes' coarser stand-ins, sorts them (opaque by mesh, texture and colour into runs, the runs
+// small things first and near to far; see-through ones far to near) and draws each run of one mesh as one
+// instanced call, since the software rasteriser pays dearly per draw call and per triangle. The sky goes in
+// between the opaque and the see-through items, and the sun's shadow map is looked up when there is one.
 #pragma once
 
 #include <array>
@@ -39,7 +39,8 @@ private:
     struct Entry {
         const DrawItem* item;
         const GpuMesh* mesh;  // the item's mesh or the stand-in its size on screen picks
-        float depth;          // view-space distance of the bounding centre, for see-through items
+        float depth;          // view-space distance of the bounding centre
+        float radius;         // of the bounding sphere, 0 when unbounded
         bool transparent;
         uint32_t index;  // place in the input, so equal keys keep a stable order
     };
@@ -58,6 +59,14 @@ private:
         bool ready = false;  // uniforms set for the view being drawn
     };
 
+    struct Run {
+        size_t first, end;  // entries of one instanced call
+        float radius;       // the largest member's
+        float depth;        // the nearest member's
+    };
+
+    static bool SameRun(const Entry& a, const Entry& b);
+    void OrderOpaqueRuns();
     void Use(Variant& v, const View& view, const ShadowPass* shadow);
     void DrawRun(size_t first, size_t count, RenderStats& stats);
 
@@ -66,6 +75,8 @@ private:
     // Kept between frames so a steady scene allocates nothing.
     std::vector<Entry> entries;
     std::vector<Instance> instances;
+    std::vector<Run> runs;
+    std::vector<Entry> ordered;
 };
 
 }  // namespace engine

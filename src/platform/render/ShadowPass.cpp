@@ -16,6 +16,8 @@ namespace {
 
 constexpr GLuint kFirstModelAttribute = 5;  // as in the scene shader
 constexpr float kBehind = 120;              // world units towards the sun that still cast into the map
+constexpr float kReuseStep = 1.5f;          // world units the eye may move for the last map to do
+constexpr float kReuseTurn = 0.995f;        // cosine of the turn (about 6 degrees) it may make
 
 }  // namespace
 
@@ -91,18 +93,24 @@ glm::mat4 ShadowPass::FitLight(const View& view, int mapSize, float* texelWorld)
     return projection * lightView;
 }
 
-bool ShadowPass::Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats) {
-    bool perspective = view.projection[3][3] == 0;
-    if (view.shadows.mapSize <= 0 || view.light.intensity <= 0 || !perspective) return false;
-    if (!Resize(view.shadows.mapSize)) return false;
+ShadowPass::Fit ShadowPass::FitOf(const View& view) {
+    glm::mat4 toWorld = glm::inverse(view.view);
+    return {glm::vec3(toWorld[3]), glm::vec3(toWorld[2]), view.projection,
+            view.light.direction,  view.shadows.distance, view.shadows.mapSize};
+}
 
-    glm::mat4 lightViewProjection = FitLight(view, size, &texelWorld);
-    glm::mat4 toTexture =
-        glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
-    shadowMatrix = toTexture * lightViewProjection;
+bool ShadowPass::Fit::Near(const Fit& o) const {
+    // A cut to another camera, a turn or a jump shows at once; a step of a walk or a drive
+    // stays well inside the map, which reaches past the view on every side.
+    return mapSize == o.mapSize && distance == o.distance && projection == o.projection && sun == o.sun &&
+           glm::distance(eye, o.eye) < kReuseStep &&
+           glm::dot(glm::normalize(forward), glm::normalize(o.forward)) > kReuseTurn;
+}
 
+uint64_t ShadowPass::Gather(std::span<const DrawItem> items, const glm::mat4& lightViewProjection) {
     Frustum fromSun = Frustum::FromMatrix(lightViewProjection);
     entries.clear();
+    uint64_t signature = 0;
     for (const DrawItem& item : items) {
         if (!item.mesh || !item.castsShadow || item.unlit || item.color.a < 1) continue;
         const glm::vec4& s = item.boundingSphere;
@@ -112,7 +120,38 @@ bool ShadowPass::Draw(const View& view, std::span<const DrawItem> items, RenderS
         while (mesh->Lod())
             mesh = mesh->Lod();
         entries.push_back({mesh, glm::value_ptr(item.model)});
+        signature = signature * 1099511628211u + mesh->Id();
     }
+    return signature * 1099511628211u + entries.size();
+}
+
+bool ShadowPass::Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats) {
+    // A flat view (a map from above) has no shadows but leaves the map to the next view.
+    if (view.projection[3][3] != 0) return false;
+    if (view.shadows.mapSize <= 0 || view.light.intensity <= 0 || !Resize(view.shadows.mapSize)) {
+        reusable = false;
+        return false;
+    }
+
+    // Every other frame of a steady view keeps the last map and the fit it was drawn with:
+    // what stands still throws the same shadow, and a moving caster's lags a single frame.
+    // A caster come or gone is drawn at once.
+    Fit fit = FitOf(view);
+    if (reusable && fit.Near(drawnFit) && Gather(items, drawnLightViewProjection) == drawnCasters) {
+        reusable = false;
+        stats.shadowMapSize = size;
+        stats.shadowCasters += static_cast<int>(entries.size());
+        return true;
+    }
+    drawnLightViewProjection = FitLight(view, size, &texelWorld);
+    drawnFit = fit;
+    drawnCasters = Gather(items, drawnLightViewProjection);
+    reusable = true;
+    const glm::mat4& lightViewProjection = drawnLightViewProjection;
+    glm::mat4 toTexture =
+        glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
+    shadowMatrix = toTexture * lightViewProjection;
+
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.mesh->Id() < b.mesh->Id(); });
     models.resize(entries.size() * 16);

@@ -4,6 +4,7 @@
 // centre moves in whole texels so edges do not crawl as the camera moves.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -24,6 +25,7 @@ public:
 
     // Draws the casters among `items` into the map and leaves the map's framebuffer bound;
     // false, with nothing drawn, when the view has no shadows (none asked, no sun, flat view).
+    // A view close to the last one drawn keeps that map every other frame, with nothing bound.
     bool Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats);
 
     // Of the last Draw: world to the map's 0..1 texture coordinates and depth.
@@ -40,6 +42,19 @@ private:
         const GpuMesh* mesh;
         const float* model;
     };
+    // What the map was fitted to: a view near enough to it can use the map as it is.
+    struct Fit {
+        glm::vec3 eye{0}, forward{0};
+        glm::mat4 projection{0};
+        glm::vec3 sun{0};
+        float distance = 0;
+        int mapSize = 0;
+        bool Near(const Fit& other) const;
+    };
+    static Fit FitOf(const View& view);
+    // Fills `entries` with the casters the sun's view holds; a number that tells one set of
+    // casters (their meshes, in order) from another.
+    uint64_t Gather(std::span<const DrawItem> items, const glm::mat4& lightViewProjection);
     bool Resize(int mapSize);
 
     ShaderProgram program;
@@ -48,6 +63,10 @@ private:
     int size = 0;
     float texelWorld = 0;
     glm::mat4 shadowMatrix{1};
+    Fit drawnFit;
+    bool reusable = false;      // the map was drawn fresh last time, so the next near view may keep it
+    uint64_t drawnCasters = 0;  // Gather's number for the map drawn
+    glm::mat4 drawnLightViewProjection{1};
     // Kept between frames so a steady scene allocates nothing.
     std::vector<Entry> entries;
     std::vector<float> models;

@@ -2,22 +2,17 @@
 // server (SDL's offscreen driver). Skipped, with the reason, where no context can be made.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "GlDriverPin.h"
+#include "GlSceneTest.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GlRenderService.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Window.h"
-#include "support/EngineFixture.h"
 
 using namespace engine;
 
@@ -25,18 +20,13 @@ namespace {
 
 constexpr int kWidth = 160, kHeight = 120;
 
-class GlRenderServiceTest : public testing_support::EngineTest {
+class GlRenderServiceTest : public testing_support::GlSceneTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        auto w = Window::Create({.width = kWidth, .height = kHeight, .hidden = true, .vsync = false});
-        if (!w) GTEST_SKIP() << "no GL context: " << w.Error();
-        testing_support::PinGlDriver();
-        auto r = Renderer::Create(*w.Value());
-        if (!r) GTEST_SKIP() << "no renderer: " << r.Error();
-        gl = &static_cast<GlRenderService&>(engine().AddService<RenderService>(
-            std::make_unique<GlRenderService>(std::move(w.Value()), std::move(r.Value()))));
+    GlRenderServiceTest() : GlSceneTest(kWidth, kHeight) {}
 
+    void SetUp() override {
+        GlSceneTest::SetUp();
+        if (IsSkipped()) return;
         GameObject& env = Create("Environment");
         settings = &env.AddComponent<RenderSettings>();
         settings->skyColor = {0, 0, 1, 1};
@@ -56,18 +46,11 @@ protected:
         return r;
     }
 
-    PixelImage Shot() {
-        Step();
-        auto img = gl->renderer().ReadPixels();
-        EXPECT_TRUE(img.Ok()) << img.Error();
-        return img.Ok() ? img.Value() : PixelImage{};
-    }
     static glm::ivec3 At(const PixelImage& img, int x, int y) {
         const uint8_t* p = img.At(x, y);
         return {p[0], p[1], p[2]};
     }
 
-    GlRenderService* gl = nullptr;
     RenderSettings* settings = nullptr;
     Camera* camera = nullptr;
 };

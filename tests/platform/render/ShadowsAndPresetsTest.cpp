@@ -2,9 +2,7 @@
 // rasteriser with no X server (SDL's offscreen driver); skipped where no context can be made.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "GlDriverPin.h"
+#include "GlSceneTest.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderService.h"
 #include "platform/render/GraphicsPreset.h"
@@ -12,8 +10,6 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
 #include "platform/system/PrefStore.h"
 #include "support/EngineFixture.h"
 
@@ -23,18 +19,13 @@ namespace {
 
 constexpr int kWidth = 320, kHeight = 240;
 
-class ShadowsTest : public testing_support::EngineTest {
+class ShadowsTest : public testing_support::GlSceneTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        auto w = Window::Create({.width = kWidth, .height = kHeight, .hidden = true, .vsync = false});
-        if (!w) GTEST_SKIP() << "no GL context: " << w.Error();
-        testing_support::PinGlDriver();
-        auto r = Renderer::Create(*w.Value());
-        if (!r) GTEST_SKIP() << "no renderer: " << r.Error();
-        gl = &static_cast<GlRenderService&>(engine().AddService<RenderService>(
-            std::make_unique<GlRenderService>(std::move(w.Value()), std::move(r.Value()))));
+    ShadowsTest() : GlSceneTest(kWidth, kHeight) {}
 
+    void SetUp() override {
+        GlSceneTest::SetUp();
+        if (IsSkipped()) return;
         GameObject& env = Create("Environment");
         auto& air = env.AddComponent<RenderSettings>();
         air.ambientLight = {0.3f, 0.3f, 0.3f, 1};
@@ -62,12 +53,6 @@ protected:
         return r;
     }
 
-    PixelImage Shot() {
-        Step();
-        auto img = gl->renderer().ReadPixels();
-        EXPECT_TRUE(img.Ok()) << img.Error();
-        return img.Ok() ? img.Value() : PixelImage{};
-    }
     // Brightness of the pixel where a ground point shows.
     int GroundAt(const PixelImage& img, float x, float z) const {
         Vector3 p = camera->WorldToScreenPoint({x, 0, z});
@@ -77,7 +62,6 @@ protected:
         return c[0] + c[1] + c[2];
     }
 
-    GlRenderService* gl = nullptr;
     Camera* camera = nullptr;
     MeshRenderer* box = nullptr;
 };
@@ -99,6 +83,24 @@ TEST_F(ShadowsTest, ABoxShadowsTheGroundOnTheSideAwayFromTheSun) {
     box->castShadows = true;
     gl->SetGraphics({.shadowMapSize = 0});
     EXPECT_NEAR(GroundAt(Shot(), 1.0f, 0), sunSide, 6);
+}
+
+TEST_F(ShadowsTest, ASteadyViewKeepsTheMapEveryOtherFrame) {
+    gl->SetGraphics(PresetSettings(GraphicsPreset::high));
+    auto drawn = [&] { return gl->renderer().Stats().shadowDrawCalls > 0; };
+    int sunSide = GroundAt(Shot(), -1.0f, 0);
+    ASSERT_TRUE(drawn());
+    PixelImage kept = Shot();
+    EXPECT_FALSE(drawn()) << "the second frame of a still view keeps the map";
+    EXPECT_LT(GroundAt(kept, 1.0f, 0), sunSide * 3 / 4) << "and its shadow";
+    EXPECT_GT(gl->renderer().Stats().shadowCasters, 0);
+    Shot();
+    EXPECT_TRUE(drawn()) << "but not two in a row";
+    Shot();
+    camera->transform().SetPosition({6, 9, -7});
+    camera->transform().LookAt({0, 0, 0});
+    Shot();
+    EXPECT_TRUE(drawn()) << "a camera moved far is fitted afresh";
 }
 
 TEST_F(ShadowsTest, ShadowsEndAtTheirDistance) {
