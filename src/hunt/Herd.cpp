@@ -86,6 +86,18 @@ void Herd::Compact() {
     holes = 0;
 }
 
+// SameRotation and Nlerp for two rotations about the vertical alone (x and z zero), summed in
+// the same order less the zero terms, so the result is the same to the bit. False when it
+// already faces along `look`.
+inline bool TurnAboutVertical(Quaternion& q, const Quaternion& look, float t) {
+    const float sign = q.y * look.y + q.w * look.w < 0 ? -1.0f : 1.0f;
+    if (std::fabs(q.y - sign * look.y) + std::fabs(q.w - sign * look.w) < 1e-6f) return false;
+    const float y = q.y + (sign * look.y - q.y) * t, w = q.w + (sign * look.w - q.w) * t;
+    const float inv = 1.0f / std::sqrt(y * y + w * w);
+    q = {0, y * inv, 0, w * inv};
+    return true;
+}
+
 inline void HerdMove::Walk(float dt) {
     const float dx = targetX - position.x;
     const float dz = targetZ - position.z;
@@ -94,9 +106,14 @@ inline void HerdMove::Walk(float dt) {
     // Standing on the target there is no direction to look along: keep the heading.
     if (left > 1e-6f) {
         const Quaternion look = LookAlong(dx, dz, left);
-        // Once it faces the target the turn gives back the same rotation: skip it.
-        if (!SameRotation(rotation, look)) {
-            rotation = Nlerp(rotation, look, std::min(dt * kTurnRate, 1.0f));
+        const float t = std::min(dt * kTurnRate, 1.0f);
+        if (rotation.x == 0 && rotation.z == 0) {
+            // Upright, as a living animal nearly always is: the same sums on the two
+            // components that are not zero, to the bit.
+            turned = TurnAboutVertical(rotation, look, t);
+        } else if (!SameRotation(rotation, look)) {
+            // Once it faces the target the turn gives back the same rotation: skip it.
+            rotation = Nlerp(rotation, look, t);
             turned = true;
         }
     }
