@@ -112,7 +112,7 @@ void EnemyBase::Flinch() {
 // The frame's decisions; a moving animal hands its pose to the herd to be turned and
 // stepped with the others.
 bool EnemyBase::Think(float dt, HerdMove& move) {
-    if (hp <= 0 || engine::Time::timeScale() < 0.01f) return false;
+    if (hp <= 0) return false;
     if (flinch > 0)
         if (engine::Transform* body = Myself.get()) {
             flinch = std::max(0.f, flinch - dt);

@@ -54,8 +54,8 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     const engine::NameTable* Names() const override;
 
-    // The frame's logic, run by the herd: decides, and fills `move` when it turns or walks
-    // this frame (the herd turns and steps all of those together).
+    // The frame's logic, run by the herd while the game is not paused: decides, and fills
+    // `move` when it turns or walks this frame (the herd turns and steps it).
     bool Think(float dt, HerdMove& move);
     // The fixed step's logic, run by the herd: the walker's distance and the test damage.
     void Check(float fixedDt);

@@ -125,7 +125,8 @@ inline void HerdMove::Walk(float dt) {
 
 void Herd::Run(float dt) {
     if (holes) Compact();
-    const std::size_t n = members.size();  // one that joins now waits for the next frame
+    if (engine::Time::timeScale() < 0.01f) return;  // paused: nobody decides or moves
+    const std::size_t n = members.size();           // one that joins now waits for the next frame
     HerdMove move;
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) EnemyBase::Prefetch(members[i + kAhead].brain);
