@@ -130,7 +130,12 @@ void Herd::Run(float dt) {
     HerdMove move;
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) EnemyBase::Prefetch(members[i + kAhead].brain);
-        if (i + kAhead / 2 < n) __builtin_prefetch(members[i + kAhead / 2].self);
+        if (i + kAhead / 2 < n) {
+            // A transform's pose and its parent link may lie on two lines.
+            const char* self = reinterpret_cast<const char*>(members[i + kAhead / 2].self);
+            __builtin_prefetch(self);
+            __builtin_prefetch(self + 64);
+        }
         EnemyBase* brain = members[i].brain;
         if (!brain || !brain->Think(dt, move)) continue;
         move.Walk(dt);
