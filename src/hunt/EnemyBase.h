@@ -63,6 +63,7 @@ public:
     static void Prefetch(const EnemyBase* brain) {
         __builtin_prefetch(brain);
         __builtin_prefetch(&brain->currentKind);
+        __builtin_prefetch(&brain->everyStep);
     }
 
     // ---- run time ----
