@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "hunt/GameController3.h"
+#include "hunt/Herd.h"
 #include "hunt/SpawnPoints.h"
 #include "platform/animation/Animation.h"
 #include "platform/engine/Engine.h"
@@ -19,7 +20,6 @@ using engine::Vector3;
 namespace {
 
 constexpr float kFlinchSeconds = 0.25f;
-constexpr float kTurnRate = 5;          // the turn covers frame time x 5 of what is left
 constexpr float kDistanceCheck = 0.1f;  // Enemy3's seconds between distance checks
 constexpr float kSettleTime = 5;        // seconds before an idle animal may be made kinematic
 // Past the rifle's reach an animal is a few pixels tall: its legs need not move.
@@ -32,33 +32,6 @@ inline bool PoseIsLocal(const engine::Transform& t) {
     return !parent ||
            (!parent->parent() && parent->localPosition() == Vector3::zero() &&
             parent->localRotation() == Quaternion::identity() && parent->localScale() == Vector3::one());
-}
-
-// The rotation that looks along the level direction (dx, 0, dz) of length `length`, world up:
-// a turn about the vertical only, built without the general look-rotation's matrix.
-inline Quaternion LookAlong(float dx, float dz, float length) {
-    const float w = length + dz;
-    const float n = std::sqrt(dx * dx + w * w);
-    if (n < 1e-6f * length) return {0, 1, 0, 0};  // straight behind: half a turn
-    return {0, dx / n, 0, w / n};
-}
-
-// Equal to within a millionth in every component (either sign: q and -q turn alike).
-inline bool SameRotation(const Quaternion& a, const Quaternion& b) {
-    const float sign = Quaternion::Dot(a, b) < 0 ? -1.0f : 1.0f;
-    return std::fabs(a.x - sign * b.x) + std::fabs(a.y - sign * b.y) + std::fabs(a.z - sign * b.z) +
-               std::fabs(a.w - sign * b.w) <
-           1e-6f;
-}
-
-// Normalised linear interpolation along the shorter arc, as Quaternion::Lerp, kept here
-// where the whole herd turns every frame.
-inline Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t) {
-    const float sign = Quaternion::Dot(a, b) < 0 ? -1.0f : 1.0f;
-    const float x = a.x + (sign * b.x - a.x) * t, y = a.y + (sign * b.y - a.y) * t;
-    const float z = a.z + (sign * b.z - a.z) * t, w = a.w + (sign * b.w - a.w) * t;
-    const float inv = 1.0f / std::sqrt(x * x + y * y + z * z + w * w);
-    return {x * inv, y * inv, z * inv, w * inv};
 }
 
 void SendEvent(std::string_view prefix, Animal animal) {
@@ -89,7 +62,33 @@ StrikeTarget* EnemyBase::Level() const {
 }
 
 void EnemyBase::Start() {
+    herd = &Herd::Of(engine::Engine::Current());
+    begun = true;
+    JoinHerd();
     StartCoroutine(StartRoutine());
+}
+
+// Its first frame logic comes at its first Update time, as a behaviour's would.
+void EnemyBase::OnEnable() {
+    if (begun) JoinHerd();
+}
+
+void EnemyBase::OnDisable() {
+    LeaveHerd();
+}
+
+EnemyBase::~EnemyBase() {
+    LeaveHerd();
+}
+
+void EnemyBase::JoinHerd() {
+    if (herdPlace == kOutOfHerd) herdPlace = herd->Join(*this, *myTransform);
+}
+
+void EnemyBase::LeaveHerd() {
+    if (herdPlace == kOutOfHerd) return;
+    herd->Leave(herdPlace);
+    herdPlace = kOutOfHerd;
 }
 
 engine::Routine EnemyBase::StartRoutine() {
@@ -110,9 +109,10 @@ void EnemyBase::Flinch() {
     flinch = kFlinchSeconds;
 }
 
-void EnemyBase::Update() {
-    if (hp <= 0 || engine::Time::timeScale() < 0.01f) return;
-    const float dt = engine::Time::deltaTime();
+// The frame's decisions; a moving animal hands its pose to the herd to be turned and
+// stepped with the others.
+bool EnemyBase::Think(float dt, HerdMove& move) {
+    if (hp <= 0) return false;
     if (flinch > 0)
         if (engine::Transform* body = Myself.get()) {
             flinch = std::max(0.f, flinch - dt);
@@ -133,51 +133,30 @@ void EnemyBase::Update() {
     engine::Rigidbody* body = rb.get();
     if (currentKind == ClipKind::Idle) {
         if (started && body) body->isKinematic = true;
-        return;
+        return false;
     }
     if (body) body->isKinematic = false;
 
     // The herd's parent normally stands at the origin unturned: then the local pose is the
     // world pose and the parent's math can be skipped.
     engine::Transform& self = *myTransform;
-    const bool local = PoseIsLocal(self);
-    const Vector3 position = local ? self.localPosition() : self.position();
-    targetPosition.y = position.y;
-    const float dx = targetPosition.x - position.x;
-    const float dz = targetPosition.z - position.z;
-    const float left = std::sqrt(dx * dx + dz * dz);
-    // Standing on the target there is no direction to look along: keep the heading.
-    if (left > 1e-6f) {
-        const Quaternion now = local ? self.localRotation() : self.rotation();
-        const Quaternion look = LookAlong(dx, dz, left);
-        // Once it faces the target the turn gives back the same rotation: skip it.
-        if (!SameRotation(now, look)) {
-            const Quaternion turned = Nlerp(now, look, std::min(dt * kTurnRate, 1.0f));
-            if (local)
-                self.SetLocalRotation(turned);
-            else
-                self.SetRotation(turned);
-        }
-    }
-    const float speed = currentKind == ClipKind::Walk  ? walkSpeed
-                        : currentKind == ClipKind::Run ? runSpeed
-                                                       : 0;
-    if (speed <= 0) return;
-    const float step = speed * dt;
-    // Never past the target.
-    const Vector3 moved = step >= left ? targetPosition : position + Vector3(dx, 0, dz) * (step / left);
-    if (local)
-        self.SetLocalPosition(moved);
-    else
-        self.SetPosition(moved);
+    move.self = &self;
+    move.local = PoseIsLocal(self);
+    move.position = move.local ? self.localPosition() : self.position();
+    move.rotation = move.local ? self.localRotation() : self.rotation();
+    targetPosition.y = move.position.y;
+    move.targetX = targetPosition.x;
+    move.targetZ = targetPosition.z;
+    move.speed = currentKind == ClipKind::Walk ? walkSpeed : currentKind == ClipKind::Run ? runSpeed : 0;
+    return true;
 }
 
-void EnemyBase::FixedUpdate() {
+void EnemyBase::Check(float fixedDt) {
     // The walker's transform goes with his object; he is only inactive while driving, and
     // then the controller keeps him at the car, so a car that comes close frightens too.
     if (hp <= 0 || !playerTransform) return;
     if (!everyStep) {
-        timeToCalcDistance -= engine::Time::fixedDeltaTime();
+        timeToCalcDistance -= fixedDt;
         if (timeToCalcDistance > 0) return;
         timeToCalcDistance = kDistanceCheck;
     }

@@ -3,10 +3,12 @@
 // walker touches it, and comes back when the spawner returns it. The two differ only in how
 // often they look for the walker, what a shot does to them and who pays for the corpse.
 //
-// Per frame it decides, turns and moves; per fixed step it checks the walker's distance.
-// Both are kept lean: everything they touch is cached in Awake and Start.
+// Per frame it decides, turns and moves; per fixed step it checks the walker's distance. The
+// level's Herd runs both for all its animals in one pass; both are kept lean: everything
+// they touch is cached in Awake and Start, and what they read each frame lies together.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +25,8 @@ class Rigidbody;
 struct HitInfo;
 }  // namespace engine
 class StrikeTarget;
+class Herd;
+struct HerdMove;
 
 class EnemyBase : public engine::Behaviour, protected EnemyFields {
 public:
@@ -44,29 +48,42 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
-    void FixedUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    ~EnemyBase() override;
     void OnTriggerEnter(engine::Collider& other) override;
     const engine::NameTable* Names() const override;
 
+    // The frame's logic, run by the herd while the game is not paused: decides, and fills
+    // `move` when it turns or walks this frame (the herd turns and steps it).
+    bool Think(float dt, HerdMove& move);
+    // The fixed step's logic, run by the herd: the walker's distance and the test damage.
+    void Check(float fixedDt);
+    // Asks for what Step and Check read first, some members ahead of its turn.
+    static void Prefetch(const EnemyBase* brain) {
+        __builtin_prefetch(brain);
+        __builtin_prefetch(&brain->currentKind);
+        __builtin_prefetch(&brain->everyStep);
+    }
+
     // ---- run time ----
     enum class ClipKind : uint8_t { Idle, Walk, Run, Other };
-    std::string currentAnimation;            // the clip now chosen
-    ClipKind currentKind = ClipKind::Idle;   // what the chosen clip makes the animal do
-    bool currentLoops = false;               // the chosen clip loops, so it never ends by itself
-    engine::Ref<engine::Behaviour> level;    // authored by levels that run another controller
-    engine::Ref<engine::GameObject> player;  // the walking hunter, from the level controller
-    engine::Ref<engine::Transform> playerTransform;
+    ClipKind currentKind = ClipKind::Idle;  // what the chosen clip makes the animal do
+    bool currentLoops = false;              // the chosen clip loops, so it never ends by itself
+    bool panic = false;                     // a panic run blocks further panics until the next decision
+    bool started = false;                   // set 5 s after start: only then is an idle animal made kinematic
+    float flinch = 0;                       // seconds left of the jolt a hit that did not kill gives it
+    float sqrMaxRange = 0;                  // maxRange squared, from Start
+    float timeToCalcDistance = 0.1f;        // Enemy3: seconds to the next distance check
     engine::Transform* myTransform = nullptr;  // own transform: lives exactly as long as this
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<engine::Animation> anim;  // the clip player on Myself
-    float sqrMaxRange = 0;                // maxRange squared, from Start
-    float timeToCalcDistance = 0.1f;      // Enemy3: seconds to the next distance check
-    bool panic = false;                   // a panic run blocks further panics until the next decision
-    float flinch = 0;                     // seconds left of the jolt a hit that did not kill gives it
-    engine::Vector3 restPosition;         // Myself's place on the root, kept while it flinches
-    bool started = false;                 // set 5 s after start: only then is an idle animal made kinematic
-    bool getAnimal = false;               // the corpse has been collected
+    engine::Ref<engine::Transform> playerTransform;
+    std::string currentAnimation;            // the clip now chosen
+    engine::Ref<engine::Behaviour> level;    // authored by levels that run another controller
+    engine::Ref<engine::GameObject> player;  // the walking hunter, from the level controller
+    engine::Vector3 restPosition;            // Myself's place on the root, kept while it flinches
+    bool getAnimal = false;                  // the corpse has been collected
 
 protected:
     // Enemy2 checks the walker at every fixed step, Enemy3 every 0.1 s.
@@ -81,6 +98,8 @@ protected:
     float SqrDistanceToPlayer() const;           // infinite without a walker
 
 private:
+    void JoinHerd();
+    void LeaveHerd();
     engine::Routine StartRoutine();
     void Decide();
     void SetClip(const std::string& name);
@@ -91,4 +110,9 @@ private:
     void CloserAttack(float _timethink);
 
     const bool everyStep;
+    friend class Herd;
+    static constexpr std::size_t kOutOfHerd = ~std::size_t(0);
+    Herd* herd = nullptr;                // the engine's, from Start; it outlives the scenes
+    std::size_t herdPlace = kOutOfHerd;  // its place in the herd while it is in it
+    bool begun = false;                  // Start has run: from then on it is in the herd while live
 };

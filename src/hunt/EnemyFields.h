@@ -12,14 +12,16 @@
 #include "platform/math/Vector3.h"
 
 struct EnemyFields {
-    Animal animal = Animal::rabbit;         // species, also its text in analytics events
-    engine::Ref<engine::Transform> Myself;  // the child carrying the clip player
+    Animal animal = Animal::rabbit;  // species, also its text in analytics events
+    // What the animal reads every frame comes first, together.
+    float hp = 100;                         // health; 0 or below is dead
+    float timethink = 0;                    // seconds to the next decision; 0 decides in the first frame
     float walkSpeed = 3;                    // world units per second while the walk clip is current
     float runSpeed = 5;                     // world units per second while the run clip is current
-    float timethink = 0;                    // seconds to the next decision; 0 decides in the first frame
+    engine::Vector3 targetPosition;         // where it is heading; every decision overwrites it
+    engine::Ref<engine::Transform> Myself;  // the child carrying the clip player
     float timethinkShootPanic = 10;         // think time of a panic caused by a shot
     float timethinkClosePanic = 6;          // think time of a panic caused by the player coming close
-    float hp = 100;                         // health; 0 or below is dead
     int maxRange = 20;                      // world units below which the player makes it panic
     int moneyAward = 10000;                 // money paid when the corpse is collected
     std::vector<std::string> anims;         // the clips a decision draws from; at least one
@@ -28,9 +30,8 @@ struct EnemyFields {
     std::string walkAnimName;
     std::string runAnimName;  // also panic and the charge
     std::string deathAnimName = "death";
-    std::string attackAnimName;      // the close strike
-    engine::Vector3 targetPosition;  // where it is heading; every decision overwrites it
-    int testDamage = 0;              // above 0: applied at the next distance check, then reset
+    std::string attackAnimName;  // the close strike
+    int testDamage = 0;          // above 0: applied at the next distance check, then reset
 
     // The square random targets are drawn from, in whole world units. Authored per animal for
     // Enemy2; Enemy3 never exposes them, so its square stays the whole 1000 x 1000 map.

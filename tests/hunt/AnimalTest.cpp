@@ -7,6 +7,7 @@
 
 #include "HuntLevel.h"
 #include "hunt/AnimalStrike.h"
+#include "hunt/Herd.h"
 #include "platform/packages/character/HitInfo.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -181,6 +182,30 @@ TEST_F(AnimalTest, MovementStopsOnTheTargetAtTheAnimalsOwnHeight) {
     EXPECT_FLOAT_EQ(e.transform().position().z, from.z);
     Step(5);  // and stays there
     EXPECT_FLOAT_EQ(e.transform().position().x, from.x + 0.01f);
+}
+
+// The herd walks only live animals: one switched off stands where it was and walks on from
+// there once switched on again; a destroyed one leaves it for good, and the others walk on.
+TEST_F(AnimalTest, OnlyLiveAnimalsWalk) {
+    BuildLevel();
+    const std::vector<std::string> walk = {content::AnimalClip::walk};
+    Enemy2& kept = AddAnimal<Enemy2>({0, 0, 0}, Animal::fox, walk);
+    Enemy2& paused = AddAnimal<Enemy2>({20, 0, 0}, Animal::fox, walk);
+    Enemy2& gone = AddAnimal<Enemy2>({40, 0, 0}, Animal::fox, walk);
+    Step();
+    const Herd& herd = Herd::Of(engine());
+    EXPECT_EQ(herd.Size(), 3u);
+    paused.gameObject().SetActive(false);
+    engine::Destroy(gone.gameObject());
+    const Vector3 stood = paused.transform().position(), from = kept.transform().position();
+    Step(10);
+    EXPECT_EQ(herd.Size(), 1u);
+    EXPECT_EQ(paused.transform().position(), stood);
+    EXPECT_NE(kept.transform().position(), from);
+    paused.gameObject().SetActive(true);
+    Step(10);
+    EXPECT_EQ(herd.Size(), 2u);
+    EXPECT_NE(paused.transform().position(), stood);
 }
 
 TEST_F(AnimalTest, AnimalsTurnToFaceWhereTheyWalk) {

@@ -124,6 +124,7 @@ void Engine::RunFixedSteps() {
         t.fixedAccumulator -= t.fixedDeltaTime;
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
+        RunServices(ServicePhase::FixedUpdate, t.fixedDeltaTime);
         hookLists.ForEachLive(HookLists::kFixed, [](Behaviour& b) { b.FixedUpdate(); });
         RunServices(ServicePhase::FixedStep, t.fixedDeltaTime);
         t.inFixedStep = false;

@@ -8,6 +8,8 @@
 //   Ui           2  canvases laid out, this frame's touches routed to widgets; overlays and
 //                   the notifications they deliver (ad networks, game services)
 //                   -- then Start of new components --
+//   FixedUpdate  4  each fixed step, just before the behaviours' FixedUpdate (game systems
+//                   that walk many objects' fixed-step logic in one pass)
 //   FixedStep    4  after each fixed step's FixedUpdate, with the fixed dt (physics, triggers)
 //   Update       5  after Update
 //   LateUpdate   7  after LateUpdate
@@ -30,17 +32,21 @@ enum class ServicePhase : uint8_t {
     Update,
     LateUpdate,
     Render,
-    EndOfFrame
+    EndOfFrame,
+    FixedUpdate,  // last in number only, so that the others keep theirs; it runs at step 4
 };
+// The phases of the frame's own steps, EndOfFrame the last; with FixedUpdate, kPhaseLists.
 inline constexpr int kServicePhases = static_cast<int>(ServicePhase::EndOfFrame) + 1;
+inline constexpr int kPhaseLists = static_cast<int>(ServicePhase::FixedUpdate) + 1;
 
 class Service {
 public:
     virtual ~Service() = default;
     virtual ServicePhase Phase() const = 0;
-    virtual void Run(float /*dt*/) {}  // once a frame in its phase; once a fixed step for FixedStep
-    virtual void OnSceneLoad() {}      // just before a new scene replaces the old one
-    virtual void OnQuit() {}           // once, when the engine shuts down
+    virtual void Run(float /*dt*/) {
+    }  // once a frame in its phase; once a fixed step for FixedUpdate and FixedStep
+    virtual void OnSceneLoad() {}  // just before a new scene replaces the old one
+    virtual void OnQuit() {}       // once, when the engine shuts down
 };
 
 }  // namespace engine
