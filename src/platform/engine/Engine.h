@@ -227,7 +227,7 @@ private:
     TimeState timeState;
     RandomSource rng;
     std::vector<std::unique_ptr<Service>> services;  // in the order added, for their owners
-    std::vector<Service*> phases[kPhaseLists];       // the same, by declared phase
+    std::vector<Service*> phases[kServicePhases];    // the same, by declared phase
     std::unordered_map<std::type_index, Service*> serviceIndex;
     template <class T>
     static const void* LocalKey() {

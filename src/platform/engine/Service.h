@@ -28,16 +28,14 @@ enum class ServicePhase : uint8_t {
     BeforeInput,
     Input,
     Ui,
+    FixedUpdate,
     FixedStep,
     Update,
     LateUpdate,
     Render,
     EndOfFrame,
-    FixedUpdate,  // last in number only, so that the others keep theirs; it runs at step 4
 };
-// The phases of the frame's own steps, EndOfFrame the last; with FixedUpdate, kPhaseLists.
 inline constexpr int kServicePhases = static_cast<int>(ServicePhase::EndOfFrame) + 1;
-inline constexpr int kPhaseLists = static_cast<int>(ServicePhase::FixedUpdate) + 1;
 
 class Service {
 public:

@@ -27,10 +27,11 @@ private:
     std::shared_ptr<Journal> journal;
 };
 
-// Notes where the frame's Update and LateUpdate fall among the services.
+// Notes where the frame's FixedUpdate, Update and LateUpdate fall among the services.
 class HookProbe : public Behaviour {
 public:
     std::shared_ptr<Journal> journal;
+    void FixedUpdate() override { journal->push_back("FixedUpdate"); }
     void Update() override { journal->push_back("Update"); }
     void LateUpdate() override { journal->push_back("LateUpdate"); }
 };
@@ -44,12 +45,13 @@ void Add(Engine& e, std::shared_ptr<Journal> j) {
 TEST(ServicePhases, RunInPhaseOrderWhateverTheOrderTheyWereAddedIn) {
     using P = ServicePhase;
     std::array<Adder, kServicePhases> adders = {Add<P::BeforeInput>, Add<P::Input>,     Add<P::Ui>,
-                                                Add<P::FixedStep>,   Add<P::Update>,    Add<P::LateUpdate>,
-                                                Add<P::Render>,      Add<P::EndOfFrame>};
-    const Journal expected = {"0", "1", "2", "3", "Update", "4", "LateUpdate", "5", "6", "7"};
+                                                Add<P::FixedUpdate>, Add<P::FixedStep>, Add<P::Update>,
+                                                Add<P::LateUpdate>,  Add<P::Render>,    Add<P::EndOfFrame>};
+    const Journal expected = {"0",      "1", "2",          "3", "FixedUpdate", "4",
+                              "Update", "5", "LateUpdate", "6", "7",           "8"};
     // Reversed, interleaved and shuffled orders of adding.
     std::vector<std::array<int, kServicePhases>> orders = {
-        {7, 6, 5, 4, 3, 2, 1, 0}, {2, 0, 1, 7, 3, 6, 4, 5}, {4, 7, 0, 5, 2, 1, 6, 3}};
+        {8, 7, 6, 5, 4, 3, 2, 1, 0}, {2, 0, 8, 1, 7, 3, 6, 4, 5}, {4, 7, 0, 5, 2, 8, 1, 6, 3}};
     for (const auto& order : orders) {
         SCOPED_TRACE(testing::PrintToString(order));
         Engine e;
