@@ -11,6 +11,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/physics/BoxOnGround.h"
+#include "platform/physics/MovingBodiesWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -75,12 +76,16 @@ WorldState::WorldState() {
     // walking animal leaves it every hundred steps or so rather than at nearly every one,
     // each time costing a search of both trees.
     dbvt->m_prediction = 3;
+    // The tree of still boxes (a forest's trunks and rocks) is reshuffled a little on every
+    // pass over the pairs; one rotation per pass keeps it in shape for the rays as well as
+    // the stock share does, at a fraction of the cost.
+    dbvt->m_fupdates = 0;
     broadphase = std::move(dbvt);
     pairFilter = std::make_unique<PairFilter>(*this);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      config.get());
+    world =
+        std::make_unique<MovingBodiesWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     world->setGravity(btVector3(0, -9.81f, 0));
     // Bodies that do not move keep their boxes; Place refreshes them when they are moved.
     world->setForceUpdateAllAabbs(false);
