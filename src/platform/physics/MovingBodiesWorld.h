@@ -11,13 +11,25 @@ class MovingBodiesWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    // A body's kind is set before it joins and changes only while it is out, so the list of
+    // moving ones is kept as bodies come and go.
+    void addRigidBody(btRigidBody* body) override;
+    void addRigidBody(btRigidBody* body, int group, int mask) override;
+    void removeRigidBody(btRigidBody* body) override;
+
     // A still body never wakes, so its box only changes when it is placed, and the placing
-    // refreshes it. Every body in this world is a rigid body, so the moving ones are listed.
+    // refreshes it.
     void updateAabbs() override;
 
 protected:
     // Only kinematic bodies keep a pose for the step to read their velocity from.
     void saveKinematicState(btScalar timeStep) override;
+
+private:
+    // Dynamic and kinematic bodies. A kinematic body has no mass, which the library also
+    // marks as static, so its own list of non-static bodies leaves them out.
+    btAlignedObjectArray<btRigidBody*> moving;
+    static bool Moves(const btRigidBody& body);
 };
 
 }  // namespace engine
