@@ -1,6 +1,68 @@
 #include "platform/physics/MovingBodiesWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
+#include <new>
+
 namespace engine {
+
+namespace {
+
+// The islands the solver groups bodies by, found by walking the moving bodies alone: a still
+// or kinematic body never joins one, and a still one keeps the marks it was given on joining.
+class MovingIslands : public btSimulationIslandManager {
+public:
+    explicit MovingIslands(const btAlignedObjectArray<btRigidBody*>& list) : moving(list) {}
+
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
+        int index = 0;
+        for (int i = 0; i < moving.size(); ++i) {
+            btRigidBody* body = moving[i];
+            if (!body->isStaticOrKinematicObject()) body->setIslandTag(index++);
+            body->setCompanionId(-1);
+            body->setHitFraction(1);
+        }
+        initUnionFind(index);
+        findUnions(dispatcher, world);
+    }
+
+    void storeIslandActivationState(btCollisionWorld*) override {
+        int index = 0;
+        for (int i = 0; i < moving.size(); ++i) {
+            btRigidBody* body = moving[i];
+            if (!body->isStaticOrKinematicObject()) {
+                body->setIslandTag(getUnionFind().find(index));
+                getUnionFind().getElement(index).m_sz = body->getWorldArrayIndex();  // where to find it
+                body->setCompanionId(-1);
+                ++index;
+            } else {
+                body->setIslandTag(-1);
+                body->setCompanionId(-2);
+            }
+        }
+    }
+
+private:
+    const btAlignedObjectArray<btRigidBody*>& moving;
+};
+
+// What the stock islands would mark a still body with at every step.
+void MarkStill(btRigidBody& body) {
+    body.setIslandTag(-1);
+    body.setCompanionId(-2);
+    body.setHitFraction(1);
+}
+
+}  // namespace
+
+MovingBodiesWorld::MovingBodiesWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                                     btConstraintSolver* solver, btCollisionConfiguration* config)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {
+    // The world frees its island keeper as it made it: aligned, destroyed through its base.
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(MovingIslands), 16)) MovingIslands(moving);
+}
 
 bool MovingBodiesWorld::Moves(const btRigidBody& body) {
     return body.isKinematicObject() || !body.isStaticObject();
@@ -9,13 +71,13 @@ bool MovingBodiesWorld::Moves(const btRigidBody& body) {
 void MovingBodiesWorld::addRigidBody(btRigidBody* body) {
     const bool joins = body->getCollisionShape() && !body->isInWorld();
     btDiscreteDynamicsWorld::addRigidBody(body);
-    if (joins && Moves(*body)) moving.push_back(body);
+    if (joins) Moves(*body) ? moving.push_back(body) : MarkStill(*body);
 }
 
 void MovingBodiesWorld::addRigidBody(btRigidBody* body, int group, int mask) {
     const bool joins = body->getCollisionShape() && !body->isInWorld();
     btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
-    if (joins && Moves(*body)) moving.push_back(body);
+    if (joins) Moves(*body) ? moving.push_back(body) : MarkStill(*body);
 }
 
 void MovingBodiesWorld::removeRigidBody(btRigidBody* body) {

@@ -9,7 +9,8 @@ namespace engine {
 
 class MovingBodiesWorld : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    MovingBodiesWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                      btCollisionConfiguration* config);
 
     // A body's kind is set before it joins and changes only while it is out, so the list of
     // moving ones is kept as bodies come and go.
