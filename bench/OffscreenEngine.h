@@ -35,6 +35,7 @@ inline engine::GlRenderService* AddOffscreenRendering(engine::Engine& engine, be
         state.SkipWithError(("no renderer: " + r.Error()).c_str());
         return nullptr;
     }
+    r.Value()->DrawToWindow(true);  // as the game draws
     auto& service = static_cast<GlRenderService&>(engine.AddService<RenderService>(
         std::make_unique<GlRenderService>(std::move(w.Value()), std::move(r.Value()))));
     engine.AddService(std::make_unique<Input>());

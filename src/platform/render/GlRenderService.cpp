@@ -235,7 +235,8 @@ void GlRenderService::DrawCamera(const Camera& camera) {
                 Rgb(env->fog ? env->fogColor : env->skyColor),
                 env->cloudCover,
                 static_cast<float>(Engine::Current().time().unscaledTime),
-                g.waterWaves ? 1.0f : 0.0f};
+                g.waterWaves ? 1.0f : 0.0f,
+                g.skyClouds};
 
     items.clear();
     for (const Drawn& d : world)
@@ -296,7 +297,7 @@ void GlRenderService::Run(float /*dt*/) {
     // A slow device draws fewer pixels and lets the blit to the window stretch them.
     float scale = std::clamp(Graphics().renderScale, 0.25f, 1.0f);
     glm::ivec2 frameSize = glm::max(glm::ivec2(glm::round(glm::vec2(drawable) * scale)), glm::ivec2(1));
-    gl->BeginFrame(frameSize.x, frameSize.y);
+    gl->BeginFrame(frameSize.x, frameSize.y, ScreenshotPending());
     Gather();
     std::vector<Camera*> cameras = CamerasByDepth();
     // Render-texture cameras first, so the screen's UI shows this frame's picture.

@@ -22,7 +22,8 @@ GraphicsSettings PresetSettings(GraphicsPreset preset) {
                     .grassDensity = 0,
                     .drawDistance = 350,
                     .renderScale = 0.75f,
-                    .waterWaves = false};
+                    .waterWaves = false,
+                    .skyClouds = false};
         case GraphicsPreset::medium:
             return {.shadowMapSize = 1024,
                     .shadowDistance = 45,

@@ -12,6 +12,7 @@ struct GraphicsSettings {
     float drawDistance = 1000;  // world units: nothing further is drawn, the fog ends before it
     float renderScale = 1;      // share 0.25..1 of the window's pixels the world is drawn at
     bool waterWaves = true;     // ripples and glint on water; off, it is a calm mirror
+    bool skyClouds = true;      // clouds on the sky; off, a clear gradient and the sun
 };
 
 }  // namespace engine

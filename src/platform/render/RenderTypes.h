@@ -43,6 +43,7 @@ struct Sky {
     float cloudCover = 0.4f;              // 0 clear .. 1 overcast
     float time = 0;                       // seconds, moves the clouds and the water's waves
     float waterWaves = 1;                 // 0 leaves water a calm mirror, 1 ripples it
+    bool clouds = true;                   // false: a clear sky, the cheaper to draw
 };
 
 enum ClearFlags : uint8_t { ClearNothing = 0, ClearColor = 1, ClearDepth = 2, ClearColorAndDepth = 3 };

@@ -72,7 +72,7 @@ RenderResult<std::shared_ptr<GpuRenderTexture>> Renderer::CreateRenderTexture(in
     return GpuRenderTexture::Create(width, height, token);
 }
 
-void Renderer::BeginFrame(int drawableWidth, int drawableHeight) {
+void Renderer::BeginFrame(int drawableWidth, int drawableHeight, bool keepFrame) {
     assert(!inFrame && "BeginFrame twice without EndFrame");
     window.MakeCurrent();  // another window may have taken the thread's context since
     glm::ivec2 size(std::max(drawableWidth, 1), std::max(drawableHeight, 1));
@@ -90,14 +90,18 @@ void Renderer::BeginFrame(int drawableWidth, int drawableHeight) {
     }
     inFrame = true;
     stats = {};
-    glBindFramebuffer(GL_FRAMEBUFFER, frame ? frame->Framebuffer() : 0);
+    // A frame the size of the window needs no blit: it can go straight to the window's own
+    // buffer, saving a full-screen copy. Only a frame someone wants to read back keeps to ours.
+    direct = toWindow && !keepFrame && frame && size == window.DrawableSize();
+    if (direct) frameDrawn = false;  // what our buffer holds is an older picture
+    glBindFramebuffer(GL_FRAMEBUFFER, Target());
 }
 
 void Renderer::DrawView(const View& view, std::span<const DrawItem> items) {
     assert(inFrame && "DrawView outside BeginFrame/EndFrame");
     if (!frame) return;
     glm::ivec2 targetSize = view.target ? glm::ivec2(view.target->Width(), view.target->Height()) : frameSize;
-    glBindFramebuffer(GL_FRAMEBUFFER, view.target ? view.target->Framebuffer() : frame->Framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, view.target ? view.target->Framebuffer() : Target());
 
     // The viewport's edges are rounded the same way on both sides, so split-screen views
     // that share an edge neither overlap nor leave a gap.
@@ -112,8 +116,7 @@ void Renderer::DrawView(const View& view, std::span<const DrawItem> items) {
     if (x1 <= x0 || y1 <= y0) return;
     // The sun's map first: it has its own framebuffer and viewport.
     bool shadowed = shadow->Draw(view, items, stats);
-    if (shadowed)
-        glBindFramebuffer(GL_FRAMEBUFFER, view.target ? view.target->Framebuffer() : frame->Framebuffer());
+    if (shadowed) glBindFramebuffer(GL_FRAMEBUFFER, view.target ? view.target->Framebuffer() : Target());
     glViewport(x0, y0, x1 - x0, y1 - y0);
 
     if (view.clear != ClearNothing) {
@@ -135,23 +138,23 @@ void Renderer::DrawView(const View& view, std::span<const DrawItem> items) {
     }
     ++stats.views;
     scene->Draw(view, items, stats, shadowed ? shadow.get() : nullptr, sky.get(), water.get());
-    if (!view.target) frameDrawn = true;
-    glBindFramebuffer(GL_FRAMEBUFFER, frame->Framebuffer());
+    if (!view.target && !direct) frameDrawn = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, Target());
 }
 
 void Renderer::DrawUi(std::span<const UiQuad> quads, std::span<const UiText> texts) {
     assert(inFrame && "DrawUi outside BeginFrame/EndFrame");
     if (!frame) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, frame->Framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, Target());
     glViewport(0, 0, frameSize.x, frameSize.y);
     ui->Draw(quads, texts, frameSize, stats);
-    frameDrawn = true;
+    if (!direct) frameDrawn = true;
 }
 
 void Renderer::EndFrame() {
     assert(inFrame && "EndFrame without BeginFrame");
     inFrame = false;
-    if (frame) {
+    if (frame && !direct) {
         glm::ivec2 out = window.DrawableSize();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, frame->Framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -170,6 +173,8 @@ void Renderer::EndFrame() {
 }
 
 RenderResult<PixelImage> Renderer::ReadPixels() const {
+    if (direct)
+        return RenderError{"the last frame went straight to the window, with nothing kept to read back"};
     if (!frame || !frameDrawn) return RenderError{"no frame has been drawn to read back"};
     PixelImage image;
     image.width = frameSize.x;

@@ -6,7 +6,9 @@
 //   renderer.EndFrame();                  // to the window, and swap
 //
 // Everything is drawn into the renderer's own framebuffer and blitted to the window, so a
-// screenshot reads back the frame even when the window is hidden or covered.
+// screenshot reads back the frame even when the window is hidden or covered. A game that
+// only reads back frames it asked for (DrawToWindow) has full-size frames drawn straight
+// into the window instead, and keeps to its own buffer for those it asks to keep.
 #pragma once
 
 #include <memory>
@@ -46,10 +48,16 @@ public:
                                               bool smooth = true);
     RenderResult<std::shared_ptr<GpuRenderTexture>> CreateRenderTexture(int width, int height);
 
-    void BeginFrame(int drawableWidth, int drawableHeight);
+    // keepFrame: this frame is read back afterwards, so it goes into our own buffer whatever
+    // DrawToWindow says.
+    void BeginFrame(int drawableWidth, int drawableHeight, bool keepFrame = false);
     void DrawView(const View& view, std::span<const DrawItem> items);
     void DrawUi(std::span<const UiQuad> quads, std::span<const UiText> texts);
     void EndFrame();
+
+    // On: frames the window's size skip our buffer and its blit, unless kept; such a frame
+    // cannot be read back. Off (the default): every frame can be.
+    void DrawToWindow(bool on) { toWindow = on; }
 
     // The last frame drawn (after EndFrame, or so far within one), top row first, opaque.
     RenderResult<PixelImage> ReadPixels() const;
@@ -71,6 +79,9 @@ private:
     glm::ivec2 frameSize{0};
     bool inFrame = false;
     bool frameDrawn = false;  // something to read back
+    bool toWindow = false;
+    bool direct = false;  // this frame goes straight into the window's buffer
+    unsigned Target() const { return direct ? 0u : frame->Framebuffer(); }
     bool glErrorLogged = false;
     uint32_t nextMeshId = 1;
     RenderStats stats;

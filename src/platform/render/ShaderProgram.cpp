@@ -230,27 +230,34 @@ uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
+#ifndef CLEAR_SKY
 uniform vec2 uClouds;  // cover 0..1, drift (texture units)
 uniform sampler2D uCloudMap;
+#endif
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec3 d = normalize(vFar.xyz / vFar.w - uEye);
     float up = max(d.y, 0.0);
     vec3 c = mix(uHorizon, uZenith, sqrt(up));
-    // Clouds on a flat layer overhead, thinning into the haze at the horizon.
-    vec2 p = d.xz / (up + 0.1) * 0.6 + vec2(uClouds.y, 0.3 * uClouds.y);
-    float n = texture(uCloudMap, p).r;
-    float start = 0.7 - 0.45 * uClouds.x;
-    float cloud = smoothstep(start, start + 0.18, n) * smoothstep(0.0, 0.25, up);
     float s = max(dot(d, uToSun), 0.0);
     float glow = s * s;
     glow *= glow;
     glow *= glow;
     glow *= glow;
     glow *= glow;  // s to the 32nd: a haze round the sun
+#ifdef CLEAR_SKY
+    // No clouds: the texture lookup is most of the sky's cost on a software rasteriser.
+    fragColor = vec4(c + uSunColor * (0.35 * glow + smoothstep(0.9990, 0.9994, s)), 1.0);
+#else
+    // Clouds on a flat layer overhead, thinning into the haze at the horizon.
+    vec2 p = d.xz / (up + 0.1) * 0.6 + vec2(uClouds.y, 0.3 * uClouds.y);
+    float n = texture(uCloudMap, p).r;
+    float start = 0.7 - 0.45 * uClouds.x;
+    float cloud = smoothstep(start, start + 0.18, n) * smoothstep(0.0, 0.25, up);
     c += uSunColor * (0.35 * glow + smoothstep(0.9990, 0.9994, s)) * (1.0 - cloud);
     vec3 cloudColor = mix(vec3(0.96, 0.97, 1.0), uHorizon * 0.9, 0.6 * n * n);
     fragColor = vec4(mix(c, cloudColor, 0.9 * cloud), 1.0);
+#endif
 }
 )";
 
@@ -299,6 +306,9 @@ RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
         case Kind::Sky:
             vs = kSkyVertex, fs = kSkyFragment, label = "sky";
             break;
+        case Kind::ClearSky:
+            vs = kSkyVertex, fs = kSkyFragment, label = "clear sky";
+            break;
         case Kind::SceneTextured:
             label = "textured scene";
             break;
@@ -306,6 +316,7 @@ RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
             break;
     }
     std::string defines = kind == Kind::SceneTextured ? "#define TEXTURED\n" : "";
+    if (kind == Kind::ClearSky) defines = "#define CLEAR_SKY\n";
     if (shading != Shading::Unshadowed) defines += "#define SHADOWS\n";
     if (shading == Shading::SoftShadows) defines += "#define SOFT_SHADOWS\n";
     return FromSources(label, vs, fs, defines);

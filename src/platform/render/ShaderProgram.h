@@ -11,7 +11,7 @@ namespace engine {
 
 class ShaderProgram {
 public:
-    enum class Kind { Scene, SceneTextured, Ui, ShadowCaster, Sky };
+    enum class Kind { Scene, SceneTextured, Ui, ShadowCaster, Sky, ClearSky };
     // How the scene kinds take the sun: without a shadow map, or looking it up once or four times.
     enum class Shading { Unshadowed, HardShadows, SoftShadows };
 

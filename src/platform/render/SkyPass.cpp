@@ -52,10 +52,12 @@ std::vector<uint8_t> CloudPicture() {
 RenderResult<std::unique_ptr<SkyPass>> SkyPass::Create() {
     RenderResult<ShaderProgram> sky = ShaderProgram::Build(ShaderProgram::Kind::Sky);
     if (!sky) return RenderError{sky.Error()};
-    return std::make_unique<SkyPass>(std::move(sky.Value()));
+    RenderResult<ShaderProgram> clear = ShaderProgram::Build(ShaderProgram::Kind::ClearSky);
+    if (!clear) return RenderError{clear.Error()};
+    return std::make_unique<SkyPass>(std::move(sky.Value()), std::move(clear.Value()));
 }
 
-SkyPass::SkyPass(ShaderProgram sky) : program(std::move(sky)) {
+SkyPass::Variant::Variant(ShaderProgram p) : program(std::move(p)) {
     uInverseViewProjection = program.Uniform("uInverseViewProjection");
     uEye = program.Uniform("uEye");
     uZenith = program.Uniform("uZenith");
@@ -64,6 +66,10 @@ SkyPass::SkyPass(ShaderProgram sky) : program(std::move(sky)) {
     uSunColor = program.Uniform("uSunColor");
     uClouds = program.Uniform("uClouds");
     uCloudMap = program.Uniform("uCloudMap");
+}
+
+SkyPass::SkyPass(ShaderProgram cloudyProgram, ShaderProgram clearProgram)
+    : cloudy(std::move(cloudyProgram)), clear(std::move(clearProgram)) {
     glGenVertexArrays(1, &vertexArray);  // the triangle comes from the vertex index alone
     std::vector<uint8_t> clouds = CloudPicture();
     glGenTextures(1, &cloudTexture);
@@ -84,24 +90,27 @@ SkyPass::~SkyPass() {
 
 void SkyPass::Draw(const View& view) {
     if (!view.sky.enabled || view.projection[3][3] != 0) return;
-    program.Use();
+    const Variant& v = view.sky.clouds ? cloudy : clear;
+    v.program.Use();
     // The sky is infinitely far: only the camera's turn matters, its position is added back.
     glm::mat4 inverse = glm::inverse(view.projection * view.view);
-    glUniformMatrix4fv(uInverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniformMatrix4fv(v.uInverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
     glm::vec3 eye(glm::inverse(view.view)[3]);
-    glUniform3fv(uEye, 1, glm::value_ptr(eye));
-    glUniform3fv(uZenith, 1, glm::value_ptr(view.sky.zenith));
-    glUniform3fv(uHorizon, 1, glm::value_ptr(view.sky.horizon));
+    glUniform3fv(v.uEye, 1, glm::value_ptr(eye));
+    glUniform3fv(v.uZenith, 1, glm::value_ptr(view.sky.zenith));
+    glUniform3fv(v.uHorizon, 1, glm::value_ptr(view.sky.horizon));
     glm::vec3 dir = view.light.direction;
     glm::vec3 toSun = glm::length(dir) > 0 ? -glm::normalize(dir) : glm::vec3(0, 1, 0);
-    glUniform3fv(uToSun, 1, glm::value_ptr(toSun));
+    glUniform3fv(v.uToSun, 1, glm::value_ptr(toSun));
     glm::vec3 sun = view.light.color * std::min(view.light.intensity, 1.0f);
-    glUniform3fv(uSunColor, 1, glm::value_ptr(sun));
-    float drift = std::fmod(view.sky.time * 0.004f, 1.0f);
-    glUniform2f(uClouds, view.sky.cloudCover, drift);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, cloudTexture);
-    glUniform1i(uCloudMap, 0);
+    glUniform3fv(v.uSunColor, 1, glm::value_ptr(sun));
+    if (view.sky.clouds) {
+        float drift = std::fmod(view.sky.time * 0.004f, 1.0f);
+        glUniform2f(v.uClouds, view.sky.cloudCover, drift);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, cloudTexture);
+        glUniform1i(v.uCloudMap, 0);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);  // passes only where the clear's far depth is left

@@ -1,6 +1,7 @@
 // The sky behind a perspective view: a gradient from the horizon (the fog's colour) to the
 // zenith, the sun's disc and glow, and clouds drifting on a layer overhead. Drawn after the
-// opaque scene at the far plane, so only the pixels nothing covers pay for it.
+// opaque scene at the far plane, so only the pixels nothing covers pay for it. A view that
+// wants no clouds gets a shorter shader without the cloud lookup.
 #pragma once
 
 #include <memory>
@@ -14,7 +15,7 @@ class SkyPass {
 public:
     static RenderResult<std::unique_ptr<SkyPass>> Create();
 
-    explicit SkyPass(ShaderProgram sky);
+    SkyPass(ShaderProgram cloudy, ShaderProgram clear);
     ~SkyPass();
     SkyPass(const SkyPass&) = delete;
     SkyPass& operator=(const SkyPass&) = delete;
@@ -24,8 +25,12 @@ public:
     void Draw(const View& view);
 
 private:
-    ShaderProgram program;
-    int uInverseViewProjection, uEye, uZenith, uHorizon, uToSun, uSunColor, uClouds, uCloudMap;
+    struct Variant {
+        explicit Variant(ShaderProgram p);
+        ShaderProgram program;
+        int uInverseViewProjection, uEye, uZenith, uHorizon, uToSun, uSunColor, uClouds, uCloudMap;
+    };
+    Variant cloudy, clear;
     unsigned vertexArray = 0, cloudTexture = 0;
 };
 

@@ -45,6 +45,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Open(const Options& o) {
     }
     Debug::Log("rendering with " + renderer.Value()->DeviceName() + " on the " +
                window.Value()->VideoDriver() + " video driver");
+    // The game reads back only the screenshots it asks for.
+    renderer.Value()->DrawToWindow(true);
     auto service = std::make_unique<GlRenderService>(std::move(window.Value()), std::move(renderer.Value()));
     return std::make_unique<WindowPlatform>(std::move(service), o);
 }

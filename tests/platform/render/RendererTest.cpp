@@ -311,6 +311,33 @@ TEST_F(RendererTest, AViewportClearsAndDrawsOnlyItsRectangle) {
     EXPECT_TRUE(Near(Pixel(img, 80, 180), {0, 0, 0})) << "lower left";
 }
 
+TEST_F(RendererTest, FramesStraightToTheWindowAreReadBackOnlyWhenKept) {
+    View white = Camera({0, 0, -3});
+    white.clearColor = {1, 1, 1, 1};
+    View red = white;
+    red.clearColor = {1, 0, 0, 1};
+    renderer->DrawToWindow(true);
+    renderer->BeginFrame(kWidth, kHeight, /*keepFrame=*/true);
+    renderer->DrawView(white, {});
+    renderer->EndFrame();
+    auto kept = renderer->ReadPixels();
+    ASSERT_TRUE(kept.Ok()) << kept.Error();
+    EXPECT_TRUE(Near(Pixel(kept.Value(), 10, 10), {1, 1, 1}));
+    // Not kept: nothing to read, rather than the older white picture.
+    renderer->BeginFrame(kWidth, kHeight);
+    renderer->DrawView(red, {});
+    renderer->EndFrame();
+    EXPECT_FALSE(renderer->ReadPixels().Ok());
+    // A smaller frame still needs our buffer to be stretched from, so it can be read.
+    renderer->BeginFrame(kWidth / 2, kHeight / 2);
+    renderer->DrawView(red, {});
+    renderer->EndFrame();
+    renderer->DrawToWindow(false);
+    auto scaled = renderer->ReadPixels();
+    ASSERT_TRUE(scaled.Ok()) << scaled.Error();
+    EXPECT_TRUE(Near(Pixel(scaled.Value(), 10, 10), {1, 0, 0}));
+}
+
 TEST_F(RendererTest, FogFadesFarThingsToItsColour) {
     DrawItem far =
         Item(cube, glm::scale(glm::translate(glm::mat4(1), {0, 0, 50}), glm::vec3(10)), {1, 1, 1, 1}, true);
