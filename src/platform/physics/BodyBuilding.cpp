@@ -279,14 +279,7 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
         world.SetLinearVelocity(r.body, velocity);
         world.SetAngularVelocity(r.body, spin);
     }
-    if (rb.heldVelocity) world.SetLinearVelocity(r.body, rb.heldVelocity->glm());
-    if (rb.heldSpin) world.SetAngularVelocity(r.body, rb.heldSpin->glm());
-    rb.heldVelocity.reset();
-    rb.heldSpin.reset();
-    auto forces = std::move(rb.heldForces);
-    rb.heldForces.clear();
-    for (const auto& f : forces)
-        rb.Push(f);
+    ApplyHeldMotion(r, rb);
 }
 
 }  // namespace engine

@@ -139,7 +139,10 @@ bool BodyRegistry::Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool change
 void BodyRegistry::Uncarry(BodyRecord& r, Rigidbody& rb) {
     world.SetCarried(r.body, false);
     r.carried = rb.carried = false;
-    // What code gave it meanwhile.
+    ApplyHeldMotion(r, rb);  // what code gave it meanwhile
+}
+
+void BodyRegistry::ApplyHeldMotion(BodyRecord& r, Rigidbody& rb) {
     if (rb.heldVelocity) world.SetLinearVelocity(r.body, rb.heldVelocity->glm());
     if (rb.heldSpin) world.SetAngularVelocity(r.body, rb.heldSpin->glm());
     rb.heldVelocity.reset();
