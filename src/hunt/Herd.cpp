@@ -89,39 +89,51 @@ uint8_t Herd::BitsOf(const EnemyBase& brain) {
 }
 
 std::size_t Herd::Join(EnemyBase& brain, engine::Transform& self) {
-    members.push_back({&brain, &self, brain.timeToCalcDistance, BitsOf(brain), kPoseUnknown});
-    return members.size() - 1;
+    brains.push_back(&brain);
+    selves.push_back(&self);
+    bits.push_back(BitsOf(brain));
+    checkIn.push_back(brain.timeToCalcDistance);
+    shownPose.push_back(kPoseUnknown);
+    return brains.size() - 1;
 }
 
 void Herd::Leave(std::size_t place) {
-    Member& m = members[place];
-    m.brain->timeToCalcDistance = m.checkIn;  // its checks count on from there when it comes back
-    m = {nullptr, nullptr, 0, 0, kPoseUnknown};
+    brains[place]->timeToCalcDistance = checkIn[place];  // its checks count on from there when it comes back
+    brains[place] = nullptr;
+    selves[place] = nullptr;
+    bits[place] = 0;
     ++holes;
 }
 
 void Herd::Refresh(std::size_t place) {
-    Member& m = members[place];
-    m.bits = BitsOf(*m.brain);
-    m.shownPose = kPoseUnknown;  // what it was told may have been overridden meanwhile
+    bits[place] = BitsOf(*brains[place]);
+    shownPose[place] = kPoseUnknown;  // what it was told may have been overridden meanwhile
 }
 
 bool Herd::PoseChanged(std::size_t place, bool hold, bool step) {
     const uint8_t pose = static_cast<uint8_t>(hold | step << 1);
-    uint8_t& shown = members[place].shownPose;
-    if (shown == pose) return false;
-    shown = pose;
+    if (shownPose[place] == pose) return false;
+    shownPose[place] = pose;
     return true;
 }
 
 void Herd::Compact() {
     std::size_t kept = 0;
-    for (const Member& m : members)
-        if (m.brain) {
-            m.brain->herdPlace = kept;
-            members[kept++] = m;
+    for (std::size_t i = 0; i < brains.size(); ++i)
+        if (brains[i]) {
+            brains[i]->herdPlace = kept;
+            brains[kept] = brains[i];
+            selves[kept] = selves[i];
+            bits[kept] = bits[i];
+            checkIn[kept] = checkIn[i];
+            shownPose[kept] = shownPose[i];
+            ++kept;
         }
-    members.resize(kept);
+    brains.resize(kept);
+    selves.resize(kept);
+    bits.resize(kept);
+    checkIn.resize(kept);
+    shownPose.resize(kept);
     holes = 0;
 }
 
@@ -214,7 +226,7 @@ bool Herd::IsLocal(const engine::Transform& self) {
 
 // EnemyBase::Act for an animal without a body whose clip loops: the same pose read, the same
 // target and speed.
-void Herd::Move(EnemyBase& brain, uint8_t bits, engine::Transform& self, HerdMove& move) {
+void Herd::Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move) {
     move.self = &self;
     move.local = IsLocal(self);
     move.position = move.local ? self.localPosition() : self.position();
@@ -222,32 +234,32 @@ void Herd::Move(EnemyBase& brain, uint8_t bits, engine::Transform& self, HerdMov
     brain.targetPosition.y = move.position.y;
     move.targetX = brain.targetPosition.x;
     move.targetZ = brain.targetPosition.z;
-    move.speed = bits & kWalks ? brain.walkSpeed : bits & kRuns ? brain.runSpeed : 0;
+    move.speed = what & kWalks ? brain.walkSpeed : what & kRuns ? brain.runSpeed : 0;
 }
 
 void Herd::Run(float dt) {
     if (holes) Compact();
     if (engine::Time::timeScale() < 0.01f) return;  // paused: nobody decides or moves
     seenParent = nullptr;                           // parents may have come and gone since
-    const std::size_t n = members.size();           // one that joins now waits for the next frame
+    const std::size_t n = brains.size();            // one that joins now waits for the next frame
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) {
-            const Member& ahead = members[i + kAhead];
-            if (ahead.bits & kFull)
-                EnemyBase::Prefetch(ahead.brain);
-            else if (ahead.brain)
-                EnemyBase::PrefetchHot(ahead.brain);
-            if (ahead.bits & kMoves) {
+            const uint8_t ahead = bits[i + kAhead];
+            if (ahead & kFull)
+                EnemyBase::Prefetch(brains[i + kAhead]);
+            else if (brains[i + kAhead])
+                EnemyBase::PrefetchHot(brains[i + kAhead]);
+            if (ahead & kMoves) {
                 // A transform's pose and its parent link may lie on two lines.
-                const char* self = reinterpret_cast<const char*>(ahead.self);
+                const char* self = reinterpret_cast<const char*>(selves[i + kAhead]);
                 __builtin_prefetch(self, 1);
                 __builtin_prefetch(self + 64, 1);
             }
         }
-        EnemyBase* brain = members[i].brain;
+        EnemyBase* brain = brains[i];
         if (!brain) continue;
-        uint8_t bits = members[i].bits;
-        if (bits & kFull) {
+        uint8_t what = bits[i];
+        if (what & kFull) {
             HerdMove move;
             if (brain->Think(dt, move)) Step(move, dt);
             continue;
@@ -256,8 +268,8 @@ void Herd::Run(float dt) {
         if (brain->hp <= 0) continue;
         if (brain->timethink <= 0) {
             brain->Decide();  // a new clip: the herd is told, unless the animal left meanwhile
-            bits = members[i].brain == brain ? members[i].bits : BitsOf(*brain);
-            if (bits & kFull) {
+            what = brains[i] == brain ? bits[i] : BitsOf(*brain);
+            if (what & kFull) {
                 HerdMove move;
                 if (brain->Act(move)) Step(move, dt);
                 continue;
@@ -265,33 +277,33 @@ void Herd::Run(float dt) {
         } else {
             brain->timethink -= dt;
         }
-        if (!(bits & kMoves)) continue;
+        if (!(what & kMoves)) continue;
         HerdMove move;
-        Move(*brain, bits, *members[i].self, move);
+        Move(*brain, what, *selves[i], move);
         Step(move, dt);
     }
 }
 
 void Herd::RunChecks(float fixedDt) {
     if (holes) Compact();
-    const std::size_t n = members.size();
+    const std::size_t n = brains.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) {
             // Only those whose check comes at this step are opened.
-            const Member& ahead = members[i + kAhead];
-            if ((ahead.bits & kLooks) && ((ahead.bits & kEveryStep) || ahead.checkIn - fixedDt <= 0)) {
-                EnemyBase::Prefetch(ahead.brain);
-                __builtin_prefetch(ahead.self);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead.self) + 64);
+            const std::size_t a = i + kAhead;
+            if ((bits[a] & kLooks) && ((bits[a] & kEveryStep) || checkIn[a] - fixedDt <= 0)) {
+                EnemyBase::Prefetch(brains[a]);
+                __builtin_prefetch(selves[a]);
+                __builtin_prefetch(reinterpret_cast<const char*>(selves[a]) + 64);
             }
         }
-        Member& m = members[i];
-        if (!(m.bits & kLooks)) continue;  // dead, or no walker to look for
-        if (!(m.bits & kEveryStep)) {
-            m.checkIn -= fixedDt;
-            if (m.checkIn > 0) continue;
-            m.checkIn = EnemyBase::kDistanceCheck;
+        const uint8_t what = bits[i];
+        if (!(what & kLooks)) continue;  // dead, or no walker to look for
+        if (!(what & kEveryStep)) {
+            checkIn[i] -= fixedDt;
+            if (checkIn[i] > 0) continue;
+            checkIn[i] = EnemyBase::kDistanceCheck;
         }
-        m.brain->Check();
+        brains[i]->Check();
     }
 }

@@ -53,7 +53,7 @@ public:
     // At a distance check: whether the member's clip player is to be told to hold or step its
     // pose, as it was not told so last (the herd then takes it as told).
     bool PoseChanged(std::size_t place, bool hold, bool step);
-    std::size_t Size() const { return members.size() - holes; }
+    std::size_t Size() const { return brains.size() - holes; }
 
 private:
     // What the herd knows of a member without opening it.
@@ -67,19 +67,18 @@ private:
     };
     static constexpr uint8_t kMoves = kWalks | kRuns | kTurns;
     static constexpr uint8_t kPoseUnknown = 0xff;
-    struct Member {
-        EnemyBase* brain;
-        engine::Transform* self;  // read ahead of the brain, to have it in cache when it moves
-        float checkIn;            // seconds to its next distance check, while kLooks
-        uint8_t bits;
-        uint8_t shownPose;  // the clip player's hold and step flags as last set, or kPoseUnknown
-    };
     static uint8_t BitsOf(const EnemyBase& brain);
     void Compact();
     bool IsLocal(const engine::Transform& self);
-    void Move(EnemyBase& brain, uint8_t bits, engine::Transform& self, HerdMove& move);
+    void Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move);
 
-    std::vector<Member> members;  // in the order they joined; left places are null until compacted
+    // One entry each per member, in the order they joined; a left place holds a null brain
+    // and no bits until compacted. Each pass reads only the arrays it needs.
+    std::vector<EnemyBase*> brains;
+    std::vector<engine::Transform*> selves;  // read ahead of the brain, to have it in cache when it moves
+    std::vector<uint8_t> bits;
+    std::vector<float> checkIn;      // seconds to the next distance check, while kLooks
+    std::vector<uint8_t> shownPose;  // the clip player's hold and step flags as last set, or kPoseUnknown
     std::size_t holes = 0;
     // The herd's parent, last seen standing at the origin unturned (or not), and when.
     const engine::Transform* seenParent = nullptr;
