@@ -259,28 +259,28 @@ void Herd::Run(float dt) {
         EnemyBase* brain = brains[i];
         if (!brain) continue;
         uint8_t what = bits[i];
-        if (what & kFull) {
-            HerdMove move;
-            if (brain->Think(dt, move)) Step(move, dt);
-            continue;
-        }
-        // EnemyBase::Think for the rest: no flinch to play, so only the countdown and the walk.
-        if (brain->hp <= 0) continue;
-        if (brain->timethink <= 0) {
-            brain->Decide();  // a new clip: the herd is told, unless the animal left meanwhile
-            what = brains[i] == brain ? bits[i] : BitsOf(*brain);
-            if (what & kFull) {
-                HerdMove move;
-                if (brain->Act(move)) Step(move, dt);
-                continue;
-            }
-        } else {
-            brain->timethink -= dt;
-        }
-        if (!(what & kMoves)) continue;
         HerdMove move;
-        Move(*brain, what, *selves[i], move);
-        Step(move, dt);
+        bool moves;
+        if (what & kFull) {
+            moves = brain->Think(dt, move);
+        } else {
+            // EnemyBase::Think for the rest: no flinch to play, so only the countdown and the walk.
+            if (brain->hp <= 0) continue;
+            if (brain->timethink <= 0) {
+                brain->Decide();  // a new clip: the herd is told, unless the animal left meanwhile
+                what = brains[i] == brain ? bits[i] : BitsOf(*brain);
+            } else {
+                brain->timethink -= dt;
+            }
+            if (what & kFull) {
+                moves = brain->Act(move);
+            } else {
+                moves = what & kMoves;
+                if (moves) Move(*brain, what, *selves[i], move);
+            }
+        }
+        // One place steps them all, so the walk's sums are worked in line.
+        if (moves) Step(move, dt);
     }
 }
 
