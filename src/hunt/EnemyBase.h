@@ -6,7 +6,7 @@
 // Per frame it decides, turns and moves; per fixed step it checks the walker's distance. The
 // level's Herd runs both for all its animals in one pass, and itself does the frame's work of
 // an animal that only counts down, walks and turns; everything they touch is cached in Awake
-// and Start, and what is read each frame shares one cache line. Whatever changes what the
+// and Start, and what is read each frame lies together. Whatever changes what the
 // herd keeps of the animal (its clip, a flinch, its health, the walker) tells the herd.
 #pragma once
 
@@ -84,9 +84,8 @@ public:
     bool started = false;                   // set 5 s after start: only then is an idle animal made kinematic
     float flinch = 0;                       // seconds left of the jolt a hit that did not kill gives it
     float sqrMaxRange = 0;                  // maxRange squared, from Start
-    float timeToCalcDistance =
-        kDistanceCheck;  // Enemy3: seconds to the next distance check, while out of the herd
-    engine::Transform* myTransform = nullptr;  // own transform: lives exactly as long as this
+    float timeToCalcDistance = kDistanceCheck;  // Enemy3's next check, kept while out of the herd
+    engine::Transform* myTransform = nullptr;   // own transform: lives exactly as long as this
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<engine::Animation> anim;  // the clip player on Myself
     engine::Ref<engine::Transform> playerTransform;

@@ -12,9 +12,8 @@
 #include "platform/math/Vector3.h"
 
 struct EnemyFields {
-    // What the herd reads every frame, and the distance check besides, comes first, on one
-    // cache line of its own.
-    alignas(64) float hp = 100;             // health; 0 or below is dead
+    // What the herd reads every frame, and the distance check besides, comes first, together.
+    float hp = 100;                         // health; 0 or below is dead
     float timethink = 0;                    // seconds to the next decision; 0 decides in the first frame
     float walkSpeed = 3;                    // world units per second while the walk clip is current
     float runSpeed = 5;                     // world units per second while the run clip is current
