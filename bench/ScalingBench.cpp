@@ -6,6 +6,7 @@
 // Run: build/bench/bench_Scaling
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -102,12 +103,14 @@ struct Herd {
     }
 };
 
-// The same work over plain arrays: think-time countdown and random decisions, the turn to
-// the target and the step along the heading each frame, the walker's distance every 0.1 s
-// on the fixed steps.
+// The same work over plain arrays: think-time countdown and random decisions (the clip drawn
+// from the same five as the herd's animals: two idles, walk twice, run), the turn to the
+// target and the step along the heading each frame, the walker's distance every 0.1 s on the
+// fixed steps, a close panic running to a new random target, and the pose flags set when
+// they change.
 struct FlatHerd {
     std::vector<float> x, z, qy, qw, tx, tz, think, speed, check;
-    std::vector<unsigned char> kind, panic;
+    std::vector<unsigned char> kind, panic, pose;
     float walkerX = 0, walkerZ = 0, accumulator = 0;
     unsigned seed = 1;
     int frame = 0;
@@ -117,6 +120,7 @@ struct FlatHerd {
             v->assign(std::size_t(n), 0);
         kind.assign(std::size_t(n), 0);
         panic.assign(std::size_t(n), 0);
+        pose.assign(std::size_t(n), 0xff);
         for (int i = 0; i < n; ++i) {
             const Vector3 at = bench_support::HerdLevel::GridPlace(i, n);
             x[i] = at.x;
@@ -135,7 +139,8 @@ struct FlatHerd {
         tx[i] = float(int(Random(0, 1000)));
         tz[i] = float(int(Random(0, 1000)));
         think[i] = Random(2.1f, 10.0f);
-        kind[i] = static_cast<unsigned char>(Random(0, 4));  // idle, idle, walk, run
+        static constexpr unsigned char kClips[] = {0, 1, 2, 2, 3};  // idle, idle, walk, walk, run
+        kind[i] = kClips[std::min(int(Random(0, 5)), 4)];
         speed[i] = kind[i] == 2 ? 3.0f : kind[i] == 3 ? 6.0f : 0.0f;
         panic[i] = 0;
     }
@@ -149,13 +154,18 @@ struct FlatHerd {
                 check[i] -= 0.02f;
                 if (check[i] > 0) continue;
                 check[i] = 0.1f;
-                const float dx = x[i] - walkerX, dz = z[i] - walkerZ;
-                if (dx * dx + dz * dz < 400 && !panic[i]) {
+                const float dx = x[i] - walkerX, dz = z[i] - walkerZ, d = dx * dx + dz * dz;
+                if (d < 400 && !panic[i]) {
                     panic[i] = 1;
+                    tx[i] = float(int(Random(0, 1000)));
+                    tz[i] = float(int(Random(0, 1000)));
                     think[i] = 6;
                     kind[i] = 3;
                     speed[i] = 6;
                 }
+                const auto shown =
+                    static_cast<unsigned char>((d < 300 * 300 ? 0 : 1) | (d < 80 * 80 ? 0 : 2));
+                if (shown != pose[i]) pose[i] = shown;
             }
         for (std::size_t i = 0; i < n; ++i) {
             if (think[i] <= 0)

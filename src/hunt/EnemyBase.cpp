@@ -20,8 +20,7 @@ using engine::Vector3;
 namespace {
 
 constexpr float kFlinchSeconds = 0.25f;
-constexpr float kDistanceCheck = 0.1f;  // Enemy3's seconds between distance checks
-constexpr float kSettleTime = 5;        // seconds before an idle animal may be made kinematic
+constexpr float kSettleTime = 5;  // seconds before an idle animal may be made kinematic
 // Past the rifle's reach an animal is a few pixels tall: its legs need not move.
 constexpr float kSqrPoseDistance = 300.0f * 300.0f;
 // Past this its legs are a few dozen pixels long: posed on one frame in four, nobody sees it.
@@ -91,12 +90,17 @@ void EnemyBase::LeaveHerd() {
     herdPlace = kOutOfHerd;
 }
 
+void EnemyBase::RefreshHerd() {
+    if (herdPlace != kOutOfHerd) herd->Refresh(herdPlace);
+}
+
 engine::Routine EnemyBase::StartRoutine() {
     if (StrikeTarget* l = Level(); l && l->Player()) {
         player = l->Player();
         playerTransform = &player->transform();
     }
     sqrMaxRange = static_cast<float>(maxRange) * static_cast<float>(maxRange);
+    RefreshHerd();  // it has a walker to look for now
     co_await engine::WaitForSeconds(kSettleTime);
     started = true;
 }
@@ -107,6 +111,7 @@ void EnemyBase::Flinch() {
     if (!body) return;
     if (flinch <= 0) restPosition = body->localPosition();
     flinch = kFlinchSeconds;
+    RefreshHerd();
 }
 
 // The frame's decisions; a moving animal hands its pose to the herd to be turned and
@@ -118,12 +123,16 @@ bool EnemyBase::Think(float dt, HerdMove& move) {
             flinch = std::max(0.f, flinch - dt);
             const float jolt = std::sin(3.14159f * flinch / kFlinchSeconds) * 0.15f;
             body->SetLocalPosition(restPosition + engine::Vector3(0, 0.05f, -1) * jolt);
+            if (flinch <= 0) RefreshHerd();  // the jolt is over: the herd may walk it itself
         }
     if (timethink <= 0)
         Decide();
     else
         timethink -= dt;
+    return Act(move);
+}
 
+bool EnemyBase::Act(HerdMove& move) {
     // Clips that do not loop are started again. A looping clip never stops by itself, so
     // only a clip that ends needs the player asked.
     if (!currentLoops)
@@ -151,21 +160,19 @@ bool EnemyBase::Think(float dt, HerdMove& move) {
     return true;
 }
 
-void EnemyBase::Check(float fixedDt) {
+void EnemyBase::Check() {
     // The walker's transform goes with his object; he is only inactive while driving, and
     // then the controller keeps him at the car, so a car that comes close frightens too.
     if (hp <= 0 || !playerTransform) return;
-    if (!everyStep) {
-        timeToCalcDistance -= fixedDt;
-        if (timeToCalcDistance > 0) return;
-        timeToCalcDistance = kDistanceCheck;
-    }
     const float sqrDistance = SqrDistanceToPlayer();
     if (sqrDistance < sqrMaxRange) Panic(timethinkClosePanic);
-    if (engine::Animation* clips = anim.get()) {
-        clips->holdPose = !(sqrDistance < kSqrPoseDistance);
-        clips->stepPose = !(sqrDistance < kSqrFullPoseDistance);
-    }
+    const bool hold = !(sqrDistance < kSqrPoseDistance), step = !(sqrDistance < kSqrFullPoseDistance);
+    // The clip player lies elsewhere on the heap: it is only told when that changes.
+    if (herd->PoseChanged(herdPlace, hold, step))
+        if (engine::Animation* clips = anim.get()) {
+            clips->holdPose = hold;
+            clips->stepPose = step;
+        }
     if (testDamage > 0) {
         ApplyDamageCore(testDamage);
         testDamage = 0;
@@ -207,6 +214,7 @@ void EnemyBase::SetClip(const std::string& name) {
         const engine::AnimationState* state = clips->State(currentAnimation);
         currentLoops = state && state->clip->wrapMode == engine::WrapMode::Loop;
     }
+    RefreshHerd();
 }
 
 void EnemyBase::Decide() {
@@ -272,6 +280,7 @@ void EnemyBase::Die(float pickupRadius) {
     auto& pickup = gameObject().AddComponent<engine::SphereCollider>();
     pickup.isTrigger = true;
     pickup.radius = pickupRadius;
+    RefreshHerd();  // no more distance checks, and the clip player was told to pose
     SendEvent("Player Kill Animal ", animal);
 }
 
@@ -308,4 +317,5 @@ void EnemyBase::Resurrection() {
     gameObject().SendMessage("Resurrection");
     panic = false;
     if (auto* pickup = GetComponent<engine::SphereCollider>()) engine::Destroy(*pickup);
+    RefreshHerd();  // alive again
 }

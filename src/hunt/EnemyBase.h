@@ -4,8 +4,10 @@
 // often they look for the walker, what a shot does to them and who pays for the corpse.
 //
 // Per frame it decides, turns and moves; per fixed step it checks the walker's distance. The
-// level's Herd runs both for all its animals in one pass; both are kept lean: everything
-// they touch is cached in Awake and Start, and what they read each frame lies together.
+// level's Herd runs both for all its animals in one pass, and itself does the frame's work of
+// an animal that only counts down, walks and turns; everything they touch is cached in Awake
+// and Start, and what is read each frame lies together. Whatever changes what the
+// herd keeps of the animal (its clip, a flinch, its health, the walker) tells the herd.
 #pragma once
 
 #include <cstddef>
@@ -54,14 +56,22 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     const engine::NameTable* Names() const override;
 
-    // The frame's logic, run by the herd while the game is not paused: decides, and fills
-    // `move` when it turns or walks this frame (the herd turns and steps it).
+    // The frame's whole logic, run by the herd while the game is not paused: decides, and
+    // fills `move` when it turns or walks this frame (the herd turns and steps it).
     bool Think(float dt, HerdMove& move);
-    // The fixed step's logic, run by the herd: the walker's distance and the test damage.
-    void Check(float fixedDt);
-    // Asks for what Step and Check read first, some members ahead of its turn.
+    // What follows the think-time countdown: a clip that ended is played again, the body made
+    // kinematic or not, and `move` filled when it turns or walks.
+    bool Act(HerdMove& move);
+    // The distance check, run by the herd at every fixed step for Enemy2 and every 0.1 s for
+    // Enemy3 (the herd counts that down): the walker's distance and the test damage.
+    void Check();
+    static constexpr float kDistanceCheck = 0.1f;  // Enemy3's seconds between distance checks
+    // Asks for the line the frame reads, some members ahead of its turn.
+    static void PrefetchHot(const EnemyBase* brain) { __builtin_prefetch(&brain->hp, 1); }
+    // Asks for the lines the whole frame logic and the distance check read.
     static void Prefetch(const EnemyBase* brain) {
         __builtin_prefetch(brain);
+        __builtin_prefetch(&brain->hp, 1);
         __builtin_prefetch(&brain->currentKind);
         __builtin_prefetch(&brain->everyStep);
     }
@@ -74,8 +84,8 @@ public:
     bool started = false;                   // set 5 s after start: only then is an idle animal made kinematic
     float flinch = 0;                       // seconds left of the jolt a hit that did not kill gives it
     float sqrMaxRange = 0;                  // maxRange squared, from Start
-    float timeToCalcDistance = 0.1f;        // Enemy3: seconds to the next distance check
-    engine::Transform* myTransform = nullptr;  // own transform: lives exactly as long as this
+    float timeToCalcDistance = kDistanceCheck;  // Enemy3's next check, kept while out of the herd
+    engine::Transform* myTransform = nullptr;   // own transform: lives exactly as long as this
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<engine::Animation> anim;  // the clip player on Myself
     engine::Ref<engine::Transform> playerTransform;
@@ -100,6 +110,7 @@ protected:
 private:
     void JoinHerd();
     void LeaveHerd();
+    void RefreshHerd();  // tells the herd what it keeps of this animal changed
     engine::Routine StartRoutine();
     void Decide();
     void SetClip(const std::string& name);

@@ -12,13 +12,14 @@
 #include "platform/math/Vector3.h"
 
 struct EnemyFields {
-    Animal animal = Animal::rabbit;  // species, also its text in analytics events
-    // What the animal reads every frame comes first, together.
+    // What the herd reads every frame, and the distance check besides, comes first, together.
     float hp = 100;                         // health; 0 or below is dead
     float timethink = 0;                    // seconds to the next decision; 0 decides in the first frame
     float walkSpeed = 3;                    // world units per second while the walk clip is current
     float runSpeed = 5;                     // world units per second while the run clip is current
     engine::Vector3 targetPosition;         // where it is heading; every decision overwrites it
+    int testDamage = 0;                     // above 0: applied at the next distance check, then reset
+    Animal animal = Animal::rabbit;         // species, also its text in analytics events
     engine::Ref<engine::Transform> Myself;  // the child carrying the clip player
     float timethinkShootPanic = 10;         // think time of a panic caused by a shot
     float timethinkClosePanic = 6;          // think time of a panic caused by the player coming close
@@ -31,7 +32,6 @@ struct EnemyFields {
     std::string runAnimName;  // also panic and the charge
     std::string deathAnimName = "death";
     std::string attackAnimName;  // the close strike
-    int testDamage = 0;          // above 0: applied at the next distance check, then reset
 
     // The square random targets are drawn from, in whole world units. Authored per animal for
     // Enemy2; Enemy3 never exposes them, so its square stays the whole 1000 x 1000 map.

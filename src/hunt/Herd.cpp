@@ -24,8 +24,8 @@ private:
     Herd& herd;
 };
 
-// Members lie all over the heap: their records are asked for this many places early, their
-// transforms half as early (those are known without the record).
+// Members lie all over the heap: their records and transforms are asked for this many places
+// early.
 constexpr std::size_t kAhead = 8;
 constexpr float kTurnRate = 5;  // the turn covers frame time x 5 of what is left
 
@@ -65,37 +65,94 @@ Herd& Herd::Of(engine::Engine& engine) {
     return herd;
 }
 
+uint8_t Herd::BitsOf(const EnemyBase& brain) {
+    uint8_t bits = 0;
+    switch (brain.currentKind) {
+        case EnemyBase::ClipKind::Idle:
+            break;
+        case EnemyBase::ClipKind::Walk:
+            bits |= kWalks;
+            break;
+        case EnemyBase::ClipKind::Run:
+            bits |= kRuns;
+            break;
+        case EnemyBase::ClipKind::Other:
+            bits |= kTurns;
+            break;
+    }
+    // A body is told each frame whether it is kinematic, and a clip that ends is looked at.
+    if (brain.flinch > 0 || brain.rb.RawUnchecked() || (!brain.currentLoops && brain.anim.RawUnchecked()))
+        bits |= kFull;
+    if (brain.hp > 0 && brain.playerTransform) bits |= kLooks;
+    if (brain.everyStep) bits |= kEveryStep;
+    return bits;
+}
+
 std::size_t Herd::Join(EnemyBase& brain, engine::Transform& self) {
-    members.push_back({&brain, &self});
-    return members.size() - 1;
+    brains.push_back(&brain);
+    selves.push_back(&self);
+    bits.push_back(BitsOf(brain));
+    checkIn.push_back(brain.timeToCalcDistance);
+    shownPose.push_back(kPoseUnknown);
+    return brains.size() - 1;
 }
 
 void Herd::Leave(std::size_t place) {
-    members[place] = {nullptr, nullptr};
+    brains[place]->timeToCalcDistance = checkIn[place];  // its checks count on from there when it comes back
+    brains[place] = nullptr;
+    selves[place] = nullptr;
+    bits[place] = 0;
     ++holes;
+}
+
+void Herd::Refresh(std::size_t place) {
+    bits[place] = BitsOf(*brains[place]);
+    shownPose[place] = kPoseUnknown;  // what it was told may have been overridden meanwhile
+}
+
+bool Herd::PoseChanged(std::size_t place, bool hold, bool step) {
+    const uint8_t pose = static_cast<uint8_t>(hold | step << 1);
+    if (shownPose[place] == pose) return false;
+    shownPose[place] = pose;
+    return true;
 }
 
 void Herd::Compact() {
     std::size_t kept = 0;
-    for (const Member& m : members)
-        if (m.brain) {
-            m.brain->herdPlace = kept;
-            members[kept++] = m;
+    for (std::size_t i = 0; i < brains.size(); ++i)
+        if (brains[i]) {
+            brains[i]->herdPlace = kept;
+            brains[kept] = brains[i];
+            selves[kept] = selves[i];
+            bits[kept] = bits[i];
+            checkIn[kept] = checkIn[i];
+            shownPose[kept] = shownPose[i];
+            ++kept;
         }
-    members.resize(kept);
+    brains.resize(kept);
+    selves.resize(kept);
+    bits.resize(kept);
+    checkIn.resize(kept);
+    shownPose.resize(kept);
     holes = 0;
 }
 
 // SameRotation and Nlerp for two rotations about the vertical alone (x and z zero), summed in
 // the same order less the zero terms, so the result is the same to the bit. False when it
 // already faces along `look`.
+// Worked out either way and chosen after: whether an animal still turns is as good as random
+// from one to the next, and a guess that fails costs more than the sums.
 inline bool TurnAboutVertical(Quaternion& q, const Quaternion& look, float t) {
     const float sign = q.y * look.y + q.w * look.w < 0 ? -1.0f : 1.0f;
-    if (std::fabs(q.y - sign * look.y) + std::fabs(q.w - sign * look.w) < 1e-6f) return false;
-    const float y = q.y + (sign * look.y - q.y) * t, w = q.w + (sign * look.w - q.w) * t;
+    const float ly = sign * look.y, lw = sign * look.w;
+    const bool facing = std::fabs(q.y - ly) + std::fabs(q.w - lw) < 1e-6f;
+    const float y = q.y + (ly - q.y) * t, w = q.w + (lw - q.w) * t;
     const float inv = 1.0f / std::sqrt(y * y + w * w);
-    q = {0, y * inv, 0, w * inv};
-    return true;
+    q.x = facing ? q.x : 0.0f;
+    q.y = facing ? q.y : y * inv;
+    q.z = facing ? q.z : 0.0f;
+    q.w = facing ? q.w : w * inv;
+    return !facing;
 }
 
 inline void HerdMove::Walk(float dt) {
@@ -119,46 +176,134 @@ inline void HerdMove::Walk(float dt) {
     }
     if (speed <= 0) return;
     const float step = speed * dt;
-    position =
-        step >= left ? Vector3(targetX, position.y, targetZ) : position + Vector3(dx, 0, dz) * (step / left);
+    const bool arrives = step >= left;
+    const float along = step / left;
+    position.x = arrives ? targetX : position.x + dx * along;
+    position.y = arrives ? position.y : position.y + 0.0f * along;  // as the vector sum: -0 becomes 0
+    position.z = arrives ? targetZ : position.z + dz * along;
+}
+
+namespace {
+
+inline bool PoseIsLocal(const engine::Transform& t) {
+    const engine::Transform* parent = t.parent();
+    return !parent ||
+           (!parent->parent() && parent->localPosition() == Vector3::zero() &&
+            parent->localRotation() == Quaternion::identity() && parent->localScale() == Vector3::one());
+}
+
+void Step(HerdMove& move, float dt) {
+    move.Walk(dt);
+    engine::Transform& self = *move.self;
+    if (move.turned) {
+        if (move.local)
+            self.SetLocalRotation(move.rotation);
+        else
+            self.SetRotation(move.rotation);
+    }
+    if (move.speed <= 0) return;
+    if (move.local)
+        self.SetLocalPosition(move.position);
+    else
+        self.SetPosition(move.position);
+}
+
+}  // namespace
+
+// The herd's animals share one parent: whether it stands at the origin unturned is asked
+// again only when it or its chain has changed.
+bool Herd::IsLocal(const engine::Transform& self) {
+    const engine::Transform* parent = self.parent();
+    if (!parent) return true;
+    const uint64_t stamp = parent->ChangeStamp();
+    if (parent != seenParent || stamp != seenParentStamp) {
+        seenParent = parent;
+        seenParentStamp = stamp;
+        seenParentLocal = PoseIsLocal(self);
+    }
+    return seenParentLocal;
+}
+
+// EnemyBase::Act for an animal without a body whose clip loops: the same pose read, the same
+// target and speed.
+void Herd::Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move) {
+    move.self = &self;
+    move.local = IsLocal(self);
+    move.position = move.local ? self.localPosition() : self.position();
+    move.rotation = move.local ? self.localRotation() : self.rotation();
+    brain.targetPosition.y = move.position.y;
+    move.targetX = brain.targetPosition.x;
+    move.targetZ = brain.targetPosition.z;
+    move.speed = what & kWalks ? brain.walkSpeed : what & kRuns ? brain.runSpeed : 0;
 }
 
 void Herd::Run(float dt) {
     if (holes) Compact();
     if (engine::Time::timeScale() < 0.01f) return;  // paused: nobody decides or moves
-    const std::size_t n = members.size();           // one that joins now waits for the next frame
-    HerdMove move;
+    seenParent = nullptr;                           // parents may have come and gone since
+    const std::size_t n = brains.size();            // one that joins now waits for the next frame
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) EnemyBase::Prefetch(members[i + kAhead].brain);
-        if (i + kAhead / 2 < n) {
-            // A transform's pose and its parent link may lie on two lines.
-            const char* self = reinterpret_cast<const char*>(members[i + kAhead / 2].self);
-            __builtin_prefetch(self);
-            __builtin_prefetch(self + 64);
+        if (i + kAhead < n) {
+            const uint8_t ahead = bits[i + kAhead];
+            if (ahead & kFull)
+                EnemyBase::Prefetch(brains[i + kAhead]);
+            else if (brains[i + kAhead])
+                EnemyBase::PrefetchHot(brains[i + kAhead]);
+            if (ahead & kMoves) {
+                // A transform's pose and its parent link may lie on two lines.
+                const char* self = reinterpret_cast<const char*>(selves[i + kAhead]);
+                __builtin_prefetch(self, 1);
+                __builtin_prefetch(self + 64, 1);
+            }
         }
-        EnemyBase* brain = members[i].brain;
-        if (!brain || !brain->Think(dt, move)) continue;
-        move.Walk(dt);
-        engine::Transform& self = *move.self;
-        if (move.turned) {
-            if (move.local)
-                self.SetLocalRotation(move.rotation);
-            else
-                self.SetRotation(move.rotation);
+        EnemyBase* brain = brains[i];
+        if (!brain) continue;
+        uint8_t what = bits[i];
+        HerdMove move;
+        bool moves;
+        if (what & kFull) {
+            moves = brain->Think(dt, move);
+        } else {
+            // EnemyBase::Think for the rest: no flinch to play, so only the countdown and the walk.
+            if (brain->hp <= 0) continue;
+            if (brain->timethink <= 0) {
+                brain->Decide();  // a new clip: the herd is told, unless the animal left meanwhile
+                what = brains[i] == brain ? bits[i] : BitsOf(*brain);
+            } else {
+                brain->timethink -= dt;
+            }
+            if (what & kFull) {
+                moves = brain->Act(move);
+            } else {
+                moves = what & kMoves;
+                if (moves) Move(*brain, what, *selves[i], move);
+            }
         }
-        if (move.speed <= 0) continue;
-        if (move.local)
-            self.SetLocalPosition(move.position);
-        else
-            self.SetPosition(move.position);
+        // One place steps them all, so the walk's sums are worked in line.
+        if (moves) Step(move, dt);
     }
 }
 
 void Herd::RunChecks(float fixedDt) {
     if (holes) Compact();
-    const std::size_t n = members.size();
+    const std::size_t n = brains.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) EnemyBase::Prefetch(members[i + kAhead].brain);
-        if (EnemyBase* brain = members[i].brain) brain->Check(fixedDt);
+        if (i + kAhead < n) {
+            // Only those whose check comes at this step are opened.
+            const std::size_t a = i + kAhead;
+            if ((bits[a] & kLooks) && ((bits[a] & kEveryStep) || checkIn[a] - fixedDt <= 0)) {
+                EnemyBase::Prefetch(brains[a]);
+                __builtin_prefetch(selves[a]);
+                __builtin_prefetch(reinterpret_cast<const char*>(selves[a]) + 64);
+            }
+        }
+        const uint8_t what = bits[i];
+        if (!(what & kLooks)) continue;  // dead, or no walker to look for
+        if (!(what & kEveryStep)) {
+            checkIn[i] -= fixedDt;
+            if (checkIn[i] > 0) continue;
+            checkIn[i] = EnemyBase::kDistanceCheck;
+        }
+        brains[i]->Check();
     }
 }

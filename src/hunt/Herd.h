@@ -1,13 +1,15 @@
 // The level's animals, walked in ordered passes each frame and each fixed step rather than one
 // engine call per animal: with ten thousand of them the calls, the scattered objects and the
-// branches between one animal's arithmetic and the next cost more than the arithmetic. Each
-// frame every animal decides in turn; those that turn or walk hand their pose to a packed
-// list, which is turned and stepped in one tight loop and then written back in order. An
-// animal joins at its Start, leaves while it is switched off, and keeps its place in the
-// order it joined.
+// branches between one animal's arithmetic and the next cost more than the arithmetic. The
+// herd keeps, beside each member, what it needs to know without opening the animal: what its
+// clip makes it do, whether anything (a flinch, a body, a clip that ends) needs the animal's
+// whole frame logic, and the countdown to its next look for the walker. The animal tells the
+// herd whenever one of those changes. An animal joins at its Start, leaves while it is
+// switched off, and keeps its place in the order it joined.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Service.h"
@@ -20,8 +22,8 @@ class Transform;
 }  // namespace engine
 class EnemyBase;
 
-// One moving animal's pose for the frame: read from its transform, turned and stepped over
-// the packed list, written back.
+// One moving animal's pose for the frame: read from its transform, turned and stepped,
+// written back.
 struct HerdMove {
     engine::Transform* self;
     engine::Vector3 position;
@@ -43,18 +45,43 @@ public:
     void Run(float dt) override;    // every member's frame logic, after the behaviours' Update
     void RunChecks(float fixedDt);  // every member's fixed-step logic, after the behaviours' FixedUpdate
 
-    // Returns the member's place, which it gives back to Leave.
+    // Returns the member's place, which it gives back to Leave and Refresh.
     std::size_t Join(EnemyBase& brain, engine::Transform& self);
     void Leave(std::size_t place);
-    std::size_t Size() const { return members.size() - holes; }
+    // The member's clip, flinch, health or walker changed: what the herd keeps is read again.
+    void Refresh(std::size_t place);
+    // At a distance check: whether the member's clip player is to be told to hold or step its
+    // pose, as it was not told so last (the herd then takes it as told).
+    bool PoseChanged(std::size_t place, bool hold, bool step);
+    std::size_t Size() const { return brains.size() - holes; }
 
 private:
-    struct Member {
-        EnemyBase* brain;
-        engine::Transform* self;  // read ahead of the brain, to have it in cache when it moves
+    // What the herd knows of a member without opening it.
+    enum Bits : uint8_t {
+        kWalks = 1,      // walk clip: steps at the walk speed
+        kRuns = 2,       // run clip: steps at the run speed
+        kTurns = 4,      // another clip that is not idle: turns on the spot
+        kFull = 8,       // needs the animal's whole frame logic (flinch, body, a clip that ends)
+        kLooks = 16,     // alive with a walker: its distance checks count down
+        kEveryStep = 32  // looks for the walker at every fixed step rather than every 0.1 s
     };
+    static constexpr uint8_t kMoves = kWalks | kRuns | kTurns;
+    static constexpr uint8_t kPoseUnknown = 0xff;
+    static uint8_t BitsOf(const EnemyBase& brain);
     void Compact();
+    bool IsLocal(const engine::Transform& self);
+    void Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move);
 
-    std::vector<Member> members;  // in the order they joined; left places are null until compacted
+    // One entry each per member, in the order they joined; a left place holds a null brain
+    // and no bits until compacted. Each pass reads only the arrays it needs.
+    std::vector<EnemyBase*> brains;
+    std::vector<engine::Transform*> selves;  // read ahead of the brain, to have it in cache when it moves
+    std::vector<uint8_t> bits;
+    std::vector<float> checkIn;      // seconds to the next distance check, while kLooks
+    std::vector<uint8_t> shownPose;  // the clip player's hold and step flags as last set, or kPoseUnknown
     std::size_t holes = 0;
+    // The herd's parent, last seen standing at the origin unturned (or not), and when.
+    const engine::Transform* seenParent = nullptr;
+    uint64_t seenParentStamp = 0;
+    bool seenParentLocal = false;
 };

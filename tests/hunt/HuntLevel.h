@@ -73,17 +73,20 @@ protected:
         Step(1, 0.02f);  // Start: the animals take the walker from the controller
     }
 
-    // An animal under animalsRoot, woken only once it is fully authored.
+    // An animal under animalsRoot, woken only once it is fully authored; without a body the
+    // herd walks it itself.
     template <class Brain>
     Brain& AddAnimal(const engine::Vector3& at, Animal species = Animal::fox,
-                     std::vector<std::string> anims = {content::AnimalClip::idle}) {
+                     std::vector<std::string> anims = {content::AnimalClip::idle}, bool withBody = true) {
         Brain* brain = nullptr;
         engine().Build([&] {
             engine::GameObject& o = Create(std::string(AnimalName(species)), &animalsRoot->transform());
             o.transform().SetPosition(at);
-            auto& body = o.AddComponent<engine::Rigidbody>();
-            body.useGravity = false;
-            o.AddComponent<engine::BoxCollider>();
+            if (withBody) {
+                auto& body = o.AddComponent<engine::Rigidbody>();
+                body.useGravity = false;
+                o.AddComponent<engine::BoxCollider>();
+            }
             engine::GameObject& myself = Create("Myself", &o.transform());
             content::AddAnimalClips(myself.AddComponent<engine::Animation>());
             brain = &o.AddComponent<Brain>();
