@@ -72,6 +72,7 @@ private:
     bool OnOwnFrame();  // the one frame in kHeldFrames a held or stepped model takes its turn
     static bool Stops(const AnimationState& s);
     void Pose();
+    bool Warn(const std::string& what);  // true the first time it is told of this
 
     // ---- run-time ----
     std::vector<AnimationState> states;  // one per clip, in the clips' order
@@ -80,8 +81,7 @@ private:
     size_t rigSearchedAt = 0;            // the object's component count when last searched for a rig
     int holdPhase = -1;                  // which of every kHeldFrames frames a held model steps on
     AnimationState* current = nullptr;
-    std::set<std::string, std::less<>> warned;
-    std::vector<PoseRig::Sample> poseScratch;  // this frame's clips for the rig, reused
+    std::unique_ptr<std::set<std::string, std::less<>>> warned;  // made at the first warning
 };
 
 }  // namespace engine

@@ -14,19 +14,30 @@ struct ObjectLife {
     bool alive = true;
 };
 
+// Most objects (a model's hinges, their renderers) are never handed out: the shared life is
+// made the first time something asks for it, and an object without one is alive.
 class Object {
 public:
-    Object() : life(std::make_shared<ObjectLife>()) {}
-    virtual ~Object() { life->alive = false; }
+    Object() = default;
+    virtual ~Object() {
+        if (life) life->alive = false;
+    }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    bool IsAlive() const { return life->alive; }
-    const std::shared_ptr<ObjectLife>& Life() const { return life; }
-    void MarkDead() { life->alive = false; }  // the engine's, when it destroys the object
+    bool IsAlive() const { return !life || life->alive; }
+    const std::shared_ptr<ObjectLife>& Life() const {
+        if (!life) life = std::make_shared<ObjectLife>();
+        return life;
+    }
+    // The engine's, when it destroys the object.
+    void MarkDead() {
+        if (!life) life = std::make_shared<ObjectLife>();
+        life->alive = false;
+    }
 
 private:
-    std::shared_ptr<ObjectLife> life;
+    mutable std::shared_ptr<ObjectLife> life;
 };
 
 template <class T>

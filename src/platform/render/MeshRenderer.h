@@ -7,6 +7,7 @@
 // draws with it, so recolouring one car does not repaint the others.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -25,12 +26,39 @@ struct MeshLod {
     float screenHeight = 0.1f;  // fraction of the viewport's height
 };
 
+// A renderer's stand-ins, coarser first-to-last. Copies share one list: a herd of one model
+// holds it once, not once a renderer.
+class MeshLods {
+public:
+    MeshLods() = default;
+    MeshLods(std::vector<MeshLod> lods)  // NOLINT: stands in for the list it holds
+        : list(lods.empty() ? nullptr : std::make_shared<const std::vector<MeshLod>>(std::move(lods))) {}
+    MeshLods(std::initializer_list<MeshLod> lods) : MeshLods(std::vector<MeshLod>(lods)) {}
+
+    bool empty() const { return !list; }
+    std::size_t size() const { return list ? list->size() : 0; }
+    const MeshLod* begin() const { return list ? list->data() : nullptr; }
+    const MeshLod* end() const { return begin() + size(); }
+    const MeshLod& operator[](std::size_t i) const { return (*list)[i]; }
+    const MeshLod& front() const { return list->front(); }
+    const MeshLod& back() const { return list->back(); }
+    // A list of its own for this one; the others keep theirs.
+    void push_back(MeshLod lod) {
+        std::vector<MeshLod> grown(begin(), end());
+        grown.push_back(std::move(lod));
+        *this = MeshLods(std::move(grown));
+    }
+
+private:
+    std::shared_ptr<const std::vector<MeshLod>> list;
+};
+
 class MeshRenderer : public Behaviour {
 public:
     // Authored by the scene builder.
     PrimitiveType primitive = PrimitiveType::Cube;  // drawn when `mesh` is empty
     std::shared_ptr<const MeshData> mesh;           // a built model; wins over the primitive
-    std::vector<MeshLod> lods;                 // coarser first-to-last; renderers sharing a mesh share these
+    MeshLods lods;                             // coarser first-to-last; renderers sharing a mesh share these
     std::shared_ptr<Material> sharedMaterial;  // null: plain white
     bool castShadows = true;                   // false: the sun shines through it (water, markers, grass)
 
