@@ -62,7 +62,7 @@ void PoseRig::ResolveShared() {
     sharedResolved = true;
     std::vector<const std::string*> paths;
     ForEachSharedPath(*sharedRules, [&](const std::string& p) { paths.push_back(&p); });
-    sharedParts = paths.size();
+    sharedParts = static_cast<uint32_t>(paths.size());
     parts.reserve(sharedParts);
     for (const std::string* path : paths) {
         Part p;

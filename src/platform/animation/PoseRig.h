@@ -7,6 +7,7 @@
 // When nothing plays the parts keep their last pose, so a body that tipped over stays down.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -55,7 +56,7 @@ private:
     // ---- run-time ----
     std::vector<Part> parts;            // the shared rules' parts first, then the own ones
     std::vector<std::string> ownPaths;  // the paths of the parts after the shared ones
-    std::size_t sharedParts = 0;        // how many parts the shared rules name
+    uint32_t sharedParts = 0;           // how many parts the shared rules name
     bool sharedResolved = false;        // the shared rules' parts found, first of all
 };
 

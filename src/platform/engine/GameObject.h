@@ -1,6 +1,7 @@
 // An object of a scene: a name, a tag, an active flag, one Transform and its components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,7 +91,7 @@ private:
     bool activeSelfFlag = true;
     bool activeInHierarchyFlag = true;
     bool destroyed = false;
-    size_t storageIndex = 0;  // place in the scene's storage
+    uint32_t storageIndex = 0;  // place in the scene's storage; packed by the flags above
 };
 
 // ---- template definitions ----
