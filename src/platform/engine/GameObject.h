@@ -12,6 +12,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/NameTable.h"
+#include "platform/engine/Tag.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class Scene;
 class GameObject : public Object {
 public:
     std::string name;
-    std::string tag = "Untagged";
+    Tag tag;  // "Untagged" unless set
     int layer = 0;  // 0..31; cameras and ray casts select by layer masks
 
     GameObject(std::string objectName, Scene& owner);

@@ -7,6 +7,7 @@
 // draws with it, so recolouring one car does not repaint the others.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -74,8 +75,8 @@ public:
 private:
     friend class RenderService;
     // ---- run-time ----
+    uint32_t listIndex = 0;  // where the service keeps it while enabled
     std::unique_ptr<Material> ownMaterial;
-    std::size_t listIndex = 0;  // where the service keeps it while enabled
 };
 
 }  // namespace engine
