@@ -79,8 +79,8 @@ private:
     size_t statesBuilt = 0;              // clips turned into states so far
     size_t rigSearchedAt = 0;            // the object's component count when last searched for a rig
     AnimationState* current = nullptr;
-    float heldTime = 0;                  // seconds saved up while the pose is held
-    int holdPhase = -1;                  // which of every kHeldFrames frames a held model steps on
+    float heldTime = 0;  // seconds saved up while the pose is held
+    int holdPhase = -1;  // which of every kHeldFrames frames a held model steps on
     std::unique_ptr<std::set<std::string, std::less<>>> warned;  // made at the first warning
 };
 

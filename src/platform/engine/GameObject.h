@@ -22,7 +22,7 @@ class Scene;
 class GameObject : public Object {
 public:
     std::string name;
-    Tag tag;  // "Untagged" unless set
+    Tag tag;        // "Untagged" unless set
     int layer = 0;  // 0..31; cameras and ray casts select by layer masks
 
     GameObject(std::string objectName, Scene& owner);
