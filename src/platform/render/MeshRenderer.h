@@ -32,9 +32,8 @@ struct MeshLod {
 class MeshLods {
 public:
     MeshLods() = default;
-    MeshLods(std::vector<MeshLod> lods)  // NOLINT: stands in for the list it holds
-        : list(lods.empty() ? nullptr : std::make_shared<const std::vector<MeshLod>>(std::move(lods))) {}
-    MeshLods(std::initializer_list<MeshLod> lods) : MeshLods(std::vector<MeshLod>(lods)) {}
+    MeshLods(std::vector<MeshLod> lods);  // NOLINT: stands in for the list it holds
+    MeshLods(std::initializer_list<MeshLod> lods);
 
     bool empty() const { return !list; }
     std::size_t size() const { return list ? list->size() : 0; }
@@ -44,11 +43,7 @@ public:
     const MeshLod& front() const { return list->front(); }
     const MeshLod& back() const { return list->back(); }
     // A list of its own for this one; the others keep theirs.
-    void push_back(MeshLod lod) {
-        std::vector<MeshLod> grown(begin(), end());
-        grown.push_back(std::move(lod));
-        *this = MeshLods(std::move(grown));
-    }
+    void push_back(MeshLod lod);
 
 private:
     std::shared_ptr<const std::vector<MeshLod>> list;
