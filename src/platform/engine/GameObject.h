@@ -28,8 +28,8 @@ public:
     GameObject(std::string objectName, Scene& owner);
     ~GameObject() override;
 
-    Transform& transform() { return *transformComponent; }
-    const Transform& transform() const { return *transformComponent; }
+    Transform& transform() { return transformComponent; }
+    const Transform& transform() const { return transformComponent; }
     Scene& scene() const { return *sceneOwner; }
 
     bool activeSelf() const { return activeSelfFlag; }
@@ -87,8 +87,10 @@ private:
     void RemoveComponent(Component& c);
 
     Scene* sceneOwner;
-    Transform* transformComponent = nullptr;
-    std::vector<std::unique_ptr<Component>> components;  // [0] is the Transform
+    // Every object has one, so it lives in the object itself; it goes after the other
+    // components, which may still look at it as they go.
+    Transform transformComponent;
+    std::vector<std::unique_ptr<Component>> components;  // [0] is the Transform, not owned
     bool activeSelfFlag = true;
     bool activeInHierarchyFlag = true;
     bool destroyed = false;
@@ -120,7 +122,7 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchyFlag) return nullptr;
     if (T* t = GetComponent<T>()) return t;
-    for (Transform* child : transformComponent->Children())
+    for (Transform* child : transformComponent.Children())
         if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
@@ -131,7 +133,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     if (!includeInactive && !activeInHierarchyFlag) return out;
     for (T* t : GetComponents<T>())
         out.push_back(t);
-    for (Transform* child : transformComponent->Children())
+    for (Transform* child : transformComponent.Children())
         for (T* t : child->gameObject().GetComponentsInChildren<T>(includeInactive))
             out.push_back(t);
     return out;
@@ -139,7 +141,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-    for (const Transform* t = transformComponent; t; t = t->parent())
+    for (const Transform* t = &transformComponent; t; t = t->parent())
         if (T* c = t->gameObject().GetComponent<T>()) return c;
     return nullptr;
 }
