@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 namespace engine {
 
 class Tag {
@@ -16,6 +18,7 @@ public:
 
     const std::string& str() const { return *text; }
     operator const std::string&() const { return *text; }  // NOLINT: as above
+    const char* c_str() const { return text->c_str(); }
     bool empty() const { return text->empty(); }
 
     bool operator==(const Tag& o) const { return text == o.text; }
@@ -30,3 +33,11 @@ private:
 };
 
 }  // namespace engine
+
+// Formats as its text.
+template <>
+struct fmt::formatter<engine::Tag> : fmt::formatter<std::string_view> {
+    auto format(const engine::Tag& t, format_context& ctx) const {
+        return fmt::formatter<std::string_view>::format(t.str(), ctx);
+    }
+};
