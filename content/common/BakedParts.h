@@ -22,7 +22,7 @@ struct BakedModel {
     // What one object of the folded model draws: its parts in its own space.
     struct Drawn {
         std::shared_ptr<const engine::MeshData> mesh;  // null: nothing
-        std::vector<engine::MeshLod> lods;
+        engine::MeshLods lods;
         bool castShadows = true;
     };
     struct Hinge {

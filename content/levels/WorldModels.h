@@ -20,12 +20,12 @@ struct WorldModel {
         glm::vec3 size;    // edge lengths, model space
     };
     std::shared_ptr<const engine::MeshData> mesh;
-    std::vector<engine::MeshLod> lods;  // coarser stand-ins, shared by every copy
-    std::vector<Box> solids;            // what the car and the walker bump into: trunks, not crowns
-    std::vector<glm::vec4> crowns;      // balls the cameras keep out of: model-space centre xyz, radius w
-    float footprint = 1;                // radius kept clear of other things, model units
-    float settle = 0.5f;                // the base sits on the lowest ground this far round, model units
-    float shade = 0;                    // radius of the crown's shadow on the ground, model units
+    engine::MeshLods lods;          // coarser stand-ins, shared by every copy
+    std::vector<Box> solids;        // what the car and the walker bump into: trunks, not crowns
+    std::vector<glm::vec4> crowns;  // balls the cameras keep out of: model-space centre xyz, radius w
+    float footprint = 1;            // radius kept clear of other things, model units
+    float settle = 0.5f;            // the base sits on the lowest ground this far round, model units
+    float shade = 0;                // radius of the crown's shadow on the ground, model units
 };
 
 // Forest: a spruce-like pine of tiered cones, a round-crowned broadleaf, a green bush, a

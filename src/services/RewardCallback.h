@@ -29,6 +29,6 @@ public:
     }
 
 private:
-    std::shared_ptr<engine::ObjectLife> target;
+    engine::LifeHandle target;
     std::function<void()> action;
 };

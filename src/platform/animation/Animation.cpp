@@ -1,6 +1,7 @@
 #include "platform/animation/Animation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -48,7 +49,7 @@ AnimationState* Animation::Find(std::string_view name, bool warn) {
     EnsureStates();
     for (auto& s : states)
         if (s.clip->name == name) return &s;
-    if (warn && warned.insert(std::string(name)).second)
+    if (warn && Warn(std::string(name)))
         Debug::LogWarning(fmt::format("Animation on '{}': no clip '{}'", gameObject().name, name));
     return nullptr;
 }
@@ -175,6 +176,11 @@ void Animation::Advance(AnimationState& s, float dt, std::vector<Due>& due) {
     }
 }
 
+bool Animation::Warn(const std::string& what) {
+    if (!warned) warned = std::make_unique<std::set<std::string, std::less<>>>();
+    return warned->insert(what).second;
+}
+
 void Animation::Pose() {
     // A model without a rig is searched again only once its object gains a component.
     if (!rig) {
@@ -184,10 +190,24 @@ void Animation::Pose() {
         rig = GetComponent<PoseRig>();
         if (!rig) return;
     }
-    poseScratch.clear();  // kept between frames: posing allocates nothing once warm
+    // A few clips play at once: they go on the stack, so posing allocates nothing.
+    constexpr std::size_t kOnStack = 8;
+    std::array<PoseRig::Sample, kOnStack> onStack;
+    std::vector<PoseRig::Sample> onHeap;
+    std::size_t playing = 0;
     for (const auto& s : states)
-        if (s.enabled) poseScratch.push_back({s.clip->name, s.place(), s.weight});
-    rig->Apply(poseScratch);
+        if (s.enabled) {
+            const PoseRig::Sample sample{s.clip->name, s.place(), s.weight};
+            if (playing < kOnStack) {
+                onStack[playing] = sample;
+            } else {
+                if (onHeap.empty()) onHeap.assign(onStack.begin(), onStack.end());
+                onHeap.push_back(sample);
+            }
+            ++playing;
+        }
+    rig->Apply(onHeap.empty() ? std::span<const PoseRig::Sample>(onStack.data(), playing)
+                              : std::span<const PoseRig::Sample>(onHeap));
 }
 
 int Animation::HoldPhase() const {
@@ -239,8 +259,7 @@ void Animation::Update() {
     Ref<GameObject> self(&gameObject());
     for (const Due& d : due) {
         if (!self || !self->activeInHierarchy()) break;
-        if (self->SendMessage(d.event.message, d.event.argument) == 0 &&
-            warned.insert(d.event.message).second)
+        if (self->SendMessage(d.event.message, d.event.argument) == 0 && Warn(d.event.message))
             Debug::LogWarning(
                 fmt::format("Animation event '{}' on '{}' has no receiver", d.event.message, self->name));
     }

@@ -18,14 +18,8 @@ namespace engine {
 
 class Animation : public Behaviour {
 public:
-    // Authored with the model.
-    std::vector<AnimationClip> clips;  // the clips it can play
-    // Clips every copy of a model plays alike, held once for all of them; they come before
-    // `clips`.
-    std::shared_ptr<const std::vector<AnimationClip>> sharedClips;
-    std::string clip;  // played at Start when playAutomatically; empty: the first clip
-    bool playAutomatically = true;
-    Ref<PoseRig> rig;  // empty: the PoseRig on this object, if any
+    // Authored with the model (the flags first, where they pack into the behaviour's own).
+    bool playAutomatically = true;  // plays `clip` at Start
     // Set by game code for a model too far away to see move: its parts keep the pose they
     // have until it is cleared, and its clips run on in steps of a few frames at a time
     // (their events and ends come up to kHeldFrames - 1 frames late).
@@ -35,6 +29,12 @@ public:
     // run on every frame as ever (events and ends on time), but its parts are posed only on
     // one frame in kHeldFrames, and on the frame a clip stops, so it comes to rest as posed.
     bool stepPose = false;
+    std::vector<AnimationClip> clips;  // the clips it can play
+    // Clips every copy of a model plays alike, held once for all of them; they come before
+    // `clips`.
+    std::shared_ptr<const std::vector<AnimationClip>> sharedClips;
+    std::string clip;  // played at Start when playAutomatically; empty: the first clip
+    Ref<PoseRig> rig;  // empty: the PoseRig on this object, if any
 
     void AddClip(AnimationClip c);
     // Plays the clip alone at full weight. A clip that is already playing carries on from
@@ -72,16 +72,16 @@ private:
     bool OnOwnFrame();  // the one frame in kHeldFrames a held or stepped model takes its turn
     static bool Stops(const AnimationState& s);
     void Pose();
+    bool Warn(const std::string& what);  // true the first time it is told of this
 
     // ---- run-time ----
     std::vector<AnimationState> states;  // one per clip, in the clips' order
     size_t statesBuilt = 0;              // clips turned into states so far
-    float heldTime = 0;                  // seconds saved up while the pose is held
     size_t rigSearchedAt = 0;            // the object's component count when last searched for a rig
-    int holdPhase = -1;                  // which of every kHeldFrames frames a held model steps on
     AnimationState* current = nullptr;
-    std::set<std::string, std::less<>> warned;
-    std::vector<PoseRig::Sample> poseScratch;  // this frame's clips for the rig, reused
+    float heldTime = 0;  // seconds saved up while the pose is held
+    int holdPhase = -1;  // which of every kHeldFrames frames a held model steps on
+    std::unique_ptr<std::set<std::string, std::less<>>> warned;  // made at the first warning
 };
 
 }  // namespace engine

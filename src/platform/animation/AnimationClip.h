@@ -35,15 +35,17 @@ struct AnimationState {
     float time = 0;    // seconds since the clip started; grows across the passes of a loop
     float speed = 1;   // 2 plays twice as fast
     float weight = 0;  // blend weight while cross-fading, 0..1
-    bool enabled = false;
 
     float normalizedTime() const { return clip->length > 0 ? time / clip->length : 1; }
     // 0..1 within the current pass (the end pass of a clip that does not loop stays at 1).
     float place() const;
 
     // ---- run-time of the fade ----
-    float fadeTarget = 0;     // weight it is fading to
-    float fadeRate = 0;       // weight per second; 0: not fading
+    float fadeTarget = 0;  // weight it is fading to
+    float fadeRate = 0;    // weight per second; 0: not fading
+
+    // The flags together at the end, so a herd's thousands of states carry no padding.
+    bool enabled = false;     // playing
     bool freshStart = false;  // an event at exactly time 0 still fires
 };
 

@@ -2,22 +2,49 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 
 namespace engine {
 
-int PoseRig::IndexOf(const std::string& path) const {
-    for (size_t i = 0; i < parts.size(); ++i)
-        if (parts[i].path == path) return static_cast<int>(i);
+namespace {
+// The distinct parts the rules name, in the rules' order: a rig resolves the shared rules'
+// parts in this order, so part i of every rig sharing them is the i-th path here.
+template <class F>
+void ForEachSharedPath(const PoseRig::Rules& rules, F&& fn) {
+    std::vector<std::string_view> seen;
+    for (const auto& [clip, rule] : rules)
+        for (const PoseMotion& m : rule.motions)
+            if (std::find(seen.begin(), seen.end(), m.part) == seen.end()) {
+                seen.push_back(m.part);
+                fn(m.part);
+            }
+}
+}  // namespace
+
+int PoseRig::IndexOf(std::string_view path) const {
+    int i = 0;
+    if (sharedRules && sharedResolved) {
+        int found = -1;
+        ForEachSharedPath(*sharedRules, [&](const std::string& p) {
+            if (found < 0 && p == path) found = i;
+            ++i;
+        });
+        if (found >= 0) return found;
+    }
+    for (const std::string& p : ownPaths) {
+        if (p == path) return i;
+        ++i;
+    }
     return -1;
 }
 
-PoseRig::Part& PoseRig::Resolve(const std::string& path) {
-    for (Part& p : parts)
-        if (p.path == path) return p;
+int PoseRig::Resolve(const std::string& path) {
+    if (int i = IndexOf(path); i >= 0) return i;
     Part p;
-    p.path = path;
     if (Transform* t = transform().Find(path)) {
         p.transform = t;
         p.restPosition = t->localPosition();
@@ -26,7 +53,31 @@ PoseRig::Part& PoseRig::Resolve(const std::string& path) {
         Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, path));
     }
     parts.push_back(std::move(p));
-    return parts.back();
+    if (parts.size() > sharedParts) ownPaths.push_back(path);
+    return static_cast<int>(parts.size()) - 1;
+}
+
+void PoseRig::ResolveShared() {
+    // Before any own rule, in the rules' order: the indices come out alike in every rig.
+    sharedResolved = true;
+    std::vector<const std::string*> paths;
+    ForEachSharedPath(*sharedRules, [&](const std::string& p) { paths.push_back(&p); });
+    sharedParts = static_cast<uint32_t>(paths.size());
+    parts.reserve(sharedParts);
+    for (const std::string* path : paths) {
+        Part p;
+        if (Transform* t = transform().Find(*path)) {
+            p.transform = t;
+            p.restPosition = t->localPosition();
+            p.restRotation = t->localRotation();
+        } else {
+            Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, *path));
+        }
+        parts.push_back(std::move(p));
+    }
+    for (const auto& [clip, rule] : *sharedRules)
+        for (const PoseMotion& m : rule.motions)
+            m.resolvedPart = IndexOf(m.part);
 }
 
 const PoseRule* PoseRig::RuleFor(std::string_view clip) const {
@@ -37,64 +88,79 @@ const PoseRule* PoseRig::RuleFor(std::string_view clip) const {
 }
 
 void PoseRig::Apply(std::span<const Sample> playing) {
-    if (sharedRules && !sharedResolved) {
-        // Before any own rule, in the rules' order: the indices come out alike in every rig.
-        sharedResolved = true;
-        for (const auto& [clip, rule] : *sharedRules)
-            for (const PoseMotion& m : rule.motions) {
-                Resolve(m.part);
-                m.resolvedPart = IndexOf(m.part);
-            }
-    }
+    if (sharedRules && !sharedResolved) ResolveShared();
+    // This frame's offsets of each part, summed over the playing clips; a rig has a handful
+    // of parts, so they stay on the stack.
+    struct Offset {
+        Vector3 turn;  // degrees
+        Vector3 move;  // local units
+    };
+    constexpr std::size_t kOnStack = 16;
+    std::array<Offset, kOnStack> onStack;
+    std::vector<Offset> onHeap;
     // The parts' transforms lie all over the heap: ask for them now, while the rules are summed.
     for (Part& p : parts) {
         __builtin_prefetch(p.transform.RawUnchecked());
         __builtin_prefetch(p.transform.LifeUnchecked().get());
-        p.turn = p.move = {};
     }
     for (const Sample& s : playing) {
         if (s.weight <= 0) continue;
         const PoseRule* rule = RuleFor(s.clip);
         if (!rule) continue;
         for (const PoseMotion& m : rule->motions) {
-            if (m.resolvedPart < 0 || m.resolvedPart >= static_cast<int>(parts.size())) {
-                Resolve(m.part);
-                m.resolvedPart = IndexOf(m.part);
-            }
-            Part& p = parts[static_cast<size_t>(m.resolvedPart)];
+            if (m.resolvedPart < 0 || m.resolvedPart >= static_cast<int>(parts.size()))
+                m.resolvedPart = Resolve(m.part);
+        }
+    }
+    std::span<Offset> offsets;
+    if (parts.size() <= kOnStack) {
+        offsets = std::span<Offset>(onStack.data(), parts.size());
+        std::fill(offsets.begin(), offsets.end(), Offset{});
+    } else {
+        onHeap.resize(parts.size());
+        offsets = onHeap;
+    }
+    for (const Sample& s : playing) {
+        if (s.weight <= 0) continue;
+        const PoseRule* rule = RuleFor(s.clip);
+        if (!rule) continue;
+        for (const PoseMotion& m : rule->motions) {
+            Offset& o = offsets[static_cast<size_t>(m.resolvedPart)];
             float v = m.Sample(s.place) * s.weight;
             switch (m.channel) {
                 case PoseChannel::TurnX:
-                    p.turn.x += v;
+                    o.turn.x += v;
                     break;
                 case PoseChannel::TurnY:
-                    p.turn.y += v;
+                    o.turn.y += v;
                     break;
                 case PoseChannel::TurnZ:
-                    p.turn.z += v;
+                    o.turn.z += v;
                     break;
                 case PoseChannel::MoveX:
-                    p.move.x += v;
+                    o.move.x += v;
                     break;
                 case PoseChannel::MoveY:
-                    p.move.y += v;
+                    o.move.y += v;
                     break;
                 case PoseChannel::MoveZ:
-                    p.move.z += v;
+                    o.move.z += v;
                     break;
             }
         }
     }
     // Parts no rule moves this frame go back to rest.
-    for (Part& p : parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        Part& p = parts[i];
+        const Offset& o = offsets[i];
         // A part that holds still (a standing animal's legs) keeps the pose it has.
-        if (p.posed && p.turn == p.posedTurn && p.move == p.posedMove) continue;
+        if (p.posed && o.turn == p.posedTurn && o.move == p.posedMove) continue;
         Transform* t = p.transform.get();
         if (!t) continue;
-        t->SetLocalPosition(p.restPosition + p.move);
-        t->SetLocalRotation(p.restRotation * Quaternion::Euler(p.turn));
-        p.posedTurn = p.turn;
-        p.posedMove = p.move;
+        t->SetLocalPosition(p.restPosition + o.move);
+        t->SetLocalRotation(p.restRotation * Quaternion::Euler(o.turn));
+        p.posedTurn = o.turn;
+        p.posedMove = o.move;
         p.posed = true;
     }
 }

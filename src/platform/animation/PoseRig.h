@@ -7,6 +7,7 @@
 // When nothing plays the parts keep their last pose, so a body that tipped over stays down.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -39,23 +40,24 @@ public:
     void Apply(std::span<const Sample> playing);
 
 private:
+    // Only what a rig keeps between frames; the names are in the rules.
     struct Part {
-        std::string path;
         Ref<Transform> transform;  // empty when no such child: warned about once
         Vector3 restPosition;
         Quaternion restRotation;
-        Vector3 turn;                  // degrees, this frame
-        Vector3 move;                  // local units, this frame
         Vector3 posedTurn, posedMove;  // what the transform was last given
         bool posed = false;
     };
-    Part& Resolve(const std::string& path);
-    int IndexOf(const std::string& path) const;
+    int Resolve(const std::string& path);
+    int IndexOf(std::string_view path) const;
+    void ResolveShared();
     const PoseRule* RuleFor(std::string_view clip) const;
 
     // ---- run-time ----
-    std::vector<Part> parts;
-    bool sharedResolved = false;  // the shared rules' parts found, first of all
+    std::vector<Part> parts;            // the shared rules' parts first, then the own ones
+    std::vector<std::string> ownPaths;  // the paths of the parts after the shared ones
+    uint32_t sharedParts = 0;           // how many parts the shared rules name
+    bool sharedResolved = false;        // the shared rules' parts found, first of all
 };
 
 }  // namespace engine

@@ -59,13 +59,14 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class HookLists;
+    int slots[3] = {-1, -1, -1};  // places in the engine's FixedUpdate, Update and LateUpdate lists
+    // The flags last: a subclass's first small field goes in the padding after them.
     bool enabledFlag = true;
     bool awoken = false;
     bool live = false;  // OnEnable called, OnDisable not yet
     bool started = false;
     bool destroyed = false;
-    int slots[3] = {-1, -1, -1};  // places in the engine's FixedUpdate, Update and LateUpdate lists
-    uint8_t hooks = kAllHooks;    // which per-frame lists it joins; set from its class when added
+    uint8_t hooks = kAllHooks;  // which per-frame lists it joins; set from its class when added
 
 public:
     // The per-frame hooks a class overrides, read from its type. A class that inherits the

@@ -27,7 +27,7 @@ public:
 private:
     struct Call {
         Behaviour* owner;
-        std::shared_ptr<ObjectLife> life;
+        LifeHandle life;
         std::string name;
         double due;
         float repeat;  // 0: once

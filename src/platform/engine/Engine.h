@@ -217,7 +217,7 @@ private:
 
     struct DelayedDestroy {
         Object* target;
-        std::shared_ptr<ObjectLife> life;
+        LifeHandle life;
         bool isObject;
         double due;
     };

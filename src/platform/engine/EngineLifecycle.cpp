@@ -101,6 +101,17 @@ void Engine::EndBuild() {
         for (auto& b : behavioursOf(*ref))
             if (b && b->awoken && b->enabledFlag && ref && ref->activeInHierarchy()) GoLive(*b);
     }
+    // The handles of the wake are done with: what nothing else holds needs no life block.
+    std::vector<GameObject*> woken;
+    woken.reserve(objects.size());
+    for (auto& ref : objects)
+        if (ref) woken.push_back(ref.get());
+    objects.clear();
+    for (GameObject* o : woken) {
+        o->ShedLife();
+        for (auto& c : o->components)
+            c->ShedLife();
+    }
 }
 
 void Engine::KillComponent(Component& c) {

@@ -7,22 +7,22 @@ namespace engine {
 
 GameObject::GameObject(std::string objectName, Scene& owner)
     : name(std::move(objectName)), sceneOwner(&owner) {
-    auto t = std::make_unique<Transform>();
-    t->owner = this;
-    t->type = &typeid(Transform);
-    transformComponent = t.get();
-    components.push_back(std::move(t));
+    transformComponent.owner = this;
+    transformComponent.type = &typeid(Transform);
+    components.reserve(2);  // the transform and, most often, one more
+    components.emplace_back(&transformComponent);
 }
 
 GameObject::~GameObject() {
     for (auto& c : components)
         c->MarkDead();
+    (void)components.front().release();  // a part of this object, not a block of its own
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelfFlag == value) return;
     activeSelfFlag = value;
-    Transform* parent = transformComponent->parent();
+    Transform* parent = transformComponent.parent();
     Engine::Current().PropagateActive(*this, parent ? parent->gameObject().activeInHierarchy() : true);
 }
 
@@ -70,7 +70,7 @@ int GameObject::BroadcastMessage(std::string_view message, const MessageArg& arg
     int answered = SendMessage(message, arg);
     if (!self) return answered;
     std::vector<Ref<GameObject>> kids;
-    for (Transform* t : transformComponent->Children())
+    for (Transform* t : transformComponent.Children())
         kids.emplace_back(&t->gameObject());
     for (auto& k : kids)
         if (k) answered += k->BroadcastMessage(message, arg);

@@ -1,6 +1,7 @@
 // An object of a scene: a name, a tag, an active flag, one Transform and its components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/NameTable.h"
+#include "platform/engine/Tag.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
@@ -20,14 +22,14 @@ class Scene;
 class GameObject : public Object {
 public:
     std::string name;
-    std::string tag = "Untagged";
+    Tag tag;        // "Untagged" unless set
     int layer = 0;  // 0..31; cameras and ray casts select by layer masks
 
     GameObject(std::string objectName, Scene& owner);
     ~GameObject() override;
 
-    Transform& transform() { return *transformComponent; }
-    const Transform& transform() const { return *transformComponent; }
+    Transform& transform() { return transformComponent; }
+    const Transform& transform() const { return transformComponent; }
     Scene& scene() const { return *sceneOwner; }
 
     bool activeSelf() const { return activeSelfFlag; }
@@ -85,12 +87,14 @@ private:
     void RemoveComponent(Component& c);
 
     Scene* sceneOwner;
-    Transform* transformComponent = nullptr;
-    std::vector<std::unique_ptr<Component>> components;  // [0] is the Transform
+    // Every object has one, so it lives in the object itself; it goes after the other
+    // components, which may still look at it as they go.
+    Transform transformComponent;
+    std::vector<std::unique_ptr<Component>> components;  // [0] is the Transform, not owned
     bool activeSelfFlag = true;
     bool activeInHierarchyFlag = true;
     bool destroyed = false;
-    size_t storageIndex = 0;  // place in the scene's storage
+    uint32_t storageIndex = 0;  // place in the scene's storage; packed by the flags above
 };
 
 // ---- template definitions ----
@@ -118,7 +122,7 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchyFlag) return nullptr;
     if (T* t = GetComponent<T>()) return t;
-    for (Transform* child : transformComponent->Children())
+    for (Transform* child : transformComponent.Children())
         if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
@@ -129,7 +133,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     if (!includeInactive && !activeInHierarchyFlag) return out;
     for (T* t : GetComponents<T>())
         out.push_back(t);
-    for (Transform* child : transformComponent->Children())
+    for (Transform* child : transformComponent.Children())
         for (T* t : child->gameObject().GetComponentsInChildren<T>(includeInactive))
             out.push_back(t);
     return out;
@@ -137,7 +141,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-    for (const Transform* t = transformComponent; t; t = t->parent())
+    for (const Transform* t = &transformComponent; t; t = t->parent())
         if (T* c = t->gameObject().GetComponent<T>()) return c;
     return nullptr;
 }

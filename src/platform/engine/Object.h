@@ -3,30 +3,78 @@
 // destroyed instance counts as absent" holds everywhere, static `Instance` singletons included.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 
-// Shared between an object and every handle to it; outlives the object.
+// Shared between an object and every handle to it; outlives the object. Objects live on the
+// engine's thread alone, so the count of holders is a plain one.
 struct ObjectLife {
+    uint32_t holders = 0;
     bool alive = true;
 };
 
+// A hold on an object's life: the last one to let go frees it.
+class LifeHandle {
+public:
+    LifeHandle() = default;
+    LifeHandle(std::nullptr_t) {}
+    static LifeHandle Make() { return LifeHandle(new ObjectLife); }
+    LifeHandle(const LifeHandle& o) : life(o.life) {
+        if (life) ++life->holders;
+    }
+    LifeHandle(LifeHandle&& o) noexcept : life(std::exchange(o.life, nullptr)) {}
+    LifeHandle& operator=(LifeHandle o) noexcept {
+        std::swap(life, o.life);
+        return *this;
+    }
+    ~LifeHandle() { reset(); }
+
+    ObjectLife* get() const { return life; }
+    ObjectLife* operator->() const { return life; }
+    explicit operator bool() const { return life != nullptr; }
+    void reset() {
+        if (life && --life->holders == 0) Free(life);
+        life = nullptr;
+    }
+
+private:
+    static void Free(ObjectLife* life);  // out of line: the compiler cannot follow the count
+    explicit LifeHandle(ObjectLife* l) : life(l) { ++life->holders; }
+    ObjectLife* life = nullptr;
+};
+
+// Most objects (a model's hinges, their renderers) are never handed out: the shared life is
+// made the first time something asks for it, and an object without one is alive.
 class Object {
 public:
-    Object() : life(std::make_shared<ObjectLife>()) {}
-    virtual ~Object() { life->alive = false; }
+    Object() = default;
+    virtual ~Object() {
+        if (life) life->alive = false;
+    }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    bool IsAlive() const { return life->alive; }
-    const std::shared_ptr<ObjectLife>& Life() const { return life; }
-    void MarkDead() { life->alive = false; }  // the engine's, when it destroys the object
+    bool IsAlive() const { return !life || life->alive; }
+    const LifeHandle& Life() const {
+        if (!life) life = LifeHandle::Make();
+        return life;
+    }
+    // Lets the shared life go when nothing but the object holds it: a handle taken for a
+    // while (the wake of a build) leaves nothing behind.
+    void ShedLife() {
+        if (life && life->alive && life->holders == 1) life.reset();
+    }
+    // The engine's, when it destroys the object.
+    void MarkDead() { Life()->alive = false; }
 
 private:
-    std::shared_ptr<ObjectLife> life;
+    mutable LifeHandle life;
 };
 
 template <class T>
@@ -57,11 +105,11 @@ public:
 
     // For conversions between handle types only.
     T* RawUnchecked() const { return ptr; }
-    const std::shared_ptr<ObjectLife>& LifeUnchecked() const { return life; }
+    const LifeHandle& LifeUnchecked() const { return life; }
 
 private:
     T* ptr = nullptr;
-    std::shared_ptr<ObjectLife> life;
+    LifeHandle life;
 };
 
 // A handle of another type to the same object, or null when it is not one.

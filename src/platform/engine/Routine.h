@@ -66,7 +66,7 @@ enum class WaitKind : uint8_t { None, NextFrame, Seconds, SecondsRealtime, EndOf
 struct RoutineState {
     Routine::Handle handle;
     Behaviour* owner = nullptr;
-    std::shared_ptr<ObjectLife> ownerLife;
+    LifeHandle ownerLife;
     std::string name;  // the registered name it was started by, or empty
     WaitKind wait = WaitKind::None;
     double wakeTime = 0;

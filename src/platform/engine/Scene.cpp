@@ -12,7 +12,7 @@ Scene::~Scene() = default;
 GameObject& Scene::CreateObject(std::string objectName, Transform* parent) {
     auto o = std::make_unique<GameObject>(std::move(objectName), *this);
     GameObject& ref = *o;
-    ref.storageIndex = objects.size();
+    ref.storageIndex = static_cast<uint32_t>(objects.size());
     objects.push_back(std::move(o));
     if (parent) {
         ref.transform().parentT = parent;
@@ -39,7 +39,7 @@ std::unique_ptr<GameObject> Scene::Take(GameObject& o) {
     std::unique_ptr<GameObject> taken = std::move(objects[i]);
     if (i + 1 != objects.size()) {
         objects[i] = std::move(objects.back());
-        objects[i]->storageIndex = i;
+        objects[i]->storageIndex = static_cast<uint32_t>(i);
     }
     objects.pop_back();
     return taken;
@@ -47,7 +47,7 @@ std::unique_ptr<GameObject> Scene::Take(GameObject& o) {
 
 void Scene::Adopt(std::unique_ptr<GameObject> o) {
     o->sceneOwner = this;
-    o->storageIndex = objects.size();
+    o->storageIndex = static_cast<uint32_t>(objects.size());
     objects.push_back(std::move(o));
 }
 

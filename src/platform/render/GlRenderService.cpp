@@ -92,8 +92,7 @@ const GpuMesh* GlRenderService::Primitive(int kind) {
     return slot.get();
 }
 
-const GpuMesh* GlRenderService::Built(const std::shared_ptr<const MeshData>& mesh,
-                                      const std::vector<MeshLod>& lods) {
+const GpuMesh* GlRenderService::Built(const std::shared_ptr<const MeshData>& mesh, const MeshLods& lods) {
     auto& entry = builtMeshes[mesh.get()];
     if (entry.gpu && entry.owner.lock() == mesh) return entry.gpu.get();
     // A new mesh, or a new one where a dead one lived.

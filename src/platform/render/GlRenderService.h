@@ -29,7 +29,7 @@ class Renderer;
 class RenderTexture;
 class Texture;
 class Window;
-struct MeshLod;
+class MeshLods;
 
 class GlRenderService : public RenderService {
 public:
@@ -65,7 +65,7 @@ private:
     void DrawUi();
     const GpuMesh* MeshFor(const MeshRenderer& r);
     const GpuMesh* Primitive(int kind);
-    const GpuMesh* Built(const std::shared_ptr<const MeshData>& mesh, const std::vector<MeshLod>& lods);
+    const GpuMesh* Built(const std::shared_ptr<const MeshData>& mesh, const MeshLods& lods);
     const GpuTexture* TextureFor(const std::shared_ptr<const Texture>& t);
     const GpuRenderTexture* TargetFor(const std::shared_ptr<const RenderTexture>& t);
     void Sweep();

@@ -4,6 +4,19 @@
 
 namespace engine {
 
+MeshLods::MeshLods(std::vector<MeshLod> lods)
+    : list(lods.empty() ? nullptr : std::make_shared<const std::vector<MeshLod>>(std::move(lods))) {}
+
+MeshLods::MeshLods(std::initializer_list<MeshLod> lods) : MeshLods(std::vector<MeshLod>(lods)) {}
+
+void MeshLods::push_back(MeshLod lod) {
+    auto grown = std::make_shared<std::vector<MeshLod>>();
+    grown->reserve(size() + 1);
+    grown->insert(grown->end(), begin(), end());
+    grown->push_back(std::move(lod));
+    list = std::move(grown);
+}
+
 Material& MeshRenderer::material() {
     if (!ownMaterial) ownMaterial = std::make_unique<Material>(sharedMaterial ? *sharedMaterial : Material());
     return *ownMaterial;

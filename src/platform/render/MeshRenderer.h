@@ -7,6 +7,8 @@
 // draws with it, so recolouring one car does not repaint the others.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -25,12 +27,34 @@ struct MeshLod {
     float screenHeight = 0.1f;  // fraction of the viewport's height
 };
 
+// A renderer's stand-ins, coarser first-to-last. Copies share one list: a herd of one model
+// holds it once, not once a renderer.
+class MeshLods {
+public:
+    MeshLods() = default;
+    MeshLods(std::vector<MeshLod> lods);  // NOLINT: stands in for the list it holds
+    MeshLods(std::initializer_list<MeshLod> lods);
+
+    bool empty() const { return !list; }
+    std::size_t size() const { return list ? list->size() : 0; }
+    const MeshLod* begin() const { return list ? list->data() : nullptr; }
+    const MeshLod* end() const { return begin() + size(); }
+    const MeshLod& operator[](std::size_t i) const { return (*list)[i]; }
+    const MeshLod& front() const { return list->front(); }
+    const MeshLod& back() const { return list->back(); }
+    // A list of its own for this one; the others keep theirs.
+    void push_back(MeshLod lod);
+
+private:
+    std::shared_ptr<const std::vector<MeshLod>> list;
+};
+
 class MeshRenderer : public Behaviour {
 public:
     // Authored by the scene builder.
     PrimitiveType primitive = PrimitiveType::Cube;  // drawn when `mesh` is empty
     std::shared_ptr<const MeshData> mesh;           // a built model; wins over the primitive
-    std::vector<MeshLod> lods;                 // coarser first-to-last; renderers sharing a mesh share these
+    MeshLods lods;                             // coarser first-to-last; renderers sharing a mesh share these
     std::shared_ptr<Material> sharedMaterial;  // null: plain white
     bool castShadows = true;                   // false: the sun shines through it (water, markers, grass)
 
@@ -46,8 +70,8 @@ public:
 private:
     friend class RenderService;
     // ---- run-time ----
+    uint32_t listIndex = 0;  // where the service keeps it while enabled
     std::unique_ptr<Material> ownMaterial;
-    std::size_t listIndex = 0;  // where the service keeps it while enabled
 };
 
 }  // namespace engine

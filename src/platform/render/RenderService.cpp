@@ -22,7 +22,7 @@ RenderService& RenderService::Require() {
 }
 
 void RenderService::Add(MeshRenderer& r) {
-    r.listIndex = meshes.size();
+    r.listIndex = static_cast<uint32_t>(meshes.size());
     meshes.push_back(&r);
 }
 
@@ -30,7 +30,7 @@ void RenderService::Remove(MeshRenderer& r) {
     const std::size_t i = r.listIndex;
     if (i >= meshes.size() || meshes[i] != &r) return;  // not in the list
     meshes[i] = meshes.back();
-    meshes[i]->listIndex = i;
+    meshes[i]->listIndex = static_cast<uint32_t>(i);
     meshes.pop_back();
 }
 

@@ -44,7 +44,7 @@ json DumpObject(GameObject& o) {
     json node = {{"name", o.name},
                  {"active", o.activeSelf()},
                  {"activeInHierarchy", o.activeInHierarchy()},
-                 {"tag", o.tag},
+                 {"tag", o.tag.str()},
                  {"position", {p.x, p.y, p.z}}};
     json components = json::array();
     std::string text;

@@ -120,4 +120,27 @@ TEST_F(PoseRigTest, RigsSharingRulesEachPoseTheirOwnParts) {
     EXPECT_NEAR(std::abs(otherLeg > 180 ? otherLeg - 360 : otherLeg), 25, 0.5f);
 }
 
+// A rig with shared rules may have rules of its own, naming a part the shared ones move and
+// one they do not: each motion moves the part it names.
+TEST_F(PoseRigTest, OwnRulesBesideSharedOnesMoveThePartsTheyName) {
+    engine().Build([&] { Create("Tail", root->transform().Find("Body")); });
+    rig->sharedRules = std::make_shared<PoseRig::Rules>(rig->rules);
+    rig->rules.clear();
+    PoseRule wag;
+    wag.motions.push_back({"Body/Tail", PoseChannel::TurnY, PoseShape::Ramp, 30, 1, 0, 1});
+    wag.motions.push_back({"Body", PoseChannel::TurnZ, PoseShape::Ramp, 10, 1, 0, 1});
+    rig->rules["Wag"] = wag;
+    const PoseRig::Sample walk{"Walk", 0.25f, 1}, wagging{"Wag", 1, 1};
+    rig->Apply({&walk, 1});
+    const PoseRig::Sample both[] = {walk, wagging};
+    rig->Apply(both);
+    EXPECT_NEAR(root->transform().Find("Body/Tail")->localEulerAngles().y, 30, 0.5f);
+    EXPECT_NEAR(Roll("Body"), 10, 0.5f);
+    EXPECT_NEAR(std::abs(Pitch("Body/LegFL")), 25, 0.5f);
+    EXPECT_EQ(root->transform().Find("Body")->localPosition(), Vector3(0, 1, 0));
+    rig->Apply({&walk, 1});  // the wag over: tail and body back at rest
+    EXPECT_NEAR(root->transform().Find("Body/Tail")->localEulerAngles().y, 0, 1e-3f);
+    EXPECT_NEAR(Roll("Body"), 0, 1e-3f);
+}
+
 }  // namespace

@@ -133,6 +133,43 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRefsGoNull) {
     EXPECT_EQ(journal->back(), "r.OnDestroy");
 }
 
+// Keeps a handle to another object, taken in its Awake, while the build's own handles are
+// still about.
+class Keeper : public Behaviour {
+public:
+    GameObject* target = nullptr;
+    Ref<GameObject> kept;
+    void Awake() override { kept = target; }
+};
+
+// The wake of a build hands out and drops handles to every object: what nobody else holds
+// lets its life go, what someone holds keeps it, and handles taken later still go null.
+TEST_F(Lifecycle, HandlesTakenInTheWakeOrAfterItGoNullWhenTheirObjectGoes) {
+    GameObject *held = nullptr, *loose = nullptr;
+    Keeper* keeper = nullptr;
+    engine().Build([&] {
+        held = &Create("Held");
+        loose = &Create("Loose");
+        loose->AddComponent<AuthoredField>();
+        keeper = &Create("Keeper").AddComponent<Keeper>();
+        keeper->target = held;
+    });
+    Step(1);
+    ASSERT_EQ(keeper->kept.get(), held);
+    Ref<GameObject> late(loose);
+    Ref<AuthoredField> lateComponent(loose->GetComponent<AuthoredField>());
+    EXPECT_TRUE(late && lateComponent);
+    engine().Destroy(*held);
+    engine().Destroy(*loose->GetComponent<AuthoredField>());
+    Step(1);
+    EXPECT_FALSE(keeper->kept);
+    EXPECT_FALSE(lateComponent);
+    EXPECT_EQ(loose->GetComponent<AuthoredField>(), nullptr);  // gone, though never handed out before
+    EXPECT_TRUE(late);
+    engine().DestroyImmediate(*loose);
+    EXPECT_FALSE(late);
+}
+
 TEST_F(Lifecycle, DestroyWithDelayWaitsGameTime) {
     auto& o = Create("O");
     Ref<GameObject> ref(&o);

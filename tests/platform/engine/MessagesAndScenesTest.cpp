@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "support/EngineFixture.h"
@@ -188,6 +190,21 @@ TEST_F(Scenes, FindByNamePathTagAndType) {
     EXPECT_EQ(engine().FindWithTag("Enemy"), &stag);
     EXPECT_EQ(engine().FindObjectOfType<Target>(), stag.GetComponent<Target>());
     EXPECT_EQ(animals.transform().Find("stag 3"), &hidden.transform());
+}
+
+// A tag is its text, however it was made: one built at run time finds the same objects as a
+// literal, and shows as text.
+TEST_F(Scenes, TagsAreTheirTextHoweverTheyWereMade) {
+    auto& a = Create("A");
+    auto& b = Create("B");
+    const std::string made = std::string("En") + "emy";
+    a.tag = made;
+    b.tag = "Enemy";
+    EXPECT_EQ(a.tag, b.tag);
+    EXPECT_TRUE(a.CompareTag("Enemy") && b.CompareTag(made));
+    EXPECT_EQ(engine().FindGameObjectsWithTag(made).size(), 2u);
+    EXPECT_EQ(Create("C").tag, "Untagged");
+    EXPECT_EQ(fmt::format("[{}]", a.tag), "[Enemy]");
 }
 
 TEST_F(Scenes, TemplatesBuildFirstThenWake) {

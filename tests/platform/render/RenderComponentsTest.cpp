@@ -134,4 +134,20 @@ TEST_F(RenderComponentsTest, RenderersLeaveAndRejoinInAnyOrder) {
     EXPECT_EQ(listed(), only({all[1], all[2], all[3]}));
 }
 
+// Renderers copied from one model share its list of stand-ins; giving one another stand-in
+// leaves the rest as they were.
+TEST(MeshLods, CopiesShareTheListAndAnAddedStandInIsTheirOwn) {
+    auto coarse = std::make_shared<const MeshData>(), coarser = std::make_shared<const MeshData>();
+    const MeshLods model = {{coarse, 0.2f}};
+    MeshLods a = model, b = model;
+    EXPECT_EQ(&a.front(), &b.front());
+    b.push_back({coarser, 0.05f});
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b.front().mesh, coarse);
+    EXPECT_EQ(b.back().mesh, coarser);
+    const std::vector<MeshLod> none;
+    EXPECT_TRUE(MeshLods(none).empty());
+}
+
 }  // namespace

@@ -28,7 +28,7 @@ public:
 
 private:
     Listener* ptr = nullptr;
-    std::shared_ptr<ObjectLife> life;  // null: not an engine object, assumed alive
+    LifeHandle life;  // null: not an engine object, assumed alive
 };
 
 }  // namespace engine
