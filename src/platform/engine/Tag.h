@@ -1,7 +1,8 @@
-// An object's tag. A scene has a handful of tags over thousands of objects, so each is held
-// once for the whole process (as component type names are) and an object keeps a pointer.
+// An object's tag. Most objects of a scene (every hinge of every animal) are untagged, so an
+// untagged object keeps a null pointer and only a tagged one holds its text.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,25 +12,33 @@ namespace engine {
 
 class Tag {
 public:
-    Tag() : text(&Untagged()) {}
-    Tag(std::string_view t) : text(&Intern(t)) {}  // NOLINT: reads as the text it holds
+    Tag() = default;
+    Tag(std::string_view t) { Set(t); }  // NOLINT: reads as the text it holds
     Tag(const char* t) : Tag(std::string_view(t)) {}
     Tag(const std::string& t) : Tag(std::string_view(t)) {}
+    Tag(const Tag& o) : Tag(o.str()) {}
+    Tag(Tag&&) noexcept = default;
+    Tag& operator=(const Tag& o) {
+        if (this != &o) Set(o.str());
+        return *this;
+    }
+    Tag& operator=(Tag&&) noexcept = default;
+    ~Tag() = default;
 
-    const std::string& str() const { return *text; }
-    operator const std::string&() const { return *text; }  // NOLINT: as above
-    const char* c_str() const { return text->c_str(); }
-    bool empty() const { return text->empty(); }
+    const std::string& str() const { return text ? *text : Untagged(); }
+    operator const std::string&() const { return str(); }  // NOLINT: as above
+    const char* c_str() const { return str().c_str(); }
+    bool empty() const { return str().empty(); }
 
-    bool operator==(const Tag& o) const { return text == o.text; }
-    bool operator==(std::string_view t) const { return *text == t; }
-    bool operator==(const char* t) const { return *text == t; }
-    bool operator==(const std::string& t) const { return *text == t; }
+    bool operator==(const Tag& o) const { return str() == o.str(); }
+    bool operator==(std::string_view t) const { return str() == t; }
+    bool operator==(const char* t) const { return str() == t; }
+    bool operator==(const std::string& t) const { return str() == t; }
 
 private:
     static const std::string& Untagged();
-    static const std::string& Intern(std::string_view t);
-    const std::string* text;
+    void Set(std::string_view t);
+    std::unique_ptr<std::string> text;  // null while "Untagged"
 };
 
 }  // namespace engine
