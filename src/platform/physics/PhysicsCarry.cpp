@@ -11,18 +11,19 @@ void PhysicsWorld::SetCarried(BodyHandle body, bool carried) {
     if (carried) SetResting(body, true);
 }
 
-// Asleep, a kinematic body keeps its box until it is placed again and the step neither
-// refreshes its box nor saves its motion: nothing is spent on it while it stands.
+// Asleep, a kinematic body leaves the library's world for the grid of resting bodies: the
+// step neither boxes nor saves it, and placing it is a store. It joins the world again for
+// any step in which a dynamic body may reach it (see AdmitNearResting).
 void PhysicsWorld::SetResting(BodyHandle body, bool resting) {
     BodySlot* s = state->Find(body, "SetResting");
     if (!s || s->kind != BodyKind::Kinematic || s->resting == resting) return;
     s->resting = resting;
     s->body->forceActivationState(resting ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
-    if (!s->body->isInWorld()) return;
+    if (!state->Joined(*s)) return;
     if (resting)
-        state->PlaceCarriedBox(*s);
+        state->Rest(*s);
     else
-        state->world->updateSingleAabb(s->body.get());
+        state->Unrest(*s);
 }
 
 void PhysicsWorld::Prefetch(BodyHandle body) const {

@@ -13,6 +13,7 @@
 #include "platform/physics/BoxOnGround.h"
 #include "platform/physics/MovingBodiesWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RestingGrid.h"
 
 namespace engine {
 
@@ -55,6 +56,12 @@ float DragToDamping(float drag) {
     const float dt = PhysicsWorld::fixedStep;
     return std::clamp(1.f - std::pow(1.f + dt * drag, -1.f / dt), 0.f, 1.f);
 }
+
+// How much farther than its broadphase box a dynamic body looks for resting bodies to admit
+// to the world before a step: past its box's own stretch ahead, past the stretch the
+// library would give a walker's box, and past where a step at its speed takes it.
+constexpr float kAdmitRoom = 4.0f;  // world units
+constexpr float kAdmitSteps = 3.0f;
 
 btVector3 Unfrozen(glm::bvec3 frozen) {
     return btVector3(frozen.x ? 0.f : 1.f, frozen.y ? 0.f : 1.f, frozen.z ? 0.f : 1.f);
@@ -143,6 +150,8 @@ BodyHandle WorldState::Adopt(BuiltShape shape, const BodyDesc& desc, bool height
     s.resting = false;
     s.restingReach = -1;
     s.settings = desc.settings;
+    s.admitted = false;
+    triggersStale = true;
 
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.root.get());
     info.m_friction = desc.friction;
@@ -165,18 +174,54 @@ void WorldState::Release(BodyHandle h) {
     s.shapeDescs.clear();
     s.live = false;
     ++s.generation;
+    triggersStale = true;
     freeSlots.push_back(h.index);
     --liveCount;
 }
 
 void WorldState::Insert(BodySlot& s) {
-    if (s.body->isInWorld()) return;
+    if (Joined(s)) return;
+    if (s.resting) {
+        grid.Add(HandleOf(s).index, ToGlm(s.body->getWorldTransform().getOrigin()), ReachOf(s));
+        return;
+    }
     world->addRigidBody(s.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     ApplySettings(s);  // adding resets the gravity of a body that ignores it
 }
 
 void WorldState::Extract(BodySlot& s) {
+    grid.Remove(HandleOf(s).index);
+    s.admitted = false;
     if (s.body && s.body->isInWorld()) world->removeRigidBody(s.body.get());
+}
+
+bool WorldState::Joined(const BodySlot& s) const {
+    return s.body->isInWorld() || grid.Holds(HandleOf(s).index);
+}
+
+void WorldState::Rest(BodySlot& s) {
+    s.admitted = false;
+    if (s.body->isInWorld()) world->removeRigidBody(s.body.get());
+    grid.Add(HandleOf(s).index, ToGlm(s.body->getWorldTransform().getOrigin()), ReachOf(s));
+}
+
+void WorldState::Unrest(BodySlot& s) {
+    grid.Remove(HandleOf(s).index);
+    s.admitted = false;
+    if (!s.body->isInWorld())
+        world->addRigidBody(s.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    else
+        world->updateSingleAabb(s.body.get());
+}
+
+float WorldState::ReachOf(BodySlot& s) {
+    if (s.restingReach < 0) {
+        btVector3 lo, hi;
+        s.shape.root->getAabb(btTransform::getIdentity(), lo, hi);  // about the centre of mass
+        const btVector3 far(std::max(-lo.x(), hi.x()), std::max(-lo.y(), hi.y()), std::max(-lo.z(), hi.z()));
+        s.restingReach = far.length() + gContactBreakingThreshold;
+    }
+    return s.restingReach;
 }
 
 void WorldState::ApplyKind(BodySlot& s) {
@@ -195,6 +240,7 @@ void WorldState::ApplyKind(BodySlot& s) {
 }
 
 void WorldState::ApplySettings(BodySlot& s) {
+    if (s.resting && grid.Holds(HandleOf(s).index)) Unrest(s);  // it stops resting below
     btRigidBody& b = *s.body;
     const BodySettings& set = s.settings;
     if (s.kind == BodyKind::Dynamic) {
@@ -239,6 +285,7 @@ void WorldState::Place(BodySlot& s, const BodyPose& pose, bool teleport) {
     s.body->setWorldTransform(t);
     // A kinematic move keeps the old pose here, so the step reads a velocity from the change.
     if (teleport) s.body->setInterpolationWorldTransform(t);
+    if (const uint32_t index = HandleOf(s).index; grid.Holds(index)) grid.Move(index, ToGlm(t.getOrigin()));
     if (s.body->isInWorld()) {
         if (s.resting)
             PlaceCarriedBox(s);
@@ -253,14 +300,9 @@ void WorldState::Place(BodySlot& s, const BodyPose& pose, bool teleport) {
 // never makes the box leave the room the tree gave it; only walking on does, every few
 // dozen steps.
 void WorldState::PlaceCarriedBox(BodySlot& s) {
-    if (s.restingReach < 0) {
-        btVector3 lo, hi;
-        s.shape.root->getAabb(btTransform::getIdentity(), lo, hi);  // about the centre of mass
-        const btVector3 far(std::max(-lo.x(), hi.x()), std::max(-lo.y(), hi.y()), std::max(-lo.z(), hi.z()));
-        s.restingReach = far.length() + gContactBreakingThreshold;
-    }
+    const float r = ReachOf(s);
     const btVector3 origin = s.body->getWorldTransform().getOrigin();
-    const btVector3 reach(s.restingReach, s.restingReach, s.restingReach);
+    const btVector3 reach(r, r, r);
     broadphase->setAabb(s.body->getBroadphaseHandle(), origin - reach, origin + reach, dispatcher.get());
     carriedPlaced.push_back(HandleOf(s));
 }
@@ -308,7 +350,77 @@ std::vector<TriggerPair> WorldState::ScanTriggers() {
         else
             found.push_back({hb, ha, sb->userId, sa->userId});
     }
+    ScanRestingTriggers(found);
     return found;
+}
+
+bool WorldState::OnlyInGrid(uint32_t index) const {
+    return grid.Holds(index) && !slots[index].admitted;
+}
+
+// The broadphase never sees a resting body out of the world, so each trigger asks the grid
+// for those its box meets.
+void WorldState::ScanRestingTriggers(std::vector<TriggerPair>& found) {
+    if (grid.Empty()) return;
+    if (triggersStale) {
+        triggerSlots.clear();
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            if (slots[i].live && slots[i].trigger) triggerSlots.push_back(uint32_t(i));
+        triggersStale = false;
+    }
+    for (uint32_t t : triggerSlots) {
+        BodySlot& trigger = slots[t];
+        if (!trigger.live || !trigger.trigger || !trigger.body->isInWorld()) continue;
+        const btBroadphaseProxy* box = trigger.body->getBroadphaseHandle();
+        grid.Visit(ToGlm(box->m_aabbMin), ToGlm(box->m_aabbMax), [&](uint32_t index) {
+            BodySlot& other = slots[index];
+            if (other.admitted || other.trigger) return;  // in the world, the broadphase found it
+            TouchProbe probe;
+            world->contactPairTest(trigger.body.get(), other.body.get(), probe);
+            if (probe.touching)
+                found.push_back({HandleOf(trigger), HandleOf(other), trigger.userId, other.userId});
+        });
+    }
+}
+
+void WorldState::AdmitNearResting(float dt) {
+    ++step;
+    if (grid.Empty() && admitted.empty()) return;
+    const auto& moving = static_cast<const MovingBodiesWorld&>(*world).Moving();
+    // Admitting adds kinematic bodies to the list as it is walked; they are passed by.
+    for (int i = 0; i < moving.size(); ++i) {
+        const btRigidBody* body = moving[i];
+        const BodySlot* mover = SlotOf(body);
+        if (!mover || mover->kind != BodyKind::Dynamic || mover->trigger || !body->getBroadphaseHandle())
+            continue;
+        const auto* proxy = static_cast<const btDbvtProxy*>(body->getBroadphaseHandle());
+        btVector3 low = proxy->leaf ? proxy->leaf->volume.Mins() : proxy->m_aabbMin;
+        btVector3 high = proxy->leaf ? proxy->leaf->volume.Maxs() : proxy->m_aabbMax;
+        const float spread = (high - low).length() * 0.5f;
+        const float travel =
+            (body->getLinearVelocity().length() + body->getAngularVelocity().length() * spread) * dt;
+        const btScalar room = kAdmitRoom + kAdmitSteps * travel;
+        low -= btVector3(room, room, room);
+        high += btVector3(room, room, room);
+        grid.Visit(ToGlm(low), ToGlm(high), [&](uint32_t index) {
+            BodySlot& near = slots[index];
+            near.nearStep = step;
+            if (near.admitted) return;
+            near.admitted = true;
+            admitted.push_back(index);
+            world->addRigidBody(near.body.get(), btBroadphaseProxy::DefaultFilter,
+                                btBroadphaseProxy::AllFilter);
+            PlaceCarriedBox(near);
+        });
+    }
+    std::erase_if(admitted, [&](uint32_t index) {
+        BodySlot& near = slots[index];
+        if (!near.admitted) return true;
+        if (near.nearStep == step) return false;
+        world->removeRigidBody(near.body.get());
+        near.admitted = false;
+        return true;
+    });
 }
 
 }  // namespace engine
