@@ -122,6 +122,7 @@ private:
     // Carrying walkers on the ground (true: carried this step).
     bool Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed);
     void Uncarry(BodyRecord& r, Rigidbody& rb);
+    void Unhold(BodyRecord& r, Rigidbody& rb);  // carried no more, turning kinematic
     // The velocity, spin and forces code gave the body while it had none to take them.
     void ApplyHeldMotion(BodyRecord& r, Rigidbody& rb);
     void NoteTerrains();

@@ -86,7 +86,10 @@ void BodyRegistry::SyncPoses() {
     for (int i = 0; i < int(records.size()); ++i) {
         const std::size_t n = records.size();
         auto ahead = [&](std::size_t k) { return i + k < n && !quiet[i + k]; };
-        if (ahead(kFar)) PrefetchComponent(records[i + kFar]);
+        if (ahead(kFar)) {
+            PrefetchComponent(records[i + kFar]);
+            world.PrefetchSlot(records[i + kFar].body);
+        }
         if (ahead(kMid) && records[i + kMid].live) PrefetchObject(records[i + kMid]);
         if (ahead(kNear) && records[i + kNear].live) PrefetchTransform(records[i + kNear], world);
         if (quiet[std::size_t(i)] || !records[std::size_t(i)].live) continue;
@@ -180,7 +183,10 @@ void BodyRegistry::SyncRigidbody(int index) {
         }
         BodyKind kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
         if (kind != r.kind) {
-            if (r.carried) Uncarry(r, *rb);
+            if (r.carried && kind == BodyKind::Kinematic)
+                Unhold(r, *rb);  // carried is kinematic already: no solved body on the way
+            else if (r.carried)
+                Uncarry(r, *rb);
             world.SetKind(r.body, kind);
             r.resting = false;
             r.kind = kind;

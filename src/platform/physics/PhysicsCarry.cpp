@@ -7,8 +7,21 @@
 namespace engine {
 
 void PhysicsWorld::SetCarried(BodyHandle body, bool carried) {
-    SetKind(body, carried ? BodyKind::Kinematic : BodyKind::Dynamic);
-    if (carried) SetResting(body, true);
+    BodySlot* s = state->Find(body, "SetCarried");
+    if (!s) return;
+    if (!carried || s->kind == BodyKind::Kinematic || s->heightField) {
+        SetKind(body, carried ? BodyKind::Kinematic : BodyKind::Dynamic);
+        if (carried) SetResting(body, true);
+        return;
+    }
+    // Straight into the grid as a resting body, never into the library's world on the way.
+    const bool joined = state->Joined(*s);
+    state->Extract(*s);
+    s->kind = BodyKind::Kinematic;
+    state->ApplyKind(*s);
+    s->resting = true;
+    s->body->forceActivationState(ISLAND_SLEEPING);
+    if (joined) state->Insert(*s);
 }
 
 // Asleep, a kinematic body leaves the library's world for the grid of resting bodies: the
@@ -26,10 +39,24 @@ void PhysicsWorld::SetResting(BodyHandle body, bool resting) {
         state->Unrest(*s);
 }
 
+void PhysicsWorld::PrefetchSlot(BodyHandle body) const {
+    // Only addresses: nothing is read, so the walk never waits here.
+    if (body.index >= state->slots.size()) return;
+    const BodySlot* s = state->slots.data() + body.index;
+    __builtin_prefetch(s);
+    __builtin_prefetch(reinterpret_cast<const char*>(s) + 64);
+    __builtin_prefetch(reinterpret_cast<const char*>(s) + 128);
+    state->grid.Prefetch(body.index);
+}
+
 void PhysicsWorld::Prefetch(BodyHandle body) const {
     if (body.index >= state->slots.size()) return;
     const BodySlot& s = state->slots[body.index];
-    if (s.live && s.body) __builtin_prefetch(s.body.get());
+    if (!s.live || !s.body) return;
+    // Its pose, the pose the step starts from and its flags: what placing it writes and reads.
+    const char* b = reinterpret_cast<const char*>(s.body.get());
+    for (int line = 0; line < 4; ++line)
+        __builtin_prefetch(b + 64 * line);
 }
 
 std::vector<std::pair<BodyHandle, BodyHandle>> PhysicsWorld::NearDynamics() const {

@@ -26,6 +26,9 @@ public:
     bool Holds(uint32_t slot) const { return slot < entries.size() && entries[slot].in; }
     bool Empty() const { return count == 0; }
     std::size_t Size() const { return count; }
+    void Prefetch(uint32_t slot) const {
+        if (slot < entries.size()) __builtin_prefetch(&entries[slot]);
+    }
 
     // Each body whose cube meets the box, once.
     template <class F>
