@@ -43,7 +43,9 @@ void ForRestingAlong(WorldState& state, const btVector3& from, const btVector3& 
     state.grid.VisitSegment(ToGlm(from), ToGlm(to), radius, [&](uint32_t index) {
         if (!state.OnlyInGrid(index)) return;
         btCollisionObject* object = state.slots[index].body.get();
-        if (filter.Accepts(object)) test(object);
+        if (!filter.Accepts(object)) return;
+        state.Settle(state.slots[index]);
+        test(object);
     });
 }
 

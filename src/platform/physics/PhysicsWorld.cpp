@@ -181,6 +181,7 @@ BodyPose PhysicsWorld::Pose(BodyHandle body) const {
 glm::vec3 PhysicsWorld::Position(BodyHandle body) const {
     const BodySlot* s = state->Find(body, "Position");
     if (!s) return glm::vec3(0);
+    state->Settle(*s);
     const btTransform& t = s->body->getWorldTransform();
     return ToGlm(t.getOrigin() - t.getBasis() * ToBullet(s->shape.offset));
 }

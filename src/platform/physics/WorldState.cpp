@@ -190,6 +190,7 @@ void WorldState::Insert(BodySlot& s) {
 }
 
 void WorldState::Extract(BodySlot& s) {
+    Settle(s);
     grid.Remove(HandleOf(s).index);
     s.admitted = false;
     if (s.body && s.body->isInWorld()) world->removeRigidBody(s.body.get());
@@ -206,6 +207,7 @@ void WorldState::Rest(BodySlot& s) {
 }
 
 void WorldState::Unrest(BodySlot& s) {
+    Settle(s);
     grid.Remove(HandleOf(s).index);
     s.admitted = false;
     if (!s.body->isInWorld())
@@ -274,18 +276,43 @@ void WorldState::ApplySettings(BodySlot& s) {
 }
 
 BodyPose WorldState::PoseOf(const BodySlot& s) const {
+    Settle(s);
     const btTransform& t = s.body->getWorldTransform();
     glm::quat rotation = ToGlm(t.getRotation());
     return {ToGlm(t.getOrigin()) - rotation * s.shape.offset, rotation};
 }
 
+void WorldState::Settle(const BodySlot& s) const {
+    if (!s.poseHeld) return;
+    s.body->setWorldTransform(btTransform(ToBullet(s.heldRotation), ToBullet(s.heldOrigin)));
+    if (s.startHeld)
+        s.body->setInterpolationWorldTransform(
+            btTransform(ToBullet(s.startRotation), ToBullet(s.startOrigin)));
+    s.poseHeld = s.startHeld = false;
+}
+
 void WorldState::Place(BodySlot& s, const BodyPose& pose, bool teleport) {
     glm::quat rotation = glm::normalize(pose.rotation);
-    btTransform t(ToBullet(rotation), ToBullet(pose.position + rotation * s.shape.offset));
+    const glm::vec3 origin = pose.position + rotation * s.shape.offset;
+    if (const uint32_t index = HandleOf(s).index; OnlyInGrid(index)) {
+        // Held as the body would take it: the same numbers make the same transform later.
+        s.heldOrigin = origin;
+        s.heldRotation = rotation;
+        if (teleport) {
+            s.startOrigin = origin;
+            s.startRotation = rotation;
+            s.startHeld = true;
+        }
+        s.poseHeld = true;
+        grid.Move(index, origin);
+        return;
+    }
+    Settle(s);
+    btTransform t(ToBullet(rotation), ToBullet(origin));
     s.body->setWorldTransform(t);
     // A kinematic move keeps the old pose here, so the step reads a velocity from the change.
     if (teleport) s.body->setInterpolationWorldTransform(t);
-    if (const uint32_t index = HandleOf(s).index; grid.Holds(index)) grid.Move(index, ToGlm(t.getOrigin()));
+    if (const uint32_t index = HandleOf(s).index; grid.Holds(index)) grid.Move(index, origin);
     if (s.body->isInWorld()) {
         if (s.resting)
             PlaceCarriedBox(s);
@@ -375,6 +402,7 @@ void WorldState::ScanRestingTriggers(std::vector<TriggerPair>& found) {
         grid.Visit(ToGlm(box->m_aabbMin), ToGlm(box->m_aabbMax), [&](uint32_t index) {
             BodySlot& other = slots[index];
             if (other.admitted || other.trigger) return;  // in the world, the broadphase found it
+            Settle(other);
             TouchProbe probe;
             world->contactPairTest(trigger.body.get(), other.body.get(), probe);
             if (probe.touching)
@@ -406,6 +434,7 @@ void WorldState::AdmitNearResting(float dt) {
             BodySlot& near = slots[index];
             near.nearStep = step;
             if (near.admitted) return;
+            Settle(near);
             near.admitted = true;
             admitted.push_back(index);
             world->addRigidBody(near.body.get(), btBroadphaseProxy::DefaultFilter,

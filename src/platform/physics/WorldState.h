@@ -72,6 +72,11 @@ struct BodySlot {
     // near enough to reach it: then it is admitted to the world as well for that step.
     bool admitted = false;
     uint32_t nearStep = 0;  // the last step a dynamic body was near it
+    // Placings of a body only in the grid wait here, so that a walking herd never touches
+    // the library's bodies; anything that reads or tests the body settles them first.
+    mutable bool poseHeld = false, startHeld = false;
+    glm::vec3 heldOrigin{0}, startOrigin{0};  // where the centre of mass goes
+    glm::quat heldRotation{1, 0, 0, 0}, startRotation{1, 0, 0, 0};
     BodySettings settings;
 };
 
@@ -95,6 +100,7 @@ struct WorldState {
     void ApplyKind(BodySlot& slot);
     void ApplySettings(BodySlot& slot);
     BodyPose PoseOf(const BodySlot& slot) const;
+    void Settle(const BodySlot& slot) const;  // the held placings onto the library's body
     void Place(BodySlot& slot, const BodyPose& pose, bool teleport);
     void PlaceCarriedBox(BodySlot& slot);
     void TouchCarried();

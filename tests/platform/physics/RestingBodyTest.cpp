@@ -56,7 +56,9 @@ TEST_F(RestingBodyTest, RaysAndSweepsFindItWhereverItIsPutAndNotOnceItIsGone) {
     EXPECT_FALSE(world.Raycast({-500, 0.5f, -40}, {1, 0, 0}, 500)) << "a ray short of it";
 
     // Put into another cell far off: found there and no longer where it was.
+    Put(h, {150, 0.5f, 100});
     Put(h, {200, 0.5f, 100});
+    EXPECT_EQ(world.Pose(h).position, glm::vec3(200, 0.5f, 100)) << "the last placing";
     EXPECT_EQ(FirstHit({-500, 0.5f, -40}, {1, 0, 0}), 0u);
     EXPECT_EQ(FirstHit({200, 0.5f, 500}, {0, 0, -1}), kRester);
 
