@@ -80,6 +80,11 @@ void BodyRegistry::WakeMoved() {
 
 void BodyRegistry::SyncPoses() {
     if (!terrainsKnown) NoteTerrains();
+    if (++syncCount == 0) {  // wrapped: no record may take an old mark for this sync's
+        for (BodyRecord& r : records)
+            r.syncedAt = 0;
+        syncCount = 1;
+    }
     WakeMoved();
     MarkNearMovers();
     // Rebuilds may add entries; the loop reads the size afresh.
@@ -198,6 +203,10 @@ void BodyRegistry::SyncRigidbody(int index) {
         r.layer = layer;
     }
 
+    r.syncedAt = syncCount;
+    r.rotationFrozen = rb->RotationFrozen();
+    r.moveRequested = rb->moveTo || rb->turnTo;
+
     if (!r.external && r.kind == BodyKind::Dynamic && (r.carried || rb->walksOnGround) &&
         Carry(r, *rb, t, changed)) {
         r.seenStamp = stamp;
@@ -255,14 +264,22 @@ void BodyRegistry::SyncRigidbody(int index) {
 void BodyRegistry::WriteBack() {
     for (auto& r : records) {
         if (!r.live || !r.ownsRigidbody) continue;
-        Rigidbody* rb = r.rigidbody.get();
-        if (!rb) continue;
+        // Synced this step, its component is alive and its fields read: only a kinematic
+        // body asked to move needs the component itself.
+        const bool synced = r.syncedAt == syncCount;
+        Rigidbody* rb = nullptr;
+        if (!synced || (r.kind != BodyKind::Dynamic && r.moveRequested)) {
+            rb = r.rigidbody.get();
+            if (!rb) continue;
+        } else if (r.kind != BodyKind::Dynamic) {
+            continue;
+        }
         Transform& t = *r.transform;
         if (r.kind == BodyKind::Dynamic) {
             // A body at rest (asleep, or held on the ground) leaves its transform alone, so
             // that its stamp, and everything that reads it, stays as it was.
             const bool untouched = t.ChangeStamp() == r.seenStamp;
-            if (rb->RotationFrozen()) {
+            if (synced ? r.rotationFrozen : rb->RotationFrozen()) {
                 const glm::vec3 p = world.Position(r.body);
                 if (untouched && p == r.wroteWorld.position) continue;
                 t.SetPosition(Vector3(p));
