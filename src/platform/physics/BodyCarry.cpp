@@ -142,6 +142,15 @@ void BodyRegistry::Uncarry(BodyRecord& r, Rigidbody& rb) {
     ApplyHeldMotion(r, rb);  // what code gave it meanwhile
 }
 
+// Code turned it kinematic while carried: what it was given meanwhile would be zeroed by the
+// switch, so it is dropped.
+void BodyRegistry::Unhold(BodyRecord& r, Rigidbody& rb) {
+    r.carried = rb.carried = false;
+    rb.heldVelocity.reset();
+    rb.heldSpin.reset();
+    rb.heldForces.clear();
+}
+
 void BodyRegistry::ApplyHeldMotion(BodyRecord& r, Rigidbody& rb) {
     if (rb.heldVelocity) world.SetLinearVelocity(r.body, rb.heldVelocity->glm());
     if (rb.heldSpin) world.SetAngularVelocity(r.body, rb.heldSpin->glm());

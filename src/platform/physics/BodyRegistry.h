@@ -67,6 +67,11 @@ struct BodyRecord {
     bool carried = false;        // a dynamic walker kinematic in the world while it stands
     bool nearMover = false;      // this step: a dynamic body's box meets this kinematic one's
     bool resting = false;        // a kinematic walker, asleep in the world while only put places
+    // What this step's sync read from the Rigidbody, for the write-back after it: no game code
+    // runs between the two, so it need not look at the component again.
+    uint32_t syncedAt = 0;        // the sync that set these; 0: none yet
+    bool rotationFrozen = false;  // every turn frozen
+    bool moveRequested = false;   // code asked for a move or a turn
 };
 
 class BodyRegistry {
@@ -122,6 +127,7 @@ private:
     // Carrying walkers on the ground (true: carried this step).
     bool Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed);
     void Uncarry(BodyRecord& r, Rigidbody& rb);
+    void Unhold(BodyRecord& r, Rigidbody& rb);  // carried no more, turning kinematic
     // The velocity, spin and forces code gave the body while it had none to take them.
     void ApplyHeldMotion(BodyRecord& r, Rigidbody& rb);
     void NoteTerrains();
@@ -146,6 +152,7 @@ private:
     uint64_t nextUserId = 1;
     std::vector<int> terrains;  // records of height fields, for carried walkers
     bool terrainsKnown = false;
+    uint32_t syncCount = 0;  // syncs so far
 };
 
 }  // namespace engine

@@ -80,13 +80,21 @@ void BodyRegistry::WakeMoved() {
 
 void BodyRegistry::SyncPoses() {
     if (!terrainsKnown) NoteTerrains();
+    if (++syncCount == 0) {  // wrapped: no record may take an old mark for this sync's
+        for (BodyRecord& r : records)
+            r.syncedAt = 0;
+        syncCount = 1;
+    }
     WakeMoved();
     MarkNearMovers();
     // Rebuilds may add entries; the loop reads the size afresh.
     for (int i = 0; i < int(records.size()); ++i) {
         const std::size_t n = records.size();
         auto ahead = [&](std::size_t k) { return i + k < n && !quiet[i + k]; };
-        if (ahead(kFar)) PrefetchComponent(records[i + kFar]);
+        if (ahead(kFar)) {
+            PrefetchComponent(records[i + kFar]);
+            world.PrefetchSlot(records[i + kFar].body);
+        }
         if (ahead(kMid) && records[i + kMid].live) PrefetchObject(records[i + kMid]);
         if (ahead(kNear) && records[i + kNear].live) PrefetchTransform(records[i + kNear], world);
         if (quiet[std::size_t(i)] || !records[std::size_t(i)].live) continue;
@@ -180,7 +188,10 @@ void BodyRegistry::SyncRigidbody(int index) {
         }
         BodyKind kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
         if (kind != r.kind) {
-            if (r.carried) Uncarry(r, *rb);
+            if (r.carried && kind == BodyKind::Kinematic)
+                Unhold(r, *rb);  // carried is kinematic already: no solved body on the way
+            else if (r.carried)
+                Uncarry(r, *rb);
             world.SetKind(r.body, kind);
             r.resting = false;
             r.kind = kind;
@@ -191,6 +202,10 @@ void BodyRegistry::SyncRigidbody(int index) {
         world.SetLayer(r.body, layer);
         r.layer = layer;
     }
+
+    r.syncedAt = syncCount;
+    r.rotationFrozen = rb->RotationFrozen();
+    r.moveRequested = rb->moveTo || rb->turnTo;
 
     if (!r.external && r.kind == BodyKind::Dynamic && (r.carried || rb->walksOnGround) &&
         Carry(r, *rb, t, changed)) {
@@ -249,14 +264,22 @@ void BodyRegistry::SyncRigidbody(int index) {
 void BodyRegistry::WriteBack() {
     for (auto& r : records) {
         if (!r.live || !r.ownsRigidbody) continue;
-        Rigidbody* rb = r.rigidbody.get();
-        if (!rb) continue;
+        // Synced this step, its component is alive and its fields read: only a kinematic
+        // body asked to move needs the component itself.
+        const bool synced = r.syncedAt == syncCount;
+        Rigidbody* rb = nullptr;
+        if (!synced || (r.kind != BodyKind::Dynamic && r.moveRequested)) {
+            rb = r.rigidbody.get();
+            if (!rb) continue;
+        } else if (r.kind != BodyKind::Dynamic) {
+            continue;
+        }
         Transform& t = *r.transform;
         if (r.kind == BodyKind::Dynamic) {
             // A body at rest (asleep, or held on the ground) leaves its transform alone, so
             // that its stamp, and everything that reads it, stays as it was.
             const bool untouched = t.ChangeStamp() == r.seenStamp;
-            if (rb->RotationFrozen()) {
+            if (synced ? r.rotationFrozen : rb->RotationFrozen()) {
                 const glm::vec3 p = world.Position(r.body);
                 if (untouched && p == r.wroteWorld.position) continue;
                 t.SetPosition(Vector3(p));

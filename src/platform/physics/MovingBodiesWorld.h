@@ -22,6 +22,8 @@ public:
     // refreshes it.
     void updateAabbs() override;
 
+    const btAlignedObjectArray<btRigidBody*>& Moving() const { return moving; }
+
 protected:
     // Only kinematic bodies keep a pose for the step to read their velocity from.
     void saveKinematicState(btScalar timeStep) override;

@@ -7,28 +7,56 @@
 namespace engine {
 
 void PhysicsWorld::SetCarried(BodyHandle body, bool carried) {
-    SetKind(body, carried ? BodyKind::Kinematic : BodyKind::Dynamic);
-    if (carried) SetResting(body, true);
+    BodySlot* s = state->Find(body, "SetCarried");
+    if (!s) return;
+    if (!carried || s->kind == BodyKind::Kinematic || s->heightField) {
+        SetKind(body, carried ? BodyKind::Kinematic : BodyKind::Dynamic);
+        if (carried) SetResting(body, true);
+        return;
+    }
+    // Straight into the grid as a resting body, never into the library's world on the way.
+    const bool joined = state->Joined(*s);
+    state->Extract(*s);
+    s->kind = BodyKind::Kinematic;
+    state->ApplyKind(*s);
+    s->resting = true;
+    s->body->forceActivationState(ISLAND_SLEEPING);
+    if (joined) state->Insert(*s);
 }
 
-// Asleep, a kinematic body keeps its box until it is placed again and the step neither
-// refreshes its box nor saves its motion: nothing is spent on it while it stands.
+// Asleep, a kinematic body leaves the library's world for the grid of resting bodies: the
+// step neither boxes nor saves it, and placing it is a store. It joins the world again for
+// any step in which a dynamic body may reach it (see AdmitNearResting).
 void PhysicsWorld::SetResting(BodyHandle body, bool resting) {
     BodySlot* s = state->Find(body, "SetResting");
     if (!s || s->kind != BodyKind::Kinematic || s->resting == resting) return;
     s->resting = resting;
     s->body->forceActivationState(resting ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
-    if (!s->body->isInWorld()) return;
+    if (!state->Joined(*s)) return;
     if (resting)
-        state->PlaceCarriedBox(*s);
+        state->Rest(*s);
     else
-        state->world->updateSingleAabb(s->body.get());
+        state->Unrest(*s);
+}
+
+void PhysicsWorld::PrefetchSlot(BodyHandle body) const {
+    // Only addresses: nothing is read, so the walk never waits here.
+    if (body.index >= state->slots.size()) return;
+    const BodySlot* s = state->slots.data() + body.index;
+    __builtin_prefetch(s);
+    __builtin_prefetch(reinterpret_cast<const char*>(s) + 64);
+    __builtin_prefetch(reinterpret_cast<const char*>(s) + 128);
+    state->grid.Prefetch(body.index);
 }
 
 void PhysicsWorld::Prefetch(BodyHandle body) const {
     if (body.index >= state->slots.size()) return;
     const BodySlot& s = state->slots[body.index];
-    if (s.live && s.body) __builtin_prefetch(s.body.get());
+    if (!s.live || !s.body) return;
+    // Its pose, the pose the step starts from and its flags: what placing it writes and reads.
+    const char* b = reinterpret_cast<const char*>(s.body.get());
+    for (int line = 0; line < 4; ++line)
+        __builtin_prefetch(b + 64 * line);
 }
 
 std::vector<std::pair<BodyHandle, BodyHandle>> PhysicsWorld::NearDynamics() const {

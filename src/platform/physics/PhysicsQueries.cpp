@@ -27,11 +27,34 @@ struct QueryFilter {
     const btCollisionObject* ignore;
 
     bool Accepts(const btBroadphaseProxy* proxy) const {
-        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    bool Accepts(const btCollisionObject* object) const {
         const BodySlot* s = state.SlotOf(object);
         return s && object != ignore && ((layerMask >> s->layer) & 1u) && (hitTriggers || !s->trigger);
     }
 };
+
+// The resting bodies out of the library's world that the segment may pass into, with their
+// objects, for the query to test one by one as the world's own walk would.
+template <class F>
+void ForRestingAlong(WorldState& state, const btVector3& from, const btVector3& to, float radius,
+                     const QueryFilter& filter, F&& test) {
+    state.grid.VisitSegment(ToGlm(from), ToGlm(to), radius, [&](uint32_t index) {
+        if (!state.OnlyInGrid(index)) return;
+        btCollisionObject* object = state.slots[index].body.get();
+        if (!filter.Accepts(object)) return;
+        state.Settle(state.slots[index]);
+        test(object);
+    });
+}
+
+void RayAgainst(btCollisionObject* object, const btVector3& from, const btVector3& to,
+                btCollisionWorld::RayResultCallback& result) {
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), object,
+                                    object->getCollisionShape(), object->getWorldTransform(), result);
+}
 
 // A compound reports its child as the "triangle"; a height field's triangle is not a shape.
 int ShapeIndexOf(const WorldState& state, const btCollisionObject* object,
@@ -118,6 +141,8 @@ std::optional<RayHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 directio
     btVector3 from = ToBullet(origin), to = ToBullet(origin + dir * length);
     ClosestRay ray(from, to, {*state, layerMask, hitTriggers, ObjectOf(*state, ignore)});
     state->world->rayTest(from, to, ray);
+    ForRestingAlong(*state, from, to, 0, ray.filter,
+                    [&](btCollisionObject* object) { RayAgainst(object, from, to, ray); });
     if (!ray.hasHit()) return std::nullopt;
     return MakeHit(*state, ray.m_collisionObject, ray.m_hitPointWorld, ray.m_hitNormalWorld,
                    ray.m_closestHitFraction * length, ray.shapeIndex);
@@ -131,6 +156,8 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 directi
     btVector3 from = ToBullet(origin), to = ToBullet(origin + dir * length);
     AllRays ray(from, to, {*state, layerMask, hitTriggers, nullptr});
     state->world->rayTest(from, to, ray);
+    ForRestingAlong(*state, from, to, 0, ray.filter,
+                    [&](btCollisionObject* object) { RayAgainst(object, from, to, ray); });
     std::vector<RayHit> hits;
     for (int i = 0; i < ray.m_collisionObjects.size(); ++i)
         hits.push_back(MakeHit(*state, ray.m_collisionObjects[i], ray.m_hitPointWorld[i],
@@ -153,6 +180,12 @@ std::optional<RayHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radius, g
     ClosestSweep sweep(from.getOrigin(), to.getOrigin(),
                        {*state, layerMask, hitTriggers, ObjectOf(*state, ignore)});
     state->world->convexSweepTest(&sphere, from, to, sweep);
+    const btScalar allowed = state->world->getDispatchInfo().m_allowedCcdPenetration;
+    ForRestingAlong(
+        *state, from.getOrigin(), to.getOrigin(), radius, sweep.filter, [&](btCollisionObject* object) {
+            btCollisionWorld::objectQuerySingle(&sphere, from, to, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), sweep, allowed);
+        });
     if (!sweep.hasHit()) return std::nullopt;
     return MakeHit(*state, sweep.m_hitCollisionObject, sweep.m_hitPointWorld, sweep.m_hitNormalWorld,
                    sweep.m_closestHitFraction * length, 0);

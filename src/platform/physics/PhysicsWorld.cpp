@@ -109,7 +109,7 @@ void PhysicsWorld::SetKind(BodyHandle body, BodyKind kind) {
         return;
     }
     // Out and back in, so the broadphase filters its pairs for the new kind.
-    bool inWorld = s->body->isInWorld();
+    bool inWorld = state->Joined(*s);
     state->Extract(*s);
     s->kind = kind;
     s->resting = false;
@@ -125,9 +125,10 @@ BodyKind PhysicsWorld::Kind(BodyHandle body) const {
 void PhysicsWorld::SetTrigger(BodyHandle body, bool isTrigger) {
     BodySlot* s = state->Find(body, "SetTrigger");
     if (!s || s->trigger == isTrigger) return;
-    bool inWorld = s->body->isInWorld();
+    bool inWorld = state->Joined(*s);
     state->Extract(*s);
     s->trigger = isTrigger;
+    state->triggersStale = true;
     state->ApplyKind(*s);
     if (inWorld) state->Insert(*s);
 }
@@ -146,7 +147,7 @@ void PhysicsWorld::SetSettings(BodyHandle body, const BodySettings& settings) {
         // The shapes hang off the centre of mass, so they are rebuilt around the new one.
         BuiltShape shape = BuildShapes(s->shapeDescs, settings.centerOfMass);
         BodyPose pose = state->PoseOf(*s);
-        bool inWorld = s->body->isInWorld();
+        bool inWorld = state->Joined(*s);
         state->Extract(*s);
         s->body->setCollisionShape(shape.root.get());
         s->shape = std::move(shape);
@@ -180,6 +181,7 @@ BodyPose PhysicsWorld::Pose(BodyHandle body) const {
 glm::vec3 PhysicsWorld::Position(BodyHandle body) const {
     const BodySlot* s = state->Find(body, "Position");
     if (!s) return glm::vec3(0);
+    state->Settle(*s);
     const btTransform& t = s->body->getWorldTransform();
     return ToGlm(t.getOrigin() - t.getBasis() * ToBullet(s->shape.offset));
 }
@@ -200,6 +202,7 @@ std::vector<TriggerEvent> PhysicsWorld::Step(float dt) {
         return {};
     }
     // One internal step of exactly dt: no sub-steps, no interpolated poses.
+    state->AdmitNearResting(dt);
     state->world->stepSimulation(dt, 1, dt);
     return state->triggers.Update(state->ScanTriggers());
 }

@@ -62,9 +62,12 @@ public:
     // out of its box refresh and its solve. False makes it dynamic again.
     void SetCarried(BodyHandle body, bool carried);
     // A kinematic body that only ever is put somewhere (never moved with MoveKinematic): the
-    // step leaves it alone until then. False: moved by the step again.
+    // step leaves it alone until then, and it is out of the broadphase unless a dynamic body
+    // comes near; rays, sweeps and triggers still find it. False: moved by the step again.
     void SetResting(BodyHandle body, bool resting);
-    // Asks the memory for the body before a walk over many bodies reaches it.
+    // Asks the memory for the body before a walk over many bodies reaches it: the world's
+    // record of it well ahead, then the body itself once that record has arrived.
+    void PrefetchSlot(BodyHandle body) const;
     void Prefetch(BodyHandle body) const;
     // Solid bodies that are not static, each with a dynamic solid body whose box met its own
     // at the last step (two dynamic ones come twice, either way round): where a moving body

@@ -143,6 +143,8 @@ BodyHandle WorldState::Adopt(BuiltShape shape, const BodyDesc& desc, bool height
     s.resting = false;
     s.restingReach = -1;
     s.settings = desc.settings;
+    s.admitted = false;
+    triggersStale = true;
 
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.root.get());
     info.m_friction = desc.friction;
@@ -165,17 +167,25 @@ void WorldState::Release(BodyHandle h) {
     s.shapeDescs.clear();
     s.live = false;
     ++s.generation;
+    triggersStale = true;
     freeSlots.push_back(h.index);
     --liveCount;
 }
 
 void WorldState::Insert(BodySlot& s) {
-    if (s.body->isInWorld()) return;
+    if (Joined(s)) return;
+    if (s.resting) {
+        grid.Add(HandleOf(s).index, ToGlm(s.body->getWorldTransform().getOrigin()), ReachOf(s));
+        return;
+    }
     world->addRigidBody(s.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     ApplySettings(s);  // adding resets the gravity of a body that ignores it
 }
 
 void WorldState::Extract(BodySlot& s) {
+    Settle(s);
+    grid.Remove(HandleOf(s).index);
+    s.admitted = false;
     if (s.body && s.body->isInWorld()) world->removeRigidBody(s.body.get());
 }
 
@@ -195,6 +205,7 @@ void WorldState::ApplyKind(BodySlot& s) {
 }
 
 void WorldState::ApplySettings(BodySlot& s) {
+    if (s.resting && grid.Holds(HandleOf(s).index)) Unrest(s);  // it stops resting below
     btRigidBody& b = *s.body;
     const BodySettings& set = s.settings;
     if (s.kind == BodyKind::Dynamic) {
@@ -228,6 +239,7 @@ void WorldState::ApplySettings(BodySlot& s) {
 }
 
 BodyPose WorldState::PoseOf(const BodySlot& s) const {
+    Settle(s);
     const btTransform& t = s.body->getWorldTransform();
     glm::quat rotation = ToGlm(t.getRotation());
     return {ToGlm(t.getOrigin()) - rotation * s.shape.offset, rotation};
@@ -235,10 +247,26 @@ BodyPose WorldState::PoseOf(const BodySlot& s) const {
 
 void WorldState::Place(BodySlot& s, const BodyPose& pose, bool teleport) {
     glm::quat rotation = glm::normalize(pose.rotation);
-    btTransform t(ToBullet(rotation), ToBullet(pose.position + rotation * s.shape.offset));
+    const glm::vec3 origin = pose.position + rotation * s.shape.offset;
+    if (const uint32_t index = HandleOf(s).index; OnlyInGrid(index)) {
+        // Held as the body would take it: the same numbers make the same transform later.
+        s.heldOrigin = origin;
+        s.heldRotation = rotation;
+        if (teleport) {
+            s.startOrigin = origin;
+            s.startRotation = rotation;
+            s.startHeld = true;
+        }
+        s.poseHeld = true;
+        grid.Move(index, origin);
+        return;
+    }
+    Settle(s);
+    btTransform t(ToBullet(rotation), ToBullet(origin));
     s.body->setWorldTransform(t);
     // A kinematic move keeps the old pose here, so the step reads a velocity from the change.
     if (teleport) s.body->setInterpolationWorldTransform(t);
+    if (const uint32_t index = HandleOf(s).index; grid.Holds(index)) grid.Move(index, origin);
     if (s.body->isInWorld()) {
         if (s.resting)
             PlaceCarriedBox(s);
@@ -246,38 +274,6 @@ void WorldState::Place(BodySlot& s, const BodyPose& pose, bool teleport) {
             world->updateSingleAabb(s.body.get());
     }
     if (s.kind == BodyKind::Dynamic) s.body->activate(true);
-}
-
-// A resting body may turn any way between two placings (a carried walker turns as it
-// goes). Its broadphase box is the cube round the sphere it fills at any turn, so turning
-// never makes the box leave the room the tree gave it; only walking on does, every few
-// dozen steps.
-void WorldState::PlaceCarriedBox(BodySlot& s) {
-    if (s.restingReach < 0) {
-        btVector3 lo, hi;
-        s.shape.root->getAabb(btTransform::getIdentity(), lo, hi);  // about the centre of mass
-        const btVector3 far(std::max(-lo.x(), hi.x()), std::max(-lo.y(), hi.y()), std::max(-lo.z(), hi.z()));
-        s.restingReach = far.length() + gContactBreakingThreshold;
-    }
-    const btVector3 origin = s.body->getWorldTransform().getOrigin();
-    const btVector3 reach(s.restingReach, s.restingReach, s.restingReach);
-    broadphase->setAabb(s.body->getBroadphaseHandle(), origin - reach, origin + reach, dispatcher.get());
-    carriedPlaced.push_back(HandleOf(s));
-}
-
-// The broadphase hands a box nobody touched through two of its updates to its tree of
-// still ones, and moving it again costs a search of both trees. A step runs two updates
-// and a carried body is only touched when it is placed, so those placed in this step are
-// touched once more between the two, as the step itself does with every dynamic body.
-void WorldState::TouchCarried() {
-    for (BodyHandle h : carriedPlaced) {
-        if (h.index >= slots.size()) continue;
-        BodySlot& s = slots[h.index];
-        if (!s.live || s.generation != h.generation || !s.resting || !s.body->isInWorld()) continue;
-        btBroadphaseProxy* proxy = s.body->getBroadphaseHandle();
-        broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
-    }
-    carriedPlaced.clear();
 }
 
 std::vector<TriggerPair> WorldState::ScanTriggers() {
@@ -308,7 +304,34 @@ std::vector<TriggerPair> WorldState::ScanTriggers() {
         else
             found.push_back({hb, ha, sb->userId, sa->userId});
     }
+    ScanRestingTriggers(found);
     return found;
+}
+
+// The broadphase never sees a resting body out of the world, so each trigger asks the grid
+// for those its box meets.
+void WorldState::ScanRestingTriggers(std::vector<TriggerPair>& found) {
+    if (grid.Empty()) return;
+    if (triggersStale) {
+        triggerSlots.clear();
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            if (slots[i].live && slots[i].trigger) triggerSlots.push_back(uint32_t(i));
+        triggersStale = false;
+    }
+    for (uint32_t t : triggerSlots) {
+        BodySlot& trigger = slots[t];
+        if (!trigger.live || !trigger.trigger || !trigger.body->isInWorld()) continue;
+        const btBroadphaseProxy* box = trigger.body->getBroadphaseHandle();
+        grid.Visit(ToGlm(box->m_aabbMin), ToGlm(box->m_aabbMax), [&](uint32_t index) {
+            BodySlot& other = slots[index];
+            if (other.admitted || other.trigger) return;  // in the world, the broadphase found it
+            Settle(other);
+            TouchProbe probe;
+            world->contactPairTest(trigger.body.get(), other.body.get(), probe);
+            if (probe.touching)
+                found.push_back({HandleOf(trigger), HandleOf(other), trigger.userId, other.userId});
+        });
+    }
 }
 
 }  // namespace engine

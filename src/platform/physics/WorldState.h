@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/RestingGrid.h"
 #include "platform/physics/Shapes.h"
 #include "platform/physics/TriggerTracker.h"
 
@@ -67,6 +68,15 @@ struct BodySlot {
     bool pinned = false;      // owned by a vehicle or character: only it removes it
     bool resting = false;     // kinematic and asleep: only Place moves it, and its box
     float restingReach = -1;  // the farthest its shape reaches from its centre; -1: not worked out
+    // A resting body stands in the grid, not the library's world, unless a dynamic body is
+    // near enough to reach it: then it is admitted to the world as well for that step.
+    bool admitted = false;
+    uint32_t nearStep = 0;  // the last step a dynamic body was near it
+    // Placings of a body only in the grid wait here, so that a walking herd never touches
+    // the library's bodies; anything that reads or tests the body settles them first.
+    mutable bool poseHeld = false, startHeld = false;
+    glm::vec3 heldOrigin{0}, startOrigin{0};  // where the centre of mass goes
+    glm::quat heldRotation{1, 0, 0, 0}, startRotation{1, 0, 0, 0};
     BodySettings settings;
 };
 
@@ -81,14 +91,27 @@ struct WorldState {
 
     BodyHandle Adopt(BuiltShape shape, const BodyDesc& desc, bool heightField);
     void Release(BodyHandle h);
-    void Insert(BodySlot& slot);   // into the simulation with the slot's flags
-    void Extract(BodySlot& slot);  // out of it, pairs and all
+    void Insert(BodySlot& slot);              // into the simulation with the slot's flags
+    void Extract(BodySlot& slot);             // out of it, pairs and all
+    bool Joined(const BodySlot& slot) const;  // in the simulation: the library's world or the grid
+    void Rest(BodySlot& slot);                // a joined body moves from the world into the grid
+    void Unrest(BodySlot& slot);              // and back
+    float ReachOf(BodySlot& slot);
     void ApplyKind(BodySlot& slot);
     void ApplySettings(BodySlot& slot);
     BodyPose PoseOf(const BodySlot& slot) const;
+    void Settle(const BodySlot& slot) const;  // the held placings onto the library's body
     void Place(BodySlot& slot, const BodyPose& pose, bool teleport);
     void PlaceCarriedBox(BodySlot& slot);
     void TouchCarried();
+    // Before a step: resting bodies a dynamic body may reach in it join the library's world,
+    // and those no longer near leave it again.
+    void AdmitNearResting(float dt);
+
+    // Resting bodies out of the world, for the queries and the trigger scan: whether one
+    // counts, and the trigger pairs they make.
+    bool OnlyInGrid(uint32_t index) const;
+    void ScanRestingTriggers(std::vector<TriggerPair>& found);
 
     std::vector<TriggerPair> ScanTriggers();  // after a step: the pairs really touching
 
@@ -102,6 +125,11 @@ struct WorldState {
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::vector<uint32_t> freeSlots;
     std::vector<BodyHandle> carriedPlaced;  // carried bodies placed since the last trigger scan
+    RestingGrid grid;
+    std::vector<uint32_t> admitted;  // slots of resting bodies in the world for now
+    uint32_t step = 0;
+    std::vector<uint32_t> triggerSlots;  // every trigger body, for the resting ones' pairs
+    bool triggersStale = true;
     std::size_t liveCount = 0;
     TriggerTracker triggers;
 };

@@ -1,0 +1,86 @@
+// Inside the physics folder: resting bodies (kinematic walkers that are only ever put
+// somewhere) kept out of the library's broadphase and listed instead by the cell of the
+// ground plan their centre stands in. A herd of thousands walking over the ground would cost
+// the broadphase a box update each and every step; here a step on within a cell costs a
+// store, and a step into the next cell a swap in two short lists.
+//
+// Each body is known by its slot index and by the cube round its centre that it fills at
+// any turn (half side `reach`).
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+class RestingGrid {
+public:
+    static constexpr float cellSize = 8;  // world units; a few animals' lengths
+
+    void Add(uint32_t slot, glm::vec3 centre, float reach);
+    void Move(uint32_t slot, glm::vec3 centre);
+    void Remove(uint32_t slot);
+    bool Holds(uint32_t slot) const { return slot < entries.size() && entries[slot].in; }
+    bool Empty() const { return count == 0; }
+    std::size_t Size() const { return count; }
+    void Prefetch(uint32_t slot) const {
+        if (slot < entries.size()) __builtin_prefetch(&entries[slot]);
+    }
+
+    // Each body whose cube meets the box, once.
+    template <class F>
+    void Visit(glm::vec3 low, glm::vec3 high, F&& f) const {
+        if (count == 0) return;
+        const Range r = CellsOver(low, high);
+        for (int z = r.z0; z <= r.z1; ++z)
+            for (int x = r.x0; x <= r.x1; ++x) {
+                auto cell = cells.find(Key(x, z));
+                if (cell == cells.end()) continue;
+                for (uint32_t slot : cell->second)
+                    if (Meets(entries[slot], low, high)) f(slot);
+            }
+    }
+
+    // Each body whose cube, grown by `radius`, the segment passes through, once.
+    template <class F>
+    void VisitSegment(glm::vec3 from, glm::vec3 to, float radius, F&& f) {
+        std::vector<uint32_t> found;
+        Along(from, to, radius, found);
+        for (uint32_t slot : found)
+            f(slot);
+    }
+
+private:
+    struct Entry {
+        bool in = false;
+        int cellX = 0, cellZ = 0;
+        uint32_t at = 0;  // where in its cell's list
+        glm::vec3 centre{0};
+        float reach = 0;
+        uint32_t seen = 0;  // the last segment walk that reported it
+    };
+    struct Range {
+        int x0, x1, z0, z1;
+    };
+
+    static int64_t Key(int x, int z) { return (int64_t(x) << 32) ^ int64_t(uint32_t(z)); }
+    static int CellOf(float v);
+    static bool Meets(const Entry& e, glm::vec3 low, glm::vec3 high);
+    Range CellsOver(glm::vec3 low, glm::vec3 high) const;
+    void Place(uint32_t slot, Entry& e);
+    void Unplace(Entry& e);
+    void Along(glm::vec3 from, glm::vec3 to, float radius, std::vector<uint32_t>& found);
+
+    std::vector<Entry> entries;  // by slot
+    std::unordered_map<int64_t, std::vector<uint32_t>> cells;
+    std::size_t count = 0;
+    float maxReach = 0;  // of any body ever held: how far past a cell a body may stick out
+    // The cells ever used, so that a long ray walks only the stretch over the herd.
+    int lowX = 0, highX = -1, lowZ = 0, highZ = -1;
+    uint32_t walk = 0;
+};
+
+}  // namespace engine

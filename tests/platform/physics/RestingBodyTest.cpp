@@ -1,0 +1,163 @@
+// Resting kinematic bodies (an idle or carried animal) stand out of the broadphase: rays,
+// sweeps and triggers must still find them, and a dynamic body must still meet them as solids.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "PhysicsFixture.h"
+#include "platform/physics/RestingGrid.h"
+
+namespace physics_test {
+namespace {
+
+constexpr uint64_t kRester = 7, kTrigger = 8, kMover = 9;
+
+class RestingBodyTest : public PhysicsTest {
+protected:
+    // A 1 x 1 x 1 cube standing at `at`, resting.
+    BodyHandle Rester(glm::vec3 at, uint64_t id = kRester) {
+        BodyHandle h = world.AddBody(Body(BodyKind::Kinematic, ShapeDesc::Box(glm::vec3(0.5f)), at, id));
+        world.SetResting(h, true);
+        return h;
+    }
+    uint64_t FirstHit(glm::vec3 from, glm::vec3 dir, uint32_t mask = PhysicsWorld::allLayers,
+                      BodyHandle ignore = {}) {
+        auto hit = world.Raycast(from, dir, PhysicsWorld::infinity, mask, false, ignore);
+        return hit ? hit->userId : 0;
+    }
+    void Put(BodyHandle h, glm::vec3 at) { world.SetPose(h, {at, glm::quat(1, 0, 0, 0)}); }
+};
+
+TEST_F(RestingBodyTest, RaysAndSweepsFindItWhereverItIsPutAndNotOnceItIsGone) {
+    BodyHandle h = Rester({30, 0.5f, -40});
+    world.SetLayer(h, 3);
+    world.Step(PhysicsWorld::fixedStep);
+
+    // An endless ray from far off, across the whole grid.
+    auto hit = world.Raycast({-500, 0.5f, -40}, {1, 0, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->userId, kRester);
+    EXPECT_EQ(hit->body, h);
+    EXPECT_NEAR(hit->distance, 529.5f, 1e-3f);
+    EXPECT_NEAR(hit->normal.x, -1, 1e-4f);
+    EXPECT_EQ(FirstHit({-500, 0.5f, -40}, {1, 0, 0}, ~(1u << 3)), 0u) << "its layer masked out";
+    EXPECT_EQ(FirstHit({-500, 0.5f, -40}, {1, 0, 0}, PhysicsWorld::allLayers, h), 0u) << "ignored";
+    EXPECT_EQ(FirstHit({30, 20, -40}, {0, -1, 0}), kRester) << "from above";
+    EXPECT_EQ(FirstHit({30, 0.5f, -60}, {0, 0, 1}), kRester) << "along z";
+    EXPECT_EQ(FirstHit({-500, 0.5f, -40.8f}, {1, 0, 0}), 0u) << "passing beside it";
+    auto all = world.RaycastAll({-500, 0.5f, -40}, {1, 0, 0}, 1000);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].userId, kRester);
+    auto swept = world.SphereCast({-500, 0.5f, -40.8f}, 0.4f, {1, 0, 0});
+    ASSERT_TRUE(swept) << "a sphere passing beside it touches it";
+    EXPECT_EQ(swept->userId, kRester);
+    EXPECT_FALSE(world.Raycast({-500, 0.5f, -40}, {1, 0, 0}, 500)) << "a ray short of it";
+
+    // Put into another cell far off: found there and no longer where it was.
+    Put(h, {150, 0.5f, 100});
+    Put(h, {200, 0.5f, 100});
+    EXPECT_EQ(world.Pose(h).position, glm::vec3(200, 0.5f, 100)) << "the last placing";
+    EXPECT_EQ(FirstHit({-500, 0.5f, -40}, {1, 0, 0}), 0u);
+    EXPECT_EQ(FirstHit({200, 0.5f, 500}, {0, 0, -1}), kRester);
+
+    world.SetEnabled(h, false);
+    EXPECT_EQ(FirstHit({200, 0.5f, 500}, {0, 0, -1}), 0u) << "disabled";
+    world.SetEnabled(h, true);
+    EXPECT_EQ(FirstHit({200, 0.5f, 500}, {0, 0, -1}), kRester) << "enabled again";
+    world.SetResting(h, false);
+    EXPECT_EQ(FirstHit({200, 0.5f, 500}, {0, 0, -1}), kRester) << "back in the world";
+    world.SetResting(h, true);
+    world.Remove(h);
+    EXPECT_EQ(FirstHit({200, 0.5f, 500}, {0, 0, -1}), 0u) << "removed";
+    EXPECT_EQ(world.BodyCount(), 0u);
+}
+
+TEST_F(RestingBodyTest, ATriggerTellsItComingAndGoing) {
+    world.AddBody(Body(BodyKind::Static, ShapeDesc::Box({2, 2, 2}), {-100, 0, -100}, kTrigger, true));
+    BodyHandle h = Rester({-110, 0.5f, -100});
+    std::vector<std::string> seen;
+    auto step = [&] {
+        for (const TriggerEvent& e : world.Step(PhysicsWorld::fixedStep))
+            seen.push_back(fmt::format("{} {} {}", e.kind == TriggerEventKind::Enter ? "enter" : "exit",
+                                       e.triggerUserId, e.otherUserId));
+    };
+    for (int i = 0; i <= 20; ++i) {
+        Put(h, {-110 + float(i), 0.5f, -100});  // through the trigger and out of it
+        step();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter 8 7", "exit 8 7"}));
+    ASSERT_EQ(world.Overlaps().size(), 0u);
+    Put(h, {-100, 0.5f, -100});
+    step();
+    EXPECT_EQ(world.Overlaps().size(), 1u);
+    world.SetEnabled(h, false);  // gone without an exit, as for any body
+    step();
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(RestingBodyTest, ADynamicBodyMeetsItAsASolid) {
+    AddFloor(world);
+    Rester({0, 0.5f, 0});
+    // Dropped onto it: it lands on its top, not on the floor.
+    BodyHandle ball = world.AddBody(Body(BodyKind::Dynamic, ShapeDesc::Sphere(0.25f), {0, 4, 0}, kMover));
+    StepFor(2);
+    EXPECT_NEAR(world.Position(ball).y, 1.25f, 0.05f);
+
+    // Fast along the floor from well away: stopped at its side, not through it.
+    Rester({40, 0.5f, 20}, kRester + 10);
+    BodyDesc d = Body(BodyKind::Dynamic, ShapeDesc::Box(glm::vec3(0.4f)), {10, 0.5f, 20}, kMover + 1);
+    d.settings.useGravity = false;
+    BodyHandle box = world.AddBody(d);
+    world.SetLinearVelocity(box, {20, 0, 0});
+    StepFor(2);
+    EXPECT_LT(world.Position(box).x, 39.2f);
+}
+
+// The grid alone: bodies near cell borders and on the negative side, moved across cells,
+// found by boxes and by segments of any length.
+TEST(RestingGrid, FindsEachBodyOnceByBoxAndBySegment) {
+    RestingGrid grid;
+    const float c = RestingGrid::cellSize;
+    grid.Add(0, {0.1f, 0, 0.1f}, 0.5f);
+    grid.Add(1, {-0.1f, 0, -0.1f}, 0.5f);  // across the corner of four cells from body 0
+    grid.Add(2, {-3 * c - 1, 2, 5 * c}, 2);
+    grid.Add(3, {10 * c, 0, 10 * c}, 0.5f);
+    auto box = [&](glm::vec3 lo, glm::vec3 hi) {
+        std::vector<uint32_t> out;
+        grid.Visit(lo, hi, [&](uint32_t s) { out.push_back(s); });
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto segment = [&](glm::vec3 a, glm::vec3 b, float r) {
+        std::vector<uint32_t> out;
+        grid.VisitSegment(a, b, r, [&](uint32_t s) { out.push_back(s); });
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    using V = std::vector<uint32_t>;
+    EXPECT_EQ(box({-0.2f, -1, -0.2f}, {0.2f, 1, 0.2f}), (V{0, 1}));
+    EXPECT_EQ(box({0.55f, -1, 0.55f}, {1, 1, 1}), (V{0})) << "only body 0's cube reaches";
+    EXPECT_EQ(box({-3 * c + 0.9f, 3.9f, 5 * c}, {-3 * c + 1, 4, 5 * c}), (V{2})) << "its reach past its cell";
+    EXPECT_EQ(box({-3 * c + 0.9f, 4.1f, 5 * c}, {-3 * c + 1, 5, 5 * c}), V{}) << "above it";
+    EXPECT_EQ(segment({-1000, 0, -1000}, {1000, 0, 1000}, 0), (V{0, 1, 3})) << "a long diagonal";
+    EXPECT_EQ(segment({-1000, 0, 1.2f}, {1000, 0, 1.2f}, 0), V{});
+    EXPECT_EQ(segment({-1000, 0, 1.2f}, {1000, 0, 1.2f}, 1.0f), (V{0, 1})) << "thick enough";
+    EXPECT_EQ(segment({10 * c, 50, 10 * c}, {10 * c, -50, 10 * c}, 0), (V{3})) << "straight down";
+    EXPECT_EQ(segment({5 * c, 0, 5 * c}, {6 * c, 0, 6 * c}, 0), V{}) << "a short one between them";
+
+    grid.Move(3, {-3 * c - 1, 2, 5 * c + 1});  // into body 2's cell
+    grid.Move(0, {0.2f, 0, 0.2f});             // within its own
+    EXPECT_EQ(box({-4 * c, 0, 5 * c}, {-3 * c, 3, 5 * c + 2}), (V{2, 3}));
+    EXPECT_EQ(segment({10 * c, 50, 10 * c}, {10 * c, -50, 10 * c}, 0), V{});
+    grid.Remove(2);
+    grid.Remove(2);  // twice is harmless
+    EXPECT_EQ(box({-4 * c, 0, 5 * c}, {-3 * c, 3, 5 * c + 2}), (V{3}));
+    EXPECT_EQ(grid.Size(), 3u);
+    EXPECT_FALSE(grid.Holds(2));
+    EXPECT_TRUE(grid.Holds(3));
+}
+
+}  // namespace
+}  // namespace physics_test
