@@ -34,9 +34,11 @@ GraphicsSettings PresetSettings(GraphicsPreset preset) {
         case GraphicsPreset::high:
             break;
     }
+    // One filtered tap already blends four texels of the fine map into an edge; a second
+    // softens it by a texel more, which hardly shows, for a tenth of the software frame.
     return {.shadowMapSize = 2048,
             .shadowDistance = 70,
-            .softShadows = true,
+            .softShadows = false,
             .grassDensity = 1,
             .drawDistance = 1000,
             .renderScale = 1};

@@ -124,7 +124,10 @@ void Renderer::DrawView(const View& view, std::span<const DrawItem> items) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(x0, y0, x1 - x0, y1 - y0);
         GLbitfield mask = 0;
-        if (view.clear & ClearColor) {
+        // A sky goes behind everything the view shows and covers every pixel the scene
+        // leaves, so clearing the colour first would only be painted over.
+        bool skyCovers = view.sky.enabled && view.projection[3][3] == 0 && (view.clear & ClearDepth);
+        if ((view.clear & ClearColor) && !skyCovers) {
             glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             mask |= GL_COLOR_BUFFER_BIT;

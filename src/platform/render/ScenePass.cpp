@@ -120,7 +120,11 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
             while (mesh->Lod() && share < mesh->LodScreenHeight())
                 mesh = mesh->Lod();
         }
-        entries.push_back({&item, mesh, depth, std::max(s.w, 0.0f), transparent, static_cast<uint32_t>(i)});
+        // Past the shadows' reach every pixel is lit in full, so a thing wholly beyond it is
+        // drawn without the map's lookups, which are most of a pixel's cost.
+        bool shadowed = shadow && (s.w < 0 || depth - s.w < std::max(view.shadows.distance, 1.0f));
+        entries.push_back(
+            {&item, mesh, depth, std::max(s.w, 0.0f), transparent, shadowed, static_cast<uint32_t>(i)});
     }
     if (entries.empty()) {
         if (sky) sky->Draw(view);
@@ -134,6 +138,7 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
             if (a.depth != b.depth) return a.depth > b.depth;  // far first, so nearer glass blends over it
         } else {
             if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
+            if (a.shadowed != b.shadowed) return a.shadowed;
             if (a.item->texture != b.item->texture) return std::less<>()(a.item->texture, b.item->texture);
             if (a.item->color != b.item->color) return ColorLess(a.item->color, b.item->color);
         }
@@ -203,7 +208,7 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        Variant& wanted = variants[(lead.texture ? 3 : 0) + shading];
+        Variant& wanted = variants[(lead.texture ? 3 : 0) + (entries[first].shadowed ? shading : 0)];
         if (current != &wanted) {
             if (wanted.ready)
                 wanted.program.Use();
@@ -227,7 +232,8 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
 }
 
 bool ScenePass::SameRun(const Entry& a, const Entry& b) {
-    return a.transparent == b.transparent && a.mesh == b.mesh && a.item->texture == b.item->texture;
+    return a.transparent == b.transparent && a.shadowed == b.shadowed && a.mesh == b.mesh &&
+           a.item->texture == b.item->texture;
 }
 
 void ScenePass::OrderOpaqueRuns() {

@@ -42,6 +42,7 @@ private:
         float depth;          // view-space distance of the bounding centre
         float radius;         // of the bounding sphere, 0 when unbounded
         bool transparent;
+        bool shadowed;   // some of it lies within the shadows' reach
         uint32_t index;  // place in the input, so equal keys keep a stable order
     };
     struct Instance {

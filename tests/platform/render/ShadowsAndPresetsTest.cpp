@@ -115,6 +115,15 @@ TEST_F(ShadowsTest, ShadowsEndAtTheirDistance) {
     gl->SetGraphics(PresetSettings(GraphicsPreset::medium));
     PixelImage medium = Shot();
     EXPECT_NEAR(GroundAt(medium, 4, 0), GroundAt(medium, -4, 0), 8);
+    // The box lies wholly past medium's reach and is drawn without the map: lit as it would
+    // be with no shadows at all.
+    auto boxTop = [&](const PixelImage& img) {
+        Vector3 p = camera->WorldToScreenPoint({0, 3.9f, 0});
+        const uint8_t* c = img.At(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
+        return c[0] + c[1] + c[2];
+    };
+    gl->SetGraphics({.shadowMapSize = 0});
+    EXPECT_NEAR(boxTop(medium), boxTop(Shot()), 3);
 }
 
 // Each preset's claims, as the renderer carries them out.
