@@ -5,6 +5,7 @@
 #include "platform/render/GlApi.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/render/RasteriserThreads.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ Window::~Window() = default;
 
 RenderResult<std::unique_ptr<Window>> Window::Create(const WindowSettings& settings) {
     auto h = std::make_unique<Handles>();
+    TuneSoftwareRasteriser();  // read once, when the driver starts
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return RenderError{std::string("cannot start SDL video: ") + SDL_GetError()};
     h->videoStarted = true;
