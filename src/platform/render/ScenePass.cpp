@@ -233,11 +233,13 @@ bool ScenePass::SameRun(const Entry& a, const Entry& b) {
 void ScenePass::OrderOpaqueRuns() {
     // The rasteriser skips the shading of a pixel that is already covered nearer, so what
     // stands on the ground goes first and the ground, the biggest thing about, after it:
-    // runs by the size of their largest member, then nearest first.
+    // runs by the size of their largest member, then nearest first. The land itself comes
+    // last of all: a track lying on it is as wide as a piece of it, and drawn after the
+    // land it would shade most of the screen twice.
     runs.clear();
     size_t first = 0;
     while (first < entries.size() && !entries[first].transparent) {
-        Run run{first, first + 1, entries[first].radius, entries[first].depth};
+        Run run{first, first + 1, entries[first].radius, entries[first].depth, entries[first].item->ground};
         while (run.end < entries.size() && SameRun(entries[first], entries[run.end])) {
             run.radius = std::max(run.radius, entries[run.end].radius);
             run.depth = std::min(run.depth, entries[run.end].depth);
@@ -250,6 +252,7 @@ void ScenePass::OrderOpaqueRuns() {
     // Sizes within a factor of two count as one, so a row of like things stays near to far.
     auto size = [](float radius) { return std::ilogb(std::max(radius, 0.5f)); };
     std::stable_sort(runs.begin(), runs.end(), [&](const Run& a, const Run& b) {
+        if (a.ground != b.ground) return b.ground;
         int sa = size(a.radius), sb = size(b.radius);
         if (sa != sb) return sa < sb;
         return a.depth < b.depth;
