@@ -238,6 +238,8 @@ void GlRenderService::DrawCamera(const Camera& camera) {
                 static_cast<float>(Engine::Current().time().unscaledTime),
                 g.waterWaves ? 1.0f : 0.0f,
                 g.skyClouds};
+    // The sky paints every pixel nothing nearer covers, so only the depth needs clearing.
+    if (view.sky.enabled && !camera.orthographic) view.clear = ClearDepth;
 
     items.clear();
     for (const Drawn& d : world)
