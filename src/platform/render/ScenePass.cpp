@@ -20,12 +20,6 @@ namespace {
 constexpr GLuint kFirstInstanceAttribute = 5;
 constexpr GLuint kInstanceAttributes = 7;  // four model columns, colour, mask colour, flags
 
-bool ColorLess(const glm::vec4& a, const glm::vec4& b) {
-    for (int i = 0; i < 4; ++i)
-        if (a[i] != b[i]) return a[i] < b[i];
-    return false;
-}
-
 }  // namespace
 
 RenderResult<std::unique_ptr<ScenePass>> ScenePass::Create() {
@@ -135,7 +129,8 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
         } else {
             if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
             if (a.item->texture != b.item->texture) return std::less<>()(a.item->texture, b.item->texture);
-            if (a.item->color != b.item->color) return ColorLess(a.item->color, b.item->color);
+            // Near to far inside a run too, so a near tuft or tree hides the shading of those behind.
+            if (a.depth != b.depth) return a.depth < b.depth;
         }
         return a.index < b.index;
     });
