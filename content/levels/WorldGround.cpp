@@ -198,6 +198,7 @@ engine::GameObject& WorldGround::Build(engine::GameObject& parent,
             // A chunk is about 90 units in radius: half detail past ~200 units, a quarter past ~400.
             r.lods = {{chunk(cx, cz, 2), 0.8f}, {chunk(cx, cz, 4), 0.4f}};
             r.sharedMaterial = detailed;
+            r.ground = true;
             // The ground's own hills throw no shadow at the heights the sun keeps: drawing it
             // into the sun's map would cost more than everything standing on it.
             r.castShadows = false;

@@ -119,6 +119,7 @@ void BuildTerrain(Scene& scene, const Ground& ground) {
             // Skirts hang under every detail level, so a coarse chunk beside a fine one shows no crack.
             r.mesh = chunk(cx, cz, 1, 3);
             r.lods = {{chunk(cx, cz, 2, 3), 0.5f}, {chunk(cx, cz, 4, 3), 0.25f}};
+            r.ground = true;
         }
     }
 }

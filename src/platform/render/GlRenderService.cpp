@@ -174,6 +174,7 @@ void GlRenderService::Gather() {
         d.item.boundingSphere = WorldBoundingSphere(mesh->LocalBounds(), d.item.model);
         d.item.castsShadow = r->castShadows;
         d.item.water = m.water;
+        d.item.ground = r->ground;
         world.push_back(d);
     }
 }

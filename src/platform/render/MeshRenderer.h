@@ -57,6 +57,7 @@ public:
     MeshLods lods;                             // coarser first-to-last; renderers sharing a mesh share these
     std::shared_ptr<Material> sharedMaterial;  // null: plain white
     bool castShadows = true;                   // false: the sun shines through it (water, markers, grass)
+    bool ground = false;  // the land itself: drawn after what stands or lies on it, which hides much of it
 
     // This renderer's own material, copied from the shared one on first call.
     Material& material();

@@ -73,6 +73,7 @@ struct DrawItem {
     glm::vec4 boundingSphere{0, 0, 0, -1};  // world centre xyz and radius w; radius < 0 is never culled
     bool castsShadow = true;                // false: the sun shines through it (markers, water)
     bool water = false;                     // drawn by the water pass: mirrors the sky, rippled
+    bool ground = false;                    // opaque land: drawn after everything else opaque
 };
 
 // UI coordinates are pixels of the frame, origin at the top left, y down.

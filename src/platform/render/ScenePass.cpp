@@ -20,12 +20,6 @@ namespace {
 constexpr GLuint kFirstInstanceAttribute = 5;
 constexpr GLuint kInstanceAttributes = 7;  // four model columns, colour, mask colour, flags
 
-bool ColorLess(const glm::vec4& a, const glm::vec4& b) {
-    for (int i = 0; i < 4; ++i)
-        if (a[i] != b[i]) return a[i] < b[i];
-    return false;
-}
-
 }  // namespace
 
 RenderResult<std::unique_ptr<ScenePass>> ScenePass::Create() {
@@ -140,7 +134,8 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
             if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
             if (a.shadowed != b.shadowed) return a.shadowed;
             if (a.item->texture != b.item->texture) return std::less<>()(a.item->texture, b.item->texture);
-            if (a.item->color != b.item->color) return ColorLess(a.item->color, b.item->color);
+            // Near to far inside a run too, so a near tuft or tree hides the shading of those behind.
+            if (a.depth != b.depth) return a.depth < b.depth;
         }
         return a.index < b.index;
     });
@@ -239,11 +234,13 @@ bool ScenePass::SameRun(const Entry& a, const Entry& b) {
 void ScenePass::OrderOpaqueRuns() {
     // The rasteriser skips the shading of a pixel that is already covered nearer, so what
     // stands on the ground goes first and the ground, the biggest thing about, after it:
-    // runs by the size of their largest member, then nearest first.
+    // runs by the size of their largest member, then nearest first. The land itself comes
+    // last of all: a track lying on it is as wide as a piece of it, and drawn after the
+    // land it would shade most of the screen twice.
     runs.clear();
     size_t first = 0;
     while (first < entries.size() && !entries[first].transparent) {
-        Run run{first, first + 1, entries[first].radius, entries[first].depth};
+        Run run{first, first + 1, entries[first].radius, entries[first].depth, entries[first].item->ground};
         while (run.end < entries.size() && SameRun(entries[first], entries[run.end])) {
             run.radius = std::max(run.radius, entries[run.end].radius);
             run.depth = std::min(run.depth, entries[run.end].depth);
@@ -256,6 +253,7 @@ void ScenePass::OrderOpaqueRuns() {
     // Sizes within a factor of two count as one, so a row of like things stays near to far.
     auto size = [](float radius) { return std::ilogb(std::max(radius, 0.5f)); };
     std::stable_sort(runs.begin(), runs.end(), [&](const Run& a, const Run& b) {
+        if (a.ground != b.ground) return b.ground;
         int sa = size(a.radius), sb = size(b.radius);
         if (sa != sb) return sa < sb;
         return a.depth < b.depth;

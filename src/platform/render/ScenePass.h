@@ -1,8 +1,9 @@
 // Draws one view's list of items: culls them against the view, swaps small ones for their
-// meshes' coarser stand-ins, sorts them (opaque by mesh, texture and colour into runs, the runs
-// small things first and near to far; see-through ones far to near) and draws each run of one mesh as one
-// instanced call, since the software rasteriser pays dearly per draw call and per triangle. The sky goes in
-// between the opaque and the see-through items, and the sun's shadow map is looked up when there is one.
+// meshes' coarser stand-ins, sorts them (opaque by mesh and texture into runs, near to far
+// inside a run, the runs small things first and near to far, the land last; see-through ones
+// far to near) and draws each run of one mesh as one instanced call, since the software
+// rasteriser pays dearly per draw call and per triangle. The sky goes in between the opaque and
+// the see-through items, and the sun's shadow map is looked up when there is one.
 #pragma once
 
 #include <array>
@@ -64,6 +65,7 @@ private:
         size_t first, end;  // entries of one instanced call
         float radius;       // the largest member's
         float depth;        // the nearest member's
+        bool ground;        // the lead's: the land goes after what stands on it
     };
 
     static bool SameRun(const Entry& a, const Entry& b);

@@ -2,36 +2,12 @@
 
 #include <SDL.h>
 
-#ifdef __linux__
-#include <sched.h>
-
-#include <cstdlib>
-#include <string>
-#endif
-
 #include "platform/render/GlApi.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/render/RasteriserThreads.h"
 
 namespace engine {
-namespace {
-
-// Mesa's software rasteriser starts one thread per core it may use. Our own thread shares
-// those cores with it, so one of its threads is often waiting for a core while the others
-// have run out of tiles to draw; one thread more than there are cores keeps every core busy
-// to the end of a frame (a fifth faster on two cores). The variable means nothing to a GPU's
-// driver, and a player's own setting is left as it is.
-void ShareCoresWithRasteriser() {
-#ifdef __linux__
-    cpu_set_t usable;
-    CPU_ZERO(&usable);
-    if (sched_getaffinity(0, sizeof usable, &usable) != 0) return;
-    int cores = CPU_COUNT(&usable);
-    if (cores > 0) setenv("LP_NUM_THREADS", std::to_string(cores + 1).c_str(), 0);
-#endif
-}
-
-}  // namespace
 
 struct Window::Handles {
     SDL_Window* window = nullptr;
@@ -51,7 +27,7 @@ Window::~Window() = default;
 
 RenderResult<std::unique_ptr<Window>> Window::Create(const WindowSettings& settings) {
     auto h = std::make_unique<Handles>();
-    ShareCoresWithRasteriser();  // read when the driver starts, with the video subsystem
+    TuneSoftwareRasteriser();  // read once, when the driver starts
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return RenderError{std::string("cannot start SDL video: ") + SDL_GetError()};
     h->videoStarted = true;
