@@ -262,7 +262,16 @@ void BodyRegistry::SyncRigidbody(int index) {
 }
 
 void BodyRegistry::WriteBack() {
-    for (auto& r : records) {
+    const std::size_t n = records.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // A dynamic body's transform is read a few records on: ask for it now, so that the
+        // walk does not wait on each one in turn.
+        if (i + kNear < n) {
+            const BodyRecord& ahead = records[i + kNear];
+            if (ahead.live && ahead.ownsRigidbody && ahead.kind == BodyKind::Dynamic)
+                __builtin_prefetch(ahead.transform);
+        }
+        BodyRecord& r = records[i];
         if (!r.live || !r.ownsRigidbody) continue;
         // Synced this step, its component is alive and its fields read: only a kinematic
         // body asked to move needs the component itself.
