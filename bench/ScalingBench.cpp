@@ -34,8 +34,10 @@ void BM_SavannaWithHerd(benchmark::State& state) {
     level.Load("hunt_savanna");
     const long long rssBefore = ResidentBytes(), heapBefore = liveBytes.load();
     bench_support::AddHerd(level.engine, n);
-    for (int i = 0; i < 300; ++i)
-        level.engine.Frame(kFrame);  // all landed and about their business
+    // Dropped from 40 m, the last of a big herd lands some seven seconds in: ten seconds
+    // leave every animal on the ground and about its business before the timing starts.
+    for (int i = 0; i < 600; ++i)
+        level.engine.Frame(kFrame);
     const long long rssAfter = ResidentBytes(), heapAfter = liveBytes.load();
     for (auto _ : state)
         level.engine.Frame(kFrame);

@@ -33,11 +33,27 @@ const Component* Owner(const BodyRecord& r) {
 void PrefetchComponent(const BodyRecord& r) {
     // Addresses held in the handle itself: nothing is read to find them.
     if (r.ownsRigidbody) {
-        __builtin_prefetch(r.rigidbody.RawUnchecked());
+        // The sync reads its fields from the first few lines of the component.
+        const char* rb = reinterpret_cast<const char*>(r.rigidbody.RawUnchecked());
+        for (std::size_t line = 0; line < 4; ++line)
+            __builtin_prefetch(rb + 64 * line);
         __builtin_prefetch(r.rigidbody.LifeUnchecked().get());
     } else {
         __builtin_prefetch(r.collider.RawUnchecked());
         __builtin_prefetch(r.collider.LifeUnchecked().get());
+    }
+    // The list of a body's colliders, whose entries PrefetchMembers reads.
+    if (!r.members.empty()) __builtin_prefetch(r.members.data());
+}
+
+// Each collider of a body and its life block: the sync asks whether every one still takes
+// part. The list itself was asked for a few records before.
+void PrefetchMembers(const BodyRecord& r) {
+    for (const Ref<Collider>& m : r.members) {
+        // Its flags run into the second line.
+        __builtin_prefetch(m.RawUnchecked());
+        __builtin_prefetch(reinterpret_cast<const char*>(m.RawUnchecked()) + 64);
+        __builtin_prefetch(m.LifeUnchecked().get());
     }
 }
 
@@ -95,7 +111,10 @@ void BodyRegistry::SyncPoses() {
             PrefetchComponent(records[i + kFar]);
             world.PrefetchSlot(records[i + kFar].body);
         }
-        if (ahead(kMid) && records[i + kMid].live) PrefetchObject(records[i + kMid]);
+        if (ahead(kMid) && records[i + kMid].live) {
+            PrefetchObject(records[i + kMid]);
+            PrefetchMembers(records[i + kMid]);
+        }
         if (ahead(kNear) && records[i + kNear].live) PrefetchTransform(records[i + kNear], world);
         if (quiet[std::size_t(i)] || !records[std::size_t(i)].live) continue;
         if (records[std::size_t(i)].ownsRigidbody)
@@ -262,7 +281,16 @@ void BodyRegistry::SyncRigidbody(int index) {
 }
 
 void BodyRegistry::WriteBack() {
-    for (auto& r : records) {
+    const std::size_t n = records.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // A dynamic body's transform is read a few records on: ask for it now, so that the
+        // walk does not wait on each one in turn.
+        if (i + kNear < n) {
+            const BodyRecord& ahead = records[i + kNear];
+            if (ahead.live && ahead.ownsRigidbody && ahead.kind == BodyKind::Dynamic)
+                __builtin_prefetch(ahead.transform);
+        }
+        BodyRecord& r = records[i];
         if (!r.live || !r.ownsRigidbody) continue;
         // Synced this step, its component is alive and its fields read: only a kinematic
         // body asked to move needs the component itself.
