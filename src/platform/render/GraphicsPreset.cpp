@@ -15,13 +15,14 @@ constexpr std::array<std::string_view, 3> kNames{"low", "medium", "high"};
 GraphicsSettings PresetSettings(GraphicsPreset preset) {
     switch (preset) {
         case GraphicsPreset::low:
-            // The sun's map costs a slow device more than anything else: none at all.
+            // The sun's map costs a slow device more than anything else: none at all. A slow
+            // device is bound by its pixels even without it, so it draws six tenths of them across.
             return {.shadowMapSize = 0,
                     .shadowDistance = 0,
                     .softShadows = false,
                     .grassDensity = 0,
                     .drawDistance = 350,
-                    .renderScale = 0.75f,
+                    .renderScale = 0.6f,
                     .waterWaves = false,
                     .skyClouds = false};
         case GraphicsPreset::medium:

@@ -135,7 +135,7 @@ TEST_F(ShadowsTest, PresetsSetTheShadowMapDrawDistanceAndRenderScale) {
         bool farBoxDrawn;  // a box 500 units ahead
     };
     const Row rows[] = {
-        {GraphicsPreset::low, 0, kWidth * 3 / 4, false},  // no shadows at all
+        {GraphicsPreset::low, 0, kWidth * 3 / 5, false},  // no shadows at all
         {GraphicsPreset::medium, 1024, kWidth, true},
         {GraphicsPreset::high, 2048, kWidth, true},
     };
