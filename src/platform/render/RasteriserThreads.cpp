@@ -12,15 +12,15 @@ namespace {
 
 constexpr int kFewCores = 4;
 
-int CoresAllowed() {
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
-    // The cores this process may run on, which a pinned run (taskset) narrows.
+// The cores this process may run on, which a pinned run (taskset) narrows.
+int CoresAllowed() {
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
-#endif
     return 0;
 }
+#endif
 
 }  // namespace
 
