@@ -1,6 +1,7 @@
 #include "hunt/Herd.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -27,7 +28,9 @@ private:
 // Members lie all over the heap: their records and transforms are asked for this many places
 // early.
 constexpr std::size_t kAhead = 8;
-constexpr float kTurnRate = 5;  // the turn covers frame time x 5 of what is left
+constexpr float kTurnRate = 5;
+// Members decided on before their walks are worked, and those written: see Herd::Run.
+constexpr std::size_t kBlock = 32;  // the turn covers frame time x 5 of what is left
 
 // The rotation that looks along the level direction (dx, 0, dz) of length `length`, world up:
 // a turn about the vertical only, built without the general look-rotation's matrix.
@@ -137,6 +140,13 @@ void Herd::Compact() {
     holes = 0;
 }
 
+// `c ? a : b` in bits, so the compiler keeps it free of a jump: the walk's choices follow no
+// pattern from one animal to the next.
+inline float Pick(bool c, float a, float b) {
+    const uint32_t mask = 0u - static_cast<uint32_t>(c);
+    return std::bit_cast<float>((std::bit_cast<uint32_t>(a) & mask) | (std::bit_cast<uint32_t>(b) & ~mask));
+}
+
 // SameRotation and Nlerp for two rotations about the vertical alone (x and z zero), summed in
 // the same order less the zero terms, so the result is the same to the bit. False when it
 // already faces along `look`.
@@ -148,10 +158,10 @@ inline bool TurnAboutVertical(Quaternion& q, const Quaternion& look, float t) {
     const bool facing = std::fabs(q.y - ly) + std::fabs(q.w - lw) < 1e-6f;
     const float y = q.y + (ly - q.y) * t, w = q.w + (lw - q.w) * t;
     const float inv = 1.0f / std::sqrt(y * y + w * w);
-    q.x = facing ? q.x : 0.0f;
-    q.y = facing ? q.y : y * inv;
-    q.z = facing ? q.z : 0.0f;
-    q.w = facing ? q.w : w * inv;
+    q.x = Pick(facing, q.x, 0.0f);
+    q.y = Pick(facing, q.y, y * inv);
+    q.z = Pick(facing, q.z, 0.0f);
+    q.w = Pick(facing, q.w, w * inv);
     return !facing;
 }
 
@@ -192,20 +202,22 @@ inline bool PoseIsLocal(const engine::Transform& t) {
             parent->localRotation() == Quaternion::identity() && parent->localScale() == Vector3::one());
 }
 
-void Step(HerdMove& move, float dt) {
-    move.Walk(dt);
+// One that steps writes its rotation with its position whether it turned or not: an unturned
+// rotation is written as it was, and which animals still turn is as good as random from one
+// to the next, where a wrong guess costs more than the write.
+void Write(const HerdMove& move) {
     engine::Transform& self = *move.self;
-    if (move.turned) {
+    if (move.speed > 0) {
+        if (move.local)
+            self.SetLocalPositionAndRotation(move.position, move.rotation);
+        else
+            self.SetPositionAndRotation(move.position, move.rotation);
+    } else if (move.turned) {
         if (move.local)
             self.SetLocalRotation(move.rotation);
         else
             self.SetRotation(move.rotation);
     }
-    if (move.speed <= 0) return;
-    if (move.local)
-        self.SetLocalPosition(move.position);
-    else
-        self.SetPosition(move.position);
 }
 
 }  // namespace
@@ -242,7 +254,21 @@ void Herd::Run(float dt) {
     if (engine::Time::timeScale() < 0.01f) return;  // paused: nobody decides or moves
     seenParent = nullptr;                           // parents may have come and gone since
     const std::size_t n = brains.size();            // one that joins now waits for the next frame
-    for (std::size_t i = 0; i < n; ++i) {
+    // A block at a time, small enough that its transforms are still at hand when written.
+    for (std::size_t from = 0; from < n; from += kBlock) {
+        const std::size_t to = std::min(n, from + kBlock);
+        Decide(dt, from, to, n);
+        for (HerdMove& move : moves)
+            move.Walk(dt);
+        for (const HerdMove& move : moves)
+            Write(move);
+    }
+}
+
+// Every member's decisions in [from, to), and the pose of each that turns or walks in `moves`.
+void Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t n) {
+    moves.clear();
+    for (std::size_t i = from; i < to; ++i) {
         if (i + kAhead < n) {
             const uint8_t ahead = bits[i + kAhead];
             if (ahead & kFull)
@@ -259,13 +285,16 @@ void Herd::Run(float dt) {
         EnemyBase* brain = brains[i];
         if (!brain) continue;
         uint8_t what = bits[i];
-        HerdMove move;
-        bool moves;
+        HerdMove& move = moves.emplace_back();
+        bool moved;
         if (what & kFull) {
-            moves = brain->Think(dt, move);
+            moved = brain->Think(dt, move);
         } else {
             // EnemyBase::Think for the rest: no flinch to play, so only the countdown and the walk.
-            if (brain->hp <= 0) continue;
+            if (brain->hp <= 0) {
+                moves.pop_back();
+                continue;
+            }
             if (brain->timethink <= 0) {
                 brain->Decide();  // a new clip: the herd is told, unless the animal left meanwhile
                 what = brains[i] == brain ? bits[i] : BitsOf(*brain);
@@ -273,14 +302,13 @@ void Herd::Run(float dt) {
                 brain->timethink -= dt;
             }
             if (what & kFull) {
-                moves = brain->Act(move);
+                moved = brain->Act(move);
             } else {
-                moves = what & kMoves;
-                if (moves) Move(*brain, what, *selves[i], move);
+                moved = what & kMoves;
+                if (moved) Move(*brain, what, *selves[i], move);
             }
         }
-        // One place steps them all, so the walk's sums are worked in line.
-        if (moves) Step(move, dt);
+        if (!moved) moves.pop_back();
     }
 }
 

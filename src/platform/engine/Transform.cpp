@@ -38,8 +38,9 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    SetPosition(p);
-    SetRotation(q);
+    if (!parentT) return SetLocalPositionAndRotation(p, q);
+    SetLocalPositionAndRotation(parentT->InverseTransformPoint(p),
+                                (Quaternion::Inverse(parentT->rotation()) * q).normalized());
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {

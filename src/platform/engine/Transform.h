@@ -31,6 +31,12 @@ public:
         localRot = q;
         Touched();
     }
+    // Both at once: one change told, where a walker that turns as it steps would tell two.
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+        localPos = p;
+        localRot = q;
+        Touched();
+    }
     void SetLocalScale(const Vector3& s) {
         localScl = s;
         Touched();
