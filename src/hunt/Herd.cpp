@@ -165,14 +165,17 @@ inline bool TurnAboutVertical(Quaternion& q, const Quaternion& look, float t) {
     return !facing;
 }
 
-inline void HerdMove::Walk(float dt) {
+inline void HerdMove::Aim() {
     const float dx = targetX - position.x;
     const float dz = targetZ - position.z;
-    const float left = std::sqrt(dx * dx + dz * dz);
+    left = std::sqrt(dx * dx + dz * dz);
+    // Standing on the target there is no direction to look along: the heading is kept.
+    if (left > 1e-6f) look = LookAlong(dx, dz, left);
+}
+
+inline void HerdMove::Turn(float dt) {
     turned = false;
-    // Standing on the target there is no direction to look along: keep the heading.
     if (left > 1e-6f) {
-        const Quaternion look = LookAlong(dx, dz, left);
         const float t = std::min(dt * kTurnRate, 1.0f);
         if (rotation.x == 0 && rotation.z == 0) {
             // Upright, as a living animal nearly always is: the same sums on the two
@@ -184,7 +187,12 @@ inline void HerdMove::Walk(float dt) {
             turned = true;
         }
     }
+}
+
+inline void HerdMove::Step(float dt) {
     if (speed <= 0) return;
+    const float dx = targetX - position.x;
+    const float dz = targetZ - position.z;
     const float step = speed * dt;
     const bool arrives = step >= left;
     const float along = step / left;
@@ -258,8 +266,13 @@ void Herd::Run(float dt) {
     for (std::size_t from = 0; from < n; from += kBlock) {
         const std::size_t to = std::min(n, from + kBlock);
         Decide(dt, from, to, n);
+        // Two short loops rather than one long one: more animals' sums are under way at once.
         for (HerdMove& move : moves)
-            move.Walk(dt);
+            move.Aim();
+        for (HerdMove& move : moves)
+            move.Turn(dt);
+        for (HerdMove& move : moves)
+            move.Step(dt);
         for (const HerdMove& move : moves)
             Write(move);
     }

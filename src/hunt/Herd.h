@@ -29,11 +29,16 @@ struct HerdMove {
     engine::Vector3 position;
     engine::Quaternion rotation;
     float targetX, targetZ;
-    float speed;  // world units a second; 0 turns on the spot
-    bool local;   // the parent stands at the origin unturned: the local pose is the world pose
-    bool turned;  // set by the walk
-    // Turns towards the target and steps along, never past it.
-    void Walk(float dt);
+    float speed;              // world units a second; 0 turns on the spot
+    bool local;               // the parent stands at the origin unturned: the local pose is the world pose
+    bool turned;              // set by the walk
+    float left;               // distance to the target, from Aim
+    engine::Quaternion look;  // the heading that looks at the target, from Aim while left is above 0
+    // How far the target is and which way it lies; then a turn towards it, and a step along,
+    // never past it.
+    void Aim();
+    void Turn(float dt);
+    void Step(float dt);
 };
 
 class Herd : public engine::Service {
