@@ -262,25 +262,29 @@ void Herd::Run(float dt) {
     if (engine::Time::timeScale() < 0.01f) return;  // paused: nobody decides or moves
     seenParent = nullptr;                           // parents may have come and gone since
     const std::size_t n = brains.size();            // one that joins now waits for the next frame
+    moves.resize(kBlock);
     // A block at a time, small enough that its transforms are still at hand when written.
     for (std::size_t from = 0; from < n; from += kBlock) {
         const std::size_t to = std::min(n, from + kBlock);
-        Decide(dt, from, to, n);
-        // Two short loops rather than one long one: more animals' sums are under way at once.
-        for (HerdMove& move : moves)
-            move.Aim();
-        for (HerdMove& move : moves)
-            move.Turn(dt);
-        for (HerdMove& move : moves)
-            move.Step(dt);
-        for (const HerdMove& move : moves)
-            Write(move);
+        const std::size_t count = Decide(dt, from, to, n);
+        // Short loops rather than one long one: more animals' sums are under way at once.
+        HerdMove* const first = moves.data();
+        HerdMove* const last = first + count;
+        for (HerdMove* move = first; move != last; ++move)
+            move->Aim();
+        for (HerdMove* move = first; move != last; ++move)
+            move->Turn(dt);
+        for (HerdMove* move = first; move != last; ++move)
+            move->Step(dt);
+        for (HerdMove* move = first; move != last; ++move)
+            Write(*move);
     }
 }
 
-// Every member's decisions in [from, to), and the pose of each that turns or walks in `moves`.
-void Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t n) {
-    moves.clear();
+// Every member's decisions in [from, to), and the pose of each that turns or walks at the
+// front of `moves`; returns how many do.
+std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t n) {
+    std::size_t count = 0;
     for (std::size_t i = from; i < to; ++i) {
         if (i + kAhead < n) {
             const uint8_t ahead = bits[i + kAhead];
@@ -298,16 +302,13 @@ void Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t n) {
         EnemyBase* brain = brains[i];
         if (!brain) continue;
         uint8_t what = bits[i];
-        HerdMove& move = moves.emplace_back();
+        HerdMove& move = moves[count];
         bool moved;
         if (what & kFull) {
             moved = brain->Think(dt, move);
         } else {
             // EnemyBase::Think for the rest: no flinch to play, so only the countdown and the walk.
-            if (brain->hp <= 0) {
-                moves.pop_back();
-                continue;
-            }
+            if (brain->hp <= 0) continue;
             if (brain->timethink <= 0) {
                 brain->Decide();  // a new clip: the herd is told, unless the animal left meanwhile
                 what = brains[i] == brain ? bits[i] : BitsOf(*brain);
@@ -321,8 +322,9 @@ void Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t n) {
                 if (moved) Move(*brain, what, *selves[i], move);
             }
         }
-        if (!moved) moves.pop_back();
+        count += moved;
     }
+    return count;
 }
 
 void Herd::RunChecks(float fixedDt) {

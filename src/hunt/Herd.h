@@ -76,7 +76,7 @@ private:
     void Compact();
     bool IsLocal(const engine::Transform& self);
     void Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move);
-    void Decide(float dt, std::size_t from, std::size_t to, std::size_t n);
+    std::size_t Decide(float dt, std::size_t from, std::size_t to, std::size_t n);
 
     // One entry each per member, in the order they joined; a left place holds a null brain
     // and no bits until compacted. Each pass reads only the arrays it needs.
@@ -85,7 +85,7 @@ private:
     std::vector<uint8_t> bits;
     std::vector<float> checkIn;      // seconds to the next distance check, while kLooks
     std::vector<uint8_t> shownPose;  // the clip player's hold and step flags as last set, or kPoseUnknown
-    std::vector<HerdMove> moves;     // one block's members that turn or walk this frame, in order
+    std::vector<HerdMove> moves;  // one block's members that turn or walk this frame, in order, at the front
     std::size_t holes = 0;
     // The herd's parent, last seen standing at the origin unturned (or not), and when.
     const engine::Transform* seenParent = nullptr;
