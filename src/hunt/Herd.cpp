@@ -232,21 +232,24 @@ void Write(const HerdMove& move) {
 
 // The herd's animals share one parent: whether it stands at the origin unturned is asked
 // again only when it or its chain has changed.
-bool Herd::IsLocal(const engine::Transform& self) {
+inline bool Herd::IsLocal(const engine::Transform& self) {
     const engine::Transform* parent = self.parent();
     if (!parent) return true;
     const uint64_t stamp = parent->ChangeStamp();
-    if (parent != seenParent || stamp != seenParentStamp) {
-        seenParent = parent;
-        seenParentStamp = stamp;
-        seenParentLocal = PoseIsLocal(self);
-    }
+    if (parent != seenParent || stamp != seenParentStamp) return LookAtParent(self, stamp);
+    return seenParentLocal;
+}
+
+bool Herd::LookAtParent(const engine::Transform& self, uint64_t stamp) {
+    seenParent = self.parent();
+    seenParentStamp = stamp;
+    seenParentLocal = PoseIsLocal(self);
     return seenParentLocal;
 }
 
 // EnemyBase::Act for an animal without a body whose clip loops: the same pose read, the same
 // target and speed.
-void Herd::Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move) {
+inline void Herd::Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move) {
     move.self = &self;
     move.local = IsLocal(self);
     move.position = move.local ? self.localPosition() : self.position();

@@ -75,6 +75,7 @@ private:
     static uint8_t BitsOf(const EnemyBase& brain);
     void Compact();
     bool IsLocal(const engine::Transform& self);
+    bool LookAtParent(const engine::Transform& self, uint64_t stamp);  // IsLocal when the parent changed
     void Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move);
     std::size_t Decide(float dt, std::size_t from, std::size_t to, std::size_t n);
 
