@@ -160,11 +160,15 @@ bool EnemyBase::Act(HerdMove& move) {
     return true;
 }
 
-void EnemyBase::Check() {
+void EnemyBase::Check(bool local) {
     // The walker's transform goes with his object; he is only inactive while driving, and
     // then the controller keeps him at the car, so a car that comes close frightens too.
-    if (hp <= 0 || !playerTransform) return;
-    const float sqrDistance = SqrDistanceToPlayer();
+    if (hp <= 0) return;
+    const engine::Transform* walker = playerTransform.get();
+    if (!walker) return;
+    const Vector3 mine = local ? myTransform->localPosition() : myTransform->position();
+    const Vector3 his = PoseIsLocal(*walker) ? walker->localPosition() : walker->position();
+    const float sqrDistance = (mine - his).sqrMagnitude();
     if (sqrDistance < sqrMaxRange) Panic(timethinkClosePanic);
     const bool hold = !(sqrDistance < kSqrPoseDistance), step = !(sqrDistance < kSqrFullPoseDistance);
     // The clip player lies elsewhere on the heap: it is only told when that changes.

@@ -63,8 +63,9 @@ public:
     // kinematic or not, and `move` filled when it turns or walks.
     bool Act(HerdMove& move);
     // The distance check, run by the herd at every fixed step for Enemy2 and every 0.1 s for
-    // Enemy3 (the herd counts that down): the walker's distance and the test damage.
-    void Check();
+    // Enemy3 (the herd counts that down): the walker's distance and the test damage. `local`:
+    // its parent stands at the origin unturned, as the herd knows.
+    void Check(bool local);
     static constexpr float kDistanceCheck = 0.1f;  // Enemy3's seconds between distance checks
     // Asks for the lines the frame reads, some members ahead of its turn: its first fields may
     // straddle two.

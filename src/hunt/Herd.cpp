@@ -332,6 +332,7 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
 
 void Herd::RunChecks(float fixedDt) {
     if (holes) Compact();
+    seenParent = nullptr;
     const std::size_t n = brains.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) {
@@ -350,6 +351,6 @@ void Herd::RunChecks(float fixedDt) {
             if (checkIn[i] > 0) continue;
             checkIn[i] = EnemyBase::kDistanceCheck;
         }
-        brains[i]->Check();
+        brains[i]->Check(IsLocal(*selves[i]));
     }
 }
