@@ -67,12 +67,8 @@ public:
     // its parent stands at the origin unturned, as the herd knows.
     void Check(bool local);
     static constexpr float kDistanceCheck = 0.1f;  // Enemy3's seconds between distance checks
-    // Asks for the lines the frame reads, some members ahead of its turn: its first fields may
-    // straddle two.
-    static void PrefetchHot(const EnemyBase* brain) {
-        __builtin_prefetch(&brain->hp, 1);
-        __builtin_prefetch(&brain->targetPosition.z, 1);
-    }
+    // Asks for the line the frame reads, some members ahead of its turn.
+    static void PrefetchHot(const EnemyBase* brain) { __builtin_prefetch(&brain->hp, 1); }
     // Asks for the lines the whole frame logic and the distance check read.
     static void Prefetch(const EnemyBase* brain) {
         __builtin_prefetch(brain);

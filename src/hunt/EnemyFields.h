@@ -11,7 +11,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/math/Vector3.h"
 
-struct EnemyFields {
+// Aligned so that what the herd reads every frame (the first 28 bytes) lies on one cache line.
+struct alignas(32) EnemyFields {
     // What the herd reads every frame, and the distance check besides, comes first, together.
     float hp = 100;                         // health; 0 or below is dead
     float timethink = 0;                    // seconds to the next decision; 0 decides in the first frame

@@ -248,16 +248,17 @@ bool Herd::LookAtParent(const engine::Transform& self, uint64_t stamp) {
 }
 
 // EnemyBase::Act for an animal without a body whose clip loops: the same pose read, the same
-// target and speed.
+// target and speed. Filled for one that stands too, and then not used.
 inline void Herd::Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move) {
     move.self = &self;
     move.local = IsLocal(self);
     move.position = move.local ? self.localPosition() : self.position();
     move.rotation = move.local ? self.localRotation() : self.rotation();
-    brain.targetPosition.y = move.position.y;
+    // Only one that moves takes its own height as the target's.
+    brain.targetPosition.y = Pick(what & kMoves, move.position.y, brain.targetPosition.y);
     move.targetX = brain.targetPosition.x;
     move.targetZ = brain.targetPosition.z;
-    move.speed = what & kWalks ? brain.walkSpeed : what & kRuns ? brain.runSpeed : 0;
+    move.speed = Pick(what & kWalks, brain.walkSpeed, Pick(what & kRuns, brain.runSpeed, 0.0f));
 }
 
 void Herd::Run(float dt) {
@@ -295,8 +296,9 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
                 EnemyBase::Prefetch(brains[i + kAhead]);
             else if (brains[i + kAhead])
                 EnemyBase::PrefetchHot(brains[i + kAhead]);
-            if (ahead & kMoves) {
-                // A transform's pose and its parent link may lie on two lines.
+            if (!(ahead & kFull)) {
+                // Read whether it moves or not (see below). A transform's pose and its parent
+                // link may lie on two lines.
                 const char* self = reinterpret_cast<const char*>(selves[i + kAhead]);
                 __builtin_prefetch(self, 1);
                 __builtin_prefetch(self + 64, 1);
@@ -321,8 +323,10 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
             if (what & kFull) {
                 moved = brain->Act(move);
             } else {
+                // Whether it walks is as good as random from one animal to the next: the pose is
+                // read either way and kept only if it does.
                 moved = what & kMoves;
-                if (moved) Move(*brain, what, *selves[i], move);
+                Move(*brain, what, *selves[i], move);
             }
         }
         count += moved;
