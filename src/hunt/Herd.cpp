@@ -248,14 +248,13 @@ bool Herd::LookAtParent(const engine::Transform& self, uint64_t stamp) {
 }
 
 // EnemyBase::Act for an animal without a body whose clip loops: the same pose read, the same
-// target and speed. Filled for one that stands too, and then not used.
+// target and speed.
 inline void Herd::Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move) {
     move.self = &self;
     move.local = IsLocal(self);
     move.position = move.local ? self.localPosition() : self.position();
     move.rotation = move.local ? self.localRotation() : self.rotation();
-    // Only one that moves takes its own height as the target's.
-    brain.targetPosition.y = Pick(what & kMoves, move.position.y, brain.targetPosition.y);
+    brain.targetPosition.y = move.position.y;
     move.targetX = brain.targetPosition.x;
     move.targetZ = brain.targetPosition.z;
     move.speed = Pick(what & kWalks, brain.walkSpeed, Pick(what & kRuns, brain.runSpeed, 0.0f));
@@ -285,29 +284,22 @@ void Herd::Run(float dt) {
     }
 }
 
-// Every member's decisions in [from, to), and the pose of each that turns or walks at the
+// Every member's decisions in [from, to), then the pose of each that turns or walks, at the
 // front of `moves`; returns how many do.
 std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t n) {
     std::size_t count = 0;
     for (std::size_t i = from; i < to; ++i) {
         if (i + kAhead < n) {
-            const uint8_t ahead = bits[i + kAhead];
-            if (ahead & kFull)
+            if (bits[i + kAhead] & kFull)
                 EnemyBase::Prefetch(brains[i + kAhead]);
             else if (brains[i + kAhead])
                 EnemyBase::PrefetchHot(brains[i + kAhead]);
-            if (!(ahead & kFull)) {
-                // Read whether it moves or not (see below). A transform's pose and its parent
-                // link may lie on two lines.
-                const char* self = reinterpret_cast<const char*>(selves[i + kAhead]);
-                __builtin_prefetch(self, 1);
-                __builtin_prefetch(self + 64, 1);
-            }
         }
         EnemyBase* brain = brains[i];
         if (!brain) continue;
         uint8_t what = bits[i];
         HerdMove& move = moves[count];
+        move.brain = nullptr;  // filled here
         bool moved;
         if (what & kFull) {
             moved = brain->Think(dt, move);
@@ -323,13 +315,27 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
             if (what & kFull) {
                 moved = brain->Act(move);
             } else {
-                // Whether it walks is as good as random from one animal to the next: the pose is
-                // read either way and kept only if it does.
+                // Its pose is read in the next pass, over the movers alone: whether an animal
+                // walks is as good as random from one to the next, and a jump on it would be
+                // guessed wrong half the time.
                 moved = what & kMoves;
-                Move(*brain, what, *selves[i], move);
+                move.brain = brain;
+                move.what = what;
+                move.self = selves[i];
             }
         }
         count += moved;
+    }
+    // The poses of those that move, their transforms asked for ahead.
+    for (std::size_t j = 0; j < count; ++j) {
+        if (j + kAhead < count && moves[j + kAhead].brain) {
+            // A transform's pose and its parent link may lie on two lines.
+            const char* self = reinterpret_cast<const char*>(moves[j + kAhead].self);
+            __builtin_prefetch(self, 1);
+            __builtin_prefetch(self + 64, 1);
+        }
+        HerdMove& move = moves[j];
+        if (move.brain) Move(*move.brain, move.what, *move.self, move);
     }
     return count;
 }

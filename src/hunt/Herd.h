@@ -25,6 +25,8 @@ class EnemyBase;
 // One moving animal's pose for the frame: read from its transform, turned and stepped,
 // written back.
 struct HerdMove {
+    EnemyBase* brain;  // while the herd itself is still to read the pose
+    uint8_t what;      // the herd's bits for it, with `brain`
     engine::Transform* self;
     engine::Vector3 position;
     engine::Quaternion rotation;
