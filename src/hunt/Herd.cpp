@@ -30,7 +30,7 @@ private:
 constexpr std::size_t kAhead = 8;
 constexpr float kTurnRate = 5;
 // Members decided on before their walks are worked, and those written: see Herd::Run.
-constexpr std::size_t kBlock = 32;  // the turn covers frame time x 5 of what is left
+constexpr std::size_t kBlock = 64;  // the turn covers frame time x 5 of what is left
 
 // The rotation that looks along the level direction (dx, 0, dz) of length `length`, world up:
 // a turn about the vertical only, built without the general look-rotation's matrix.
@@ -344,23 +344,27 @@ void Herd::RunChecks(float fixedDt) {
     if (holes) Compact();
     seenParent = nullptr;
     const std::size_t n = brains.size();
+    // The countdowns first, over the herd's own arrays; then the checks that came due.
+    due.resize(n);
+    std::size_t count = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) {
-            // Only those whose check comes at this step are opened.
-            const std::size_t a = i + kAhead;
-            if ((bits[a] & kLooks) && ((bits[a] & kEveryStep) || checkIn[a] - fixedDt <= 0)) {
-                EnemyBase::Prefetch(brains[a]);
-                __builtin_prefetch(selves[a]);
-                __builtin_prefetch(reinterpret_cast<const char*>(selves[a]) + 64);
-            }
-        }
         const uint8_t what = bits[i];
-        if (!(what & kLooks)) continue;  // dead, or no walker to look for
-        if (!(what & kEveryStep)) {
-            checkIn[i] -= fixedDt;
-            if (checkIn[i] > 0) continue;
-            checkIn[i] = EnemyBase::kDistanceCheck;
+        const bool looks = what & kLooks;  // alive, with a walker to look for
+        const bool counts = looks && !(what & kEveryStep);
+        const float left = checkIn[i] - fixedDt;
+        checkIn[i] = counts ? (left > 0 ? left : EnemyBase::kDistanceCheck) : checkIn[i];
+        due[count] = static_cast<uint32_t>(i);
+        count += looks && (!counts || left <= 0);
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + kAhead < count) {
+            const std::size_t a = due[k + kAhead];
+            EnemyBase::Prefetch(brains[a]);
+            __builtin_prefetch(selves[a]);
+            __builtin_prefetch(reinterpret_cast<const char*>(selves[a]) + 64);
         }
-        brains[i]->Check(IsLocal(*selves[i]));
+        const std::size_t i = due[k];
+        // One switched off or killed by an earlier check is left alone.
+        if (bits[i] & kLooks) brains[i]->Check(IsLocal(*selves[i]));
     }
 }

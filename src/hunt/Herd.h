@@ -89,6 +89,7 @@ private:
     std::vector<float> checkIn;      // seconds to the next distance check, while kLooks
     std::vector<uint8_t> shownPose;  // the clip player's hold and step flags as last set, or kPoseUnknown
     std::vector<HerdMove> moves;  // one block's members that turn or walk this frame, in order, at the front
+    std::vector<uint32_t> due;    // the members whose distance check comes at this step
     std::size_t holes = 0;
     // The herd's parent, last seen standing at the origin unturned (or not), and when.
     const engine::Transform* seenParent = nullptr;
