@@ -53,6 +53,44 @@ TEST_F(HerdTest, AnimalsWithoutABodyWalkAndTurnAsTheOthersDo) {
     EXPECT_FLOAT_EQ(bare.transform().position().z, from.z);
 }
 
+// Many animals are walked a batch at a time: in a herd of several batches, standing ones
+// among the walkers and one with a body among those without, every walker from the same
+// place to the same target ends on the same pose to the bit, and the standing ones are not
+// touched.
+TEST_F(HerdTest, EveryWalkerOfABigHerdWalksAsTheFirstDoes) {
+    BuildLevel();
+    std::vector<EnemyBase*> walkers, standing;
+    std::vector<Enemy3*> all;
+    for (int i = 0; i < 150; ++i) {
+        const bool stands = i % 3 == 1;
+        Enemy3& e =
+            AddAnimal<Enemy3>({5, 0, 5}, Animal::fox,
+                              stands ? std::vector<std::string>{content::AnimalClip::idle} : walk, i == 70);
+        (stands ? standing : walkers).push_back(&e);
+        all.push_back(&e);
+    }
+    Step();
+    for (Enemy3* e : all) {
+        e->timethink = 100;
+        e->targetPosition = {40, 7, 25};
+        e->transform().SetPositionAndRotation({5, 0, 5}, engine::Quaternion::identity());
+    }
+    const uint64_t stamp = standing.back()->transform().ChangeStamp();
+    StepSeconds(1);
+    const engine::Transform& first = walkers.front()->transform();
+    EXPECT_NE(first.position(), Vector3(5, 0, 5));
+    for (EnemyBase* e : walkers) {
+        EXPECT_EQ(e->transform().position(), first.position());
+        EXPECT_EQ(e->transform().rotation(), first.rotation());
+    }
+    for (EnemyBase* e : standing)
+        EXPECT_EQ(e->transform().position(), Vector3(5, 0, 5));
+    EXPECT_EQ(standing.back()->transform().ChangeStamp(), stamp);
+    // Only a walker takes its own height as the target's.
+    EXPECT_EQ(all[0]->targetPosition.y, 0);
+    EXPECT_EQ(all[1]->targetPosition.y, 7);
+}
+
 // A think time set from outside is the one the herd counts down: at 0 it decides again.
 TEST_F(HerdTest, TheHerdCountsDownTheThinkTimeOthersSet) {
     BuildLevel();

@@ -61,4 +61,28 @@ TEST_F(TransformStamp, EveryChangeUnderOrAboveGivesANewStampAndNothingElseDoes) 
     EXPECT_EQ(leaf.ChangeStamp(), stamp);
 }
 
+// Position and rotation at once, under a parent moved, turned and scaled: the same pose to
+// the bit as one after the other, and a new stamp.
+TEST_F(TransformStamp, BothAtOnceGiveThePoseOfOneAfterTheOther) {
+    Transform& parent = Create("Parent").transform();
+    parent.SetLocalPosition({3, -1, 2});
+    parent.SetLocalRotation(Quaternion::Euler(10, 40, -5));
+    parent.SetLocalScale({2, 1, 0.5f});
+    Transform& once = Create("Once", &parent).transform();
+    Transform& apart = Create("Apart", &parent).transform();
+    const Vector3 p(7, 0.5f, -3);
+    const Quaternion q = Quaternion::Euler(0, 75, 20);
+    const uint64_t stamp = once.ChangeStamp();
+    once.SetPositionAndRotation(p, q);
+    apart.SetPosition(p);
+    apart.SetRotation(q);
+    EXPECT_EQ(once.localPosition(), apart.localPosition());
+    EXPECT_EQ(once.localRotation(), apart.localRotation());
+    EXPECT_NE(once.ChangeStamp(), stamp);
+
+    once.SetLocalPositionAndRotation({1, 2, 3}, Quaternion::Euler(0, 5, 0));
+    EXPECT_EQ(once.localPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(once.localRotation(), Quaternion::Euler(0, 5, 0));
+}
+
 }  // namespace
