@@ -140,6 +140,8 @@ void Herd::Compact() {
     holes = 0;
 }
 
+namespace {
+
 // `c ? a : b` in bits, so the compiler keeps it free of a jump: the walk's choices follow no
 // pattern from one animal to the next.
 inline float Pick(bool c, float a, float b) {
@@ -164,6 +166,8 @@ inline bool TurnAboutVertical(Quaternion& q, const Quaternion& look, float t) {
     q.w = Pick(facing, q.w, w * inv);
     return !facing;
 }
+
+}  // namespace
 
 inline void HerdMove::Aim() {
     const float dx = targetX - position.x;
@@ -208,6 +212,15 @@ inline bool PoseIsLocal(const engine::Transform& t) {
     return !parent ||
            (!parent->parent() && parent->localPosition() == Vector3::zero() &&
             parent->localRotation() == Quaternion::identity() && parent->localScale() == Vector3::one());
+}
+
+// A move with nothing to walk: the passes leave it be and nothing is written.
+inline void ClearMove(HerdMove& move) {
+    move.self = nullptr;
+    move.position = Vector3::zero();
+    move.rotation = Quaternion::identity();
+    move.targetX = move.targetZ = move.speed = 0;
+    move.local = move.turned = false;
 }
 
 // One that steps writes its rotation with its position whether it turned or not: an unturned
@@ -280,7 +293,7 @@ void Herd::Run(float dt) {
         for (HerdMove* move = first; move != last; ++move)
             move->Step(dt);
         for (HerdMove* move = first; move != last; ++move)
-            Write(*move);
+            if (brains[move->place]) Write(*move);  // unless it was switched off since
     }
 }
 
@@ -299,7 +312,8 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
         if (!brain) continue;
         uint8_t what = bits[i];
         HerdMove& move = moves[count];
-        move.brain = nullptr;  // filled here
+        move.place = static_cast<uint32_t>(i);
+        move.unread = false;  // filled here
         bool moved;
         if (what & kFull) {
             moved = brain->Think(dt, move);
@@ -319,7 +333,7 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
                 // walks is as good as random from one to the next, and a jump on it would be
                 // guessed wrong half the time.
                 moved = what & kMoves;
-                move.brain = brain;
+                move.unread = true;
                 move.what = what;
                 move.self = selves[i];
             }
@@ -328,14 +342,18 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
     }
     // The poses of those that move, their transforms asked for ahead.
     for (std::size_t j = 0; j < count; ++j) {
-        if (j + kAhead < count && moves[j + kAhead].brain) {
+        if (j + kAhead < count && moves[j + kAhead].unread) {
             // A transform's pose and its parent link may lie on two lines.
             const char* self = reinterpret_cast<const char*>(moves[j + kAhead].self);
             __builtin_prefetch(self, 1);
             __builtin_prefetch(self + 64, 1);
         }
         HerdMove& move = moves[j];
-        if (move.brain) Move(*move.brain, move.what, *move.self, move);
+        if (!move.unread) continue;
+        if (EnemyBase* brain = brains[move.place])
+            Move(*brain, move.what, *move.self, move);
+        else
+            ClearMove(move);  // switched off by another's decision: nothing to walk
     }
     return count;
 }

@@ -25,8 +25,9 @@ class EnemyBase;
 // One moving animal's pose for the frame: read from its transform, turned and stepped,
 // written back.
 struct HerdMove {
-    EnemyBase* brain;  // while the herd itself is still to read the pose
-    uint8_t what;      // the herd's bits for it, with `brain`
+    uint32_t place;  // the member's place in the herd
+    bool unread;     // the herd itself is still to read the pose
+    uint8_t what;    // the herd's bits for it, while unread
     engine::Transform* self;
     engine::Vector3 position;
     engine::Quaternion rotation;
