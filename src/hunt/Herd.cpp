@@ -149,24 +149,6 @@ inline float Pick(bool c, float a, float b) {
     return std::bit_cast<float>((std::bit_cast<uint32_t>(a) & mask) | (std::bit_cast<uint32_t>(b) & ~mask));
 }
 
-// SameRotation and Nlerp for two rotations about the vertical alone (x and z zero), summed in
-// the same order less the zero terms, so the result is the same to the bit. False when it
-// already faces along `look`.
-// Worked out either way and chosen after: whether an animal still turns is as good as random
-// from one to the next, and a guess that fails costs more than the sums.
-inline bool TurnAboutVertical(Quaternion& q, const Quaternion& look, float t) {
-    const float sign = q.y * look.y + q.w * look.w < 0 ? -1.0f : 1.0f;
-    const float ly = sign * look.y, lw = sign * look.w;
-    const bool facing = std::fabs(q.y - ly) + std::fabs(q.w - lw) < 1e-6f;
-    const float y = q.y + (ly - q.y) * t, w = q.w + (lw - q.w) * t;
-    const float inv = 1.0f / std::sqrt(y * y + w * w);
-    q.x = Pick(facing, q.x, 0.0f);
-    q.y = Pick(facing, q.y, y * inv);
-    q.z = Pick(facing, q.z, 0.0f);
-    q.w = Pick(facing, q.w, w * inv);
-    return !facing;
-}
-
 }  // namespace
 
 inline void HerdMove::Aim() {
@@ -177,20 +159,33 @@ inline void HerdMove::Aim() {
     if (left > 1e-6f) look = LookAlong(dx, dz, left);
 }
 
-inline void HerdMove::Turn(float dt) {
+inline bool HerdMove::Face(float t) {
     turned = false;
-    if (left > 1e-6f) {
-        const float t = std::min(dt * kTurnRate, 1.0f);
-        if (rotation.x == 0 && rotation.z == 0) {
-            // Upright, as a living animal nearly always is: the same sums on the two
-            // components that are not zero, to the bit.
-            turned = TurnAboutVertical(rotation, look, t);
-        } else if (!SameRotation(rotation, look)) {
-            // Once it faces the target the turn gives back the same rotation: skip it.
-            rotation = Nlerp(rotation, look, t);
-            turned = true;
-        }
+    // Standing on the target there is no direction to look along: the heading is kept.
+    if (left <= 1e-6f) return false;
+    if (rotation.x == 0 && rotation.z == 0) {
+        // Upright, as a living animal nearly always is: the look taken along the shorter arc
+        // here, and the turn, if it does not face along it already, left to TurnUpright.
+        const float sign = rotation.y * look.y + rotation.w * look.w < 0 ? -1.0f : 1.0f;
+        look.y *= sign;
+        look.w *= sign;
+        return std::fabs(rotation.y - look.y) + std::fabs(rotation.w - look.w) >= 1e-6f;
     }
+    if (!SameRotation(rotation, look)) {
+        // Once it faces the target the turn gives back the same rotation: skip it.
+        rotation = Nlerp(rotation, look, t);
+        turned = true;
+    }
+    return false;
+}
+
+// Nlerp for two rotations about the vertical alone (x and z zero), summed in the same order
+// less the zero terms, so the result is the same to the bit.
+inline void HerdMove::TurnUpright(float t) {
+    const float y = rotation.y + (look.y - rotation.y) * t, w = rotation.w + (look.w - rotation.w) * t;
+    const float inv = 1.0f / std::sqrt(y * y + w * w);
+    rotation = {0, y * inv, 0, w * inv};
+    turned = true;
 }
 
 inline void HerdMove::Step(float dt) {
@@ -288,8 +283,17 @@ void Herd::Run(float dt) {
         HerdMove* const last = first + count;
         for (HerdMove* move = first; move != last; ++move)
             move->Aim();
-        for (HerdMove* move = first; move != last; ++move)
-            move->Turn(dt);
+        // Which still turn, then the turns: which do is as good as random from one animal to
+        // the next, and those that face their target already skip the square root.
+        const float t = std::min(dt * kTurnRate, 1.0f);
+        uint16_t turning[kBlock];
+        std::size_t turns = 0;
+        for (std::size_t j = 0; j < count; ++j) {
+            turning[turns] = static_cast<uint16_t>(j);
+            turns += first[j].Face(t);
+        }
+        for (std::size_t k = 0; k < turns; ++k)
+            first[turning[k]].TurnUpright(t);
         for (HerdMove* move = first; move != last; ++move)
             move->Step(dt);
         for (HerdMove* move = first; move != last; ++move)

@@ -40,7 +40,8 @@ struct HerdMove {
     // How far the target is and which way it lies; then a turn towards it, and a step along,
     // never past it.
     void Aim();
-    void Turn(float dt);
+    bool Face(float t);  // true when an upright one is still to TurnUpright
+    void TurnUpright(float t);
     void Step(float dt);
 };
 
