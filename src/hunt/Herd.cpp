@@ -259,7 +259,9 @@ bool Herd::LookAtParent(const engine::Transform& self, uint64_t stamp) {
 // target and speed.
 inline void Herd::Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move) {
     move.self = &self;
-    move.local = IsLocal(self);
+    const engine::Transform* parent = self.parent();
+    move.local =
+        !parent || (parent == seenParent ? seenParentLocal : LookAtParent(self, parent->ChangeStamp()));
     move.position = move.local ? self.localPosition() : self.position();
     move.rotation = move.local ? self.localRotation() : self.rotation();
     brain.targetPosition.y = move.position.y;
@@ -344,7 +346,9 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
         }
         count += moved;
     }
-    // The poses of those that move, their transforms asked for ahead.
+    // The poses of those that move, their transforms asked for ahead. Nothing here moves a
+    // transform, so the parent once looked at stands as it was for the whole pass.
+    seenParent = nullptr;
     for (std::size_t j = 0; j < count; ++j) {
         if (j + kAhead < count && moves[j + kAhead].unread) {
             // A transform's pose and its parent link may lie on two lines.
