@@ -69,12 +69,17 @@ public:
     static constexpr float kDistanceCheck = 0.1f;  // Enemy3's seconds between distance checks
     // Asks for the line the frame reads, some members ahead of its turn.
     static void PrefetchHot(const EnemyBase* brain) { __builtin_prefetch(&brain->hp, 1); }
-    // Asks for the lines the whole frame logic and the distance check read.
-    static void Prefetch(const EnemyBase* brain) {
-        __builtin_prefetch(brain);
+    // Asks for the lines the distance check reads.
+    static void PrefetchCheck(const EnemyBase* brain) {
         PrefetchHot(brain);
+        __builtin_prefetch(&brain->myTransform);
+        __builtin_prefetch(&brain->sqrMaxRange);
+    }
+    // Asks for the lines the whole frame logic reads, and the distance check.
+    static void Prefetch(const EnemyBase* brain) {
+        PrefetchCheck(brain);
         __builtin_prefetch(&brain->currentKind);
-        __builtin_prefetch(&brain->everyStep);
+        __builtin_prefetch(&brain->rb);
     }
 
     // ---- run time ----
@@ -84,12 +89,21 @@ public:
     bool panic = false;                     // a panic run blocks further panics until the next decision
     bool started = false;                   // set 5 s after start: only then is an idle animal made kinematic
     float flinch = 0;                       // seconds left of the jolt a hit that did not kill gives it
-    float sqrMaxRange = 0;                  // maxRange squared, from Start
     float timeToCalcDistance = kDistanceCheck;  // Enemy3's next check, kept while out of the herd
-    engine::Transform* myTransform = nullptr;   // own transform: lives exactly as long as this
-    engine::Ref<engine::Rigidbody> rb;
-    engine::Ref<engine::Animation> anim;  // the clip player on Myself
+    // What the distance check reads lies together, from here to sqrMaxRange.
+    engine::Transform* myTransform = nullptr;  // own transform: lives exactly as long as this
+    engine::Ref<engine::Animation> anim;       // the clip player on Myself
     engine::Ref<engine::Transform> playerTransform;
+
+private:
+    friend class Herd;
+    Herd* herd = nullptr;  // the engine's, from Start; it outlives the scenes
+    static constexpr std::size_t kOutOfHerd = ~std::size_t(0);
+    std::size_t herdPlace = kOutOfHerd;  // its place in the herd while it is in it
+
+public:
+    float sqrMaxRange = 0;  // maxRange squared, from Start
+    engine::Ref<engine::Rigidbody> rb;
     std::string currentAnimation;            // the clip now chosen
     engine::Ref<engine::Behaviour> level;    // authored by levels that run another controller
     engine::Ref<engine::GameObject> player;  // the walking hunter, from the level controller
@@ -122,9 +136,5 @@ private:
     void CloserAttack(float _timethink);
 
     const bool everyStep;
-    friend class Herd;
-    static constexpr std::size_t kOutOfHerd = ~std::size_t(0);
-    Herd* herd = nullptr;                // the engine's, from Start; it outlives the scenes
-    std::size_t herdPlace = kOutOfHerd;  // its place in the herd while it is in it
-    bool begun = false;                  // Start has run: from then on it is in the herd while live
+    bool begun = false;  // Start has run: from then on it is in the herd while live
 };

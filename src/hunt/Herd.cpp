@@ -350,12 +350,7 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
     // transform, so the parent once looked at stands as it was for the whole pass.
     seenParent = nullptr;
     for (std::size_t j = 0; j < count; ++j) {
-        if (j + kAhead < count && moves[j + kAhead].unread) {
-            // A transform's pose and its parent link may lie on two lines.
-            const char* self = reinterpret_cast<const char*>(moves[j + kAhead].self);
-            __builtin_prefetch(self, 1);
-            __builtin_prefetch(self + 64, 1);
-        }
+        if (j + kAhead < count && moves[j + kAhead].unread) moves[j + kAhead].self->PrefetchPose();
         HerdMove& move = moves[j];
         if (!move.unread) continue;
         if (EnemyBase* brain = brains[move.place])
@@ -385,9 +380,8 @@ void Herd::RunChecks(float fixedDt) {
     for (std::size_t k = 0; k < count; ++k) {
         if (k + kAhead < count) {
             const std::size_t a = due[k + kAhead];
-            EnemyBase::Prefetch(brains[a]);
-            __builtin_prefetch(selves[a]);
-            __builtin_prefetch(reinterpret_cast<const char*>(selves[a]) + 64);
+            EnemyBase::PrefetchCheck(brains[a]);
+            selves[a]->PrefetchPose();
         }
         const std::size_t i = due[k];
         // One switched off or killed by an earlier check is left alone.

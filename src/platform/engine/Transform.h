@@ -54,6 +54,13 @@ public:
         return stamp;
     }
 
+    // Asks for the lines that reading and setting the local pose (and the parent link) touch,
+    // for a walk over many transforms scattered on the heap.
+    void PrefetchPose() const {
+        __builtin_prefetch(&localPos, 1);
+        __builtin_prefetch(&parentT, 1);
+    }
+
     Vector3 position() const;
     Quaternion rotation() const;
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
