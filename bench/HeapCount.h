@@ -42,4 +42,18 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     operator delete(p);
 }
+// Types aligned past the default (an animal's record) come through these.
+void* operator new(std::size_t n, std::align_val_t align) {
+    void* p = nullptr;
+    if (posix_memalign(&p, static_cast<std::size_t>(align), n ? n : 1) != 0) throw std::bad_alloc();
+    bench_support::liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)),
+                                       std::memory_order_relaxed);
+    return p;
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    operator delete(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    operator delete(p);
+}
 #pragma GCC diagnostic pop
