@@ -218,16 +218,18 @@ inline void ClearMove(HerdMove& move) {
     move.local = move.turned = false;
 }
 
-// One that steps writes its rotation with its position whether it turned or not: an unturned
-// rotation is written as it was, and which animals still turn is as good as random from one
-// to the next, where a wrong guess costs more than the write.
+// One that steps under a parent at the origin writes its rotation with its position whether it
+// turned or not: an unturned rotation is written as it was, and which animals still turn is
+// as good as random from one to the next, where a wrong guess costs more than the write.
 void Write(const HerdMove& move) {
     engine::Transform& self = *move.self;
     if (move.speed > 0) {
         if (move.local)
             self.SetLocalPositionAndRotation(move.position, move.rotation);
-        else
+        else if (move.turned)
             self.SetPositionAndRotation(move.position, move.rotation);
+        else
+            self.SetPosition(move.position);  // a world rotation written back may lose a bit
     } else if (move.turned) {
         if (move.local)
             self.SetLocalRotation(move.rotation);
