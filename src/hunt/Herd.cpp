@@ -28,6 +28,8 @@ private:
 // Members lie all over the heap: their records and transforms are asked for this many places
 // early.
 constexpr std::size_t kAhead = 8;
+// The pass over the poses does less for each: its transforms are asked for further ahead.
+constexpr std::size_t kPosesAhead = 16;
 constexpr float kTurnRate = 5;
 // Members decided on before their walks are worked, and those written: see Herd::Run.
 constexpr std::size_t kBlock = 64;  // the turn covers frame time x 5 of what is left
@@ -352,7 +354,8 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
     // transform, so the parent once looked at stands as it was for the whole pass.
     seenParent = nullptr;
     for (std::size_t j = 0; j < count; ++j) {
-        if (j + kAhead < count && moves[j + kAhead].unread) moves[j + kAhead].self->PrefetchPose();
+        if (j + kPosesAhead < count && moves[j + kPosesAhead].unread)
+            moves[j + kPosesAhead].self->PrefetchPose();
         HerdMove& move = moves[j];
         if (!move.unread) continue;
         if (EnemyBase* brain = brains[move.place])
