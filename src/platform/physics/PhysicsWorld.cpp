@@ -182,7 +182,8 @@ glm::vec3 PhysicsWorld::Position(BodyHandle body) const {
     const BodySlot* s = state->Find(body, "Position");
     if (!s) return glm::vec3(0);
     state->Settle(*s);
-    const btTransform& t = s->body->getWorldTransform();
+    const btTransform t = s->body.GivenUp() ? btTransform(ToBullet(s->heldRotation), ToBullet(s->heldOrigin))
+                                            : s->body->getWorldTransform();
     return ToGlm(t.getOrigin() - t.getBasis() * ToBullet(s->shape.offset));
 }
 

@@ -113,7 +113,7 @@ const BodySlot* WorldState::SlotOf(const btCollisionObject* object) const {
     int i = object->getUserIndex();
     if (i < 0 || std::size_t(i) >= slots.size()) return nullptr;
     const BodySlot& s = slots[std::size_t(i)];
-    return s.live && s.body.get() == object ? &s : nullptr;
+    return s.live && s.body.existing() == object ? &s : nullptr;
 }
 
 BodyHandle WorldState::HandleOf(const BodySlot& slot) const {
@@ -143,13 +143,15 @@ BodyHandle WorldState::Adopt(BuiltShape shape, const BodyDesc& desc, bool height
     s.resting = false;
     s.restingReach = -1;
     s.settings = desc.settings;
+    s.friction = desc.friction;
+    s.restitution = desc.restitution;
     s.admitted = false;
     triggersStale = true;
 
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.root.get());
     info.m_friction = desc.friction;
     info.m_restitution = desc.restitution;
-    s.body = std::make_unique<btRigidBody>(info);
+    s.body.Set(std::make_unique<btRigidBody>(info));
     s.body->setUserIndex(int(index));
     ApplyKind(s);
     Place(s, desc.pose, true);
@@ -176,6 +178,7 @@ void WorldState::Insert(BodySlot& s) {
     if (Joined(s)) return;
     if (s.resting) {
         grid.Add(HandleOf(s).index, ToGlm(s.body->getWorldTransform().getOrigin()), ReachOf(s));
+        GiveUp(s);
         return;
     }
     world->addRigidBody(s.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -186,10 +189,21 @@ void WorldState::Extract(BodySlot& s) {
     Settle(s);
     grid.Remove(HandleOf(s).index);
     s.admitted = false;
-    if (s.body && s.body->isInWorld()) world->removeRigidBody(s.body.get());
+    if (InWorld(s)) world->removeRigidBody(s.body.get());
 }
 
 void WorldState::ApplyKind(BodySlot& s) {
+    KindFlags(s);
+    ApplySettings(s);
+}
+
+// What the slot's kind and settings make of a library body made again.
+void WorldState::ConfigureBody(BodySlot& s) {
+    KindFlags(s);
+    BodySettingsOn(s);
+}
+
+void WorldState::KindFlags(BodySlot& s) {
     int flags = s.body->getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -201,11 +215,25 @@ void WorldState::ApplyKind(BodySlot& s) {
         s.body->setLinearVelocity(btVector3(0, 0, 0));
         s.body->setAngularVelocity(btVector3(0, 0, 0));
     }
-    ApplySettings(s);
 }
 
 void WorldState::ApplySettings(BodySlot& s) {
     if (s.resting && grid.Holds(HandleOf(s).index)) Unrest(s);  // it stops resting below
+    BodySettingsOn(s);
+    btRigidBody& b = *s.body;
+    const BodySettings& set = s.settings;
+    s.resting = false;
+    if (s.kind == BodyKind::Static) {
+        b.forceActivationState(ISLAND_SLEEPING);  // never woken, so never re-boxed each step
+    } else if (s.kind == BodyKind::Kinematic || !set.canSleep) {
+        b.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        b.forceActivationState(ACTIVE_TAG);
+        b.activate(true);
+    }
+}
+
+void WorldState::BodySettingsOn(BodySlot& s) {
     btRigidBody& b = *s.body;
     const BodySettings& set = s.settings;
     if (s.kind == BodyKind::Dynamic) {
@@ -227,20 +255,13 @@ void WorldState::ApplySettings(BodySlot& s) {
         b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         b.setGravity(btVector3(0, 0, 0));
     }
-    s.resting = false;
-    if (s.kind == BodyKind::Static) {
-        b.forceActivationState(ISLAND_SLEEPING);  // never woken, so never re-boxed each step
-    } else if (s.kind == BodyKind::Kinematic || !set.canSleep) {
-        b.forceActivationState(DISABLE_DEACTIVATION);
-    } else {
-        b.forceActivationState(ACTIVE_TAG);
-        b.activate(true);
-    }
 }
 
 BodyPose WorldState::PoseOf(const BodySlot& s) const {
     Settle(s);
-    const btTransform& t = s.body->getWorldTransform();
+    // A body given up is where its last placing put it: the same numbers, the same pose.
+    const btTransform t = s.body.GivenUp() ? btTransform(ToBullet(s.heldRotation), ToBullet(s.heldOrigin))
+                                           : s.body->getWorldTransform();
     glm::quat rotation = ToGlm(t.getRotation());
     return {ToGlm(t.getOrigin()) - rotation * s.shape.offset, rotation};
 }
@@ -259,15 +280,22 @@ void WorldState::Place(BodySlot& s, const BodyPose& pose, bool teleport) {
         }
         s.poseHeld = true;
         grid.Move(index, origin);
+        if (s.body.existing()) GiveUp(s);  // placed in the slot alone, it needs no body now
         return;
     }
     Settle(s);
     btTransform t(ToBullet(rotation), ToBullet(origin));
     s.body->setWorldTransform(t);
+    s.heldOrigin = origin;  // the last placing, should the body be given up later
+    s.heldRotation = rotation;
     // A kinematic move keeps the old pose here, so the step reads a velocity from the change.
-    if (teleport) s.body->setInterpolationWorldTransform(t);
+    if (teleport) {
+        s.body->setInterpolationWorldTransform(t);
+        s.startOrigin = origin;
+        s.startRotation = rotation;
+    }
     if (const uint32_t index = HandleOf(s).index; grid.Holds(index)) grid.Move(index, origin);
-    if (s.body->isInWorld()) {
+    if (InWorld(s)) {
         if (s.resting)
             PlaceCarriedBox(s);
         else
@@ -320,7 +348,7 @@ void WorldState::ScanRestingTriggers(std::vector<TriggerPair>& found) {
     }
     for (uint32_t t : triggerSlots) {
         BodySlot& trigger = slots[t];
-        if (!trigger.live || !trigger.trigger || !trigger.body->isInWorld()) continue;
+        if (!trigger.live || !trigger.trigger || !InWorld(trigger)) continue;
         const btBroadphaseProxy* box = trigger.body->getBroadphaseHandle();
         grid.Visit(ToGlm(box->m_aabbMin), ToGlm(box->m_aabbMax), [&](uint32_t index) {
             BodySlot& other = slots[index];

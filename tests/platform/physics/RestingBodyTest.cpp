@@ -115,6 +115,54 @@ TEST_F(RestingBodyTest, ADynamicBodyMeetsItAsASolid) {
     EXPECT_LT(world.Position(box).x, 39.2f);
 }
 
+// A resting body standing only in the grid holds no library body; made again when it is
+// needed, it must be the body it was. Twin worlds: in one the body stays solved beside a
+// mover (so it is always kept), in the other it rests alone in the grid, is put about there,
+// then turned dynamic and thrown. Every pose after must match to the bit.
+TEST_F(RestingBodyTest, ABodyLetGoWhileItRestsMovesAsOneThatWasKept) {
+    auto build = [](PhysicsWorld& w) {
+        AddFloor(w);
+        BodyDesc d = Body(BodyKind::Dynamic, ShapeDesc::Box({0.6f, 0.4f, 0.3f}, {0, 0.4f, 0.1f}),
+                          {3, 0.02f, 4}, kRester);
+        d.friction = 0.3f;
+        d.restitution = 0.2f;
+        d.settings.mass = 40;
+        d.settings.linearDrag = 0.5f;
+        d.settings.freezeRotation = {true, false, true};
+        return w.AddBody(d);
+    };
+    PhysicsWorld kept;
+    BodyHandle a = build(kept), b = build(world);
+    for (PhysicsWorld* w : {&kept, &world})
+        for (int i = 0; i < 20; ++i)
+            w->Step(PhysicsWorld::fixedStep);  // landed on the floor
+    world.SetCarried(b, true);                 // into the grid
+    kept.SetKind(a, BodyKind::Kinematic);
+    const glm::quat turn = glm::angleAxis(0.7f, glm::vec3(0, 1, 0));
+    for (int i = 0; i < 10; ++i) {
+        const BodyPose at{{3 + 0.1f * float(i), 0, 4}, turn};
+        kept.SetPose(a, at);
+        world.SetPose(b, at);
+        kept.Step(PhysicsWorld::fixedStep);
+        world.Step(PhysicsWorld::fixedStep);
+    }
+    EXPECT_EQ(world.Pose(b).position, kept.Pose(a).position);
+    EXPECT_EQ(world.LinearVelocity(b), glm::vec3(0));
+    EXPECT_EQ(FirstHit({3.9f, 5, 4}, {0, -1, 0}), kRester) << "a ray still finds it";
+
+    world.SetCarried(b, false);
+    kept.SetKind(a, BodyKind::Dynamic);
+    kept.SetLinearVelocity(a, {4, 3, 1});
+    world.SetLinearVelocity(b, {4, 3, 1});
+    for (int i = 0; i < 90; ++i) {
+        kept.Step(PhysicsWorld::fixedStep);
+        world.Step(PhysicsWorld::fixedStep);
+        ASSERT_EQ(world.Pose(b).position, kept.Pose(a).position) << "step " << i;
+        ASSERT_EQ(world.Pose(b).rotation, kept.Pose(a).rotation) << "step " << i;
+    }
+    EXPECT_GT(world.Pose(b).position.x, 4) << "it was thrown";
+}
+
 // The grid alone: bodies near cell borders and on the negative side, moved across cells,
 // found by boxes and by segments of any length.
 TEST(RestingGrid, FindsEachBodyOnceByBoxAndBySegment) {
