@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/Debug.h"
+#include "platform/physics/BoxAgainstBox.h"
 #include "platform/physics/BoxOnGround.h"
 #include "platform/physics/MovingBodiesWorld.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -66,11 +67,13 @@ WorldState::WorldState() {
     config = std::make_unique<btDefaultCollisionConfiguration>();
     boxOnGround = std::make_unique<BoxOnGround::CreateFunc>(false);
     groundUnderBox = std::make_unique<BoxOnGround::CreateFunc>(true);
+    boxAgainstBox = std::make_unique<BoxAgainstBox::CreateFunc>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     dispatcher->setNearCallback(NearCallback);
     dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TERRAIN_SHAPE_PROXYTYPE, boxOnGround.get());
     dispatcher->registerCollisionCreateFunc(TERRAIN_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
                                             groundUnderBox.get());
+    dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, boxAgainstBox.get());
     auto dbvt = std::make_unique<btDbvtBroadphase>();
     // A moving body's box is stretched ahead of it by three times its own half size, so a
     // walking animal leaves it every hundred steps or so rather than at nearly every one,

@@ -155,7 +155,7 @@ struct WorldState {
     std::vector<TriggerPair> ScanTriggers();  // after a step: the pairs really touching
 
     std::unique_ptr<btDefaultCollisionConfiguration> config;
-    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxOnGround, groundUnderBox;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxOnGround, groundUnderBox, boxAgainstBox;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btOverlapFilterCallback> pairFilter;
