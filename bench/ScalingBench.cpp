@@ -45,6 +45,7 @@ void BM_SavannaWithHerd(benchmark::State& state) {
     const auto mallocAfter = mallinfo2();
     for (auto _ : state)
         level.engine.Frame(kFrame);
+    if (std::getenv("RB_EXIT_AFTER")) std::_Exit(0);
     // Animals the step still solves: falling, pushed, or near the car or the hunter.
     int solved = 0;
     for (Transform* a : level.engine.Find("Animals")->transform().Children())

@@ -14,6 +14,7 @@
 #include "platform/physics/BoxOnGround.h"
 #include "platform/physics/MovingBodiesWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/StepSolver.h"
 
 namespace engine {
 
@@ -86,7 +87,7 @@ WorldState::WorldState() {
     broadphase = std::move(dbvt);
     pairFilter = std::make_unique<PairFilter>(*this);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
-    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver = std::make_unique<StepSolver>();
     world =
         std::make_unique<MovingBodiesWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     world->setGravity(btVector3(0, -9.81f, 0));
