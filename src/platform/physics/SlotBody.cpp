@@ -14,6 +14,7 @@ namespace {
 // A body a ray or a trigger made again stays made this many steps after, so that a query
 // repeated each frame over the same animals does not make them again each time.
 constexpr uint32_t kKeepSteps = 50;
+constexpr std::size_t kFreedBlocksToReturn = 32;
 
 btTransform Held(const glm::quat& rotation, const glm::vec3& origin) {
     return btTransform(ToBullet(rotation), ToBullet(origin));
@@ -21,14 +22,24 @@ btTransform Held(const glm::quat& rotation, const glm::vec3& origin) {
 
 }  // namespace
 
-void SlotBody::Set(std::unique_ptr<btRigidBody> body) {
-    made = std::move(body);
-    owner = nullptr;
+void PooledBody::operator()(btRigidBody* body) const {
+    body->~btRigidBody();
+    pool->Give(body);
 }
 
 void SlotBody::reset() {
     made.reset();
     owner = nullptr;
+}
+
+void WorldState::MakeBody(BodySlot& s) {
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.root.get());
+    info.m_friction = s.friction;
+    info.m_restitution = s.restitution;
+    s.body.owner = nullptr;
+    s.body.made = std::unique_ptr<btRigidBody, PooledBody>(new (bodyPool.Take()) btRigidBody(info),
+                                                           PooledBody{&bodyPool});
+    s.body.made->setUserIndex(int(HandleOf(s).index));
 }
 
 btRigidBody* SlotBody::Remake() const {
@@ -72,13 +83,8 @@ void WorldState::GiveUp(BodySlot& s) {
 
 btRigidBody* WorldState::MakeAgain(uint32_t index) {
     BodySlot& s = slots[index];
-    s.body.owner = nullptr;
-    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.root.get());
-    info.m_friction = s.friction;
-    info.m_restitution = s.restitution;
-    s.body.made = std::make_unique<btRigidBody>(info);
+    MakeBody(s);
     btRigidBody& b = *s.body.made;
-    b.setUserIndex(int(index));
     ConfigureBody(s);
     b.forceActivationState(ISLAND_SLEEPING);
     Settle(s);
@@ -88,6 +94,12 @@ btRigidBody* WorldState::MakeAgain(uint32_t index) {
 }
 
 void WorldState::GiveUpUnused() {
+    // A herd settling lets its bodies go a block at a time: once a few dozen blocks have
+    // fallen free, their pages go back to the system.
+    if (bodyPool.FreedBlocks() >= kFreedBlocksToReturn) {
+        bodyPool.ClearFreed();
+        ReturnFreePages();
+    }
     std::erase_if(madeAgain, [&](BodyHandle h) {
         if (h.index >= slots.size()) return true;
         BodySlot& s = slots[h.index];

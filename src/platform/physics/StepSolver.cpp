@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include "platform/physics/BodyPool.h"
 
 namespace engine {
 
 namespace {
 constexpr int kLookEvery = 50;  // solves: about a second of steps
-constexpr int kKeptRoom = 256;   // bodies or contacts never worth letting go of
+constexpr int kKeptRoom = 256;  // bodies or contacts never worth letting go of
 }  // namespace
 
 btScalar StepSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
@@ -43,12 +41,9 @@ void StepSolver::ReleaseRoom() {
     m_orderNonContactConstraintPool.clear();
     m_orderFrictionConstraintPool.clear();
     m_tmpConstraintSizesPool.clear();
-#if defined(__GLIBC__)
-    // The burst that needed the room (a landing herd) also left its contacts, and the bodies
-    // of those now resting, free inside the heap: whole free pages go back to the system,
-    // or the level would keep them resident for good.
-    malloc_trim(0);
-#endif
+    // The burst that needed the room (a landing herd) also left its contacts free inside
+    // the heap: whole free pages go back to the system, or the level keeps them for good.
+    ReturnFreePages();
 }
 
 }  // namespace engine

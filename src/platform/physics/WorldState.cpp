@@ -64,7 +64,7 @@ btVector3 Unfrozen(glm::bvec3 frozen) {
 
 }  // namespace
 
-WorldState::WorldState() {
+WorldState::WorldState() : bodyPool(sizeof(btRigidBody)) {
     config = std::make_unique<btDefaultCollisionConfiguration>();
     boxOnGround = std::make_unique<BoxOnGround::CreateFunc>(false);
     groundUnderBox = std::make_unique<BoxOnGround::CreateFunc>(true);
@@ -152,11 +152,7 @@ BodyHandle WorldState::Adopt(BuiltShape shape, const BodyDesc& desc, bool height
     s.admitted = false;
     triggersStale = true;
 
-    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.root.get());
-    info.m_friction = desc.friction;
-    info.m_restitution = desc.restitution;
-    s.body.Set(std::make_unique<btRigidBody>(info));
-    s.body->setUserIndex(int(index));
+    MakeBody(s);
     ApplyKind(s);
     Place(s, desc.pose, true);
     if (s.enabled) Insert(s);

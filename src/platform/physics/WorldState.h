@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/physics/BodyPool.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/RestingGrid.h"
 #include "platform/physics/Shapes.h"
@@ -55,6 +56,12 @@ BuiltShape BuildHeightField(const HeightFieldDesc& desc);
 
 struct WorldState;
 
+// A library body lives in room of its world's pool.
+struct PooledBody {
+    BodyPool* pool = nullptr;
+    void operator()(btRigidBody* body) const;
+};
+
 // The library's body behind a slot. A resting body that stands only in the grid gives its
 // body up (a herd would otherwise keep thousands of them for nothing): its pose waits in the
 // slot and the rest follows from the slot's fields, so whatever reaches for it through `->`
@@ -67,13 +74,12 @@ public:
     btRigidBody* existing() const { return made.get(); }
     bool GivenUp() const { return owner != nullptr; }
     explicit operator bool() const { return made || owner; }
-    void Set(std::unique_ptr<btRigidBody> body);
     void reset();
 
 private:
     friend struct WorldState;
     btRigidBody* Remake() const;
-    mutable std::unique_ptr<btRigidBody> made;
+    mutable std::unique_ptr<btRigidBody, PooledBody> made;
     mutable WorldState* owner = nullptr;  // while given up: the world that makes it again
     uint32_t index = 0;                   // and the slot it belongs to
 };
@@ -139,6 +145,7 @@ struct WorldState {
     // trigger made again and has left alone for a while.
     void GiveUp(BodySlot& slot);
     btRigidBody* MakeAgain(uint32_t index);
+    void MakeBody(BodySlot& slot);  // a fresh library body of the slot's shape, in the pool
     void GiveUpUnused();
     void Place(BodySlot& slot, const BodyPose& pose, bool teleport);
     void PlaceCarriedBox(BodySlot& slot);
@@ -160,6 +167,7 @@ struct WorldState {
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btOverlapFilterCallback> pairFilter;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    BodyPool bodyPool;            // before slots: the room outlives the bodies in it
     std::vector<BodySlot> slots;  // before world: bodies outlive the world that holds them
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::vector<uint32_t> freeSlots;
