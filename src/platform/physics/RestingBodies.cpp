@@ -46,7 +46,7 @@ void WorldState::Unrest(BodySlot& s) {
 float WorldState::ReachOf(BodySlot& s) {
     if (s.restingReach < 0) {
         btVector3 lo, hi;
-        s.shape.root->getAabb(btTransform::getIdentity(), lo, hi);  // about the centre of mass
+        s.shape->root->getAabb(btTransform::getIdentity(), lo, hi);  // about the centre of mass
         const btVector3 far(std::max(-lo.x(), hi.x()), std::max(-lo.y(), hi.y()), std::max(-lo.z(), hi.z()));
         s.restingReach = far.length() + gContactBreakingThreshold;
     }

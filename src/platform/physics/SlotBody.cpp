@@ -33,7 +33,7 @@ void SlotBody::reset() {
 }
 
 void WorldState::MakeBody(BodySlot& s) {
-    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.root.get());
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape->root.get());
     info.m_friction = s.friction;
     info.m_restitution = s.restitution;
     s.body.owner = nullptr;

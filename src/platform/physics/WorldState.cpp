@@ -124,7 +124,24 @@ BodyHandle WorldState::HandleOf(const BodySlot& slot) const {
     return {uint32_t(&slot - slots.data()), slot.generation};
 }
 
-BodyHandle WorldState::Adopt(BuiltShape shape, const BodyDesc& desc, bool heightField) {
+std::shared_ptr<const BuiltShape> WorldState::ShapeFor(const std::vector<ShapeDesc>& descs,
+                                                       const std::optional<glm::vec3>& centerOfMass) {
+    // Keyed by the very numbers: only bodies whose shapes would come out alike share them.
+    std::string key(reinterpret_cast<const char*>(descs.data()), descs.size() * sizeof(ShapeDesc));
+    if (centerOfMass) key.append(reinterpret_cast<const char*>(&*centerOfMass), sizeof(glm::vec3));
+    std::weak_ptr<const BuiltShape>& known = shapes[key];
+    if (auto shared = known.lock()) return shared;
+    BuiltShape built = BuildShapes(descs, centerOfMass);
+    built.descs = descs;
+    auto shared = std::make_shared<const BuiltShape>(std::move(built));
+    if (shared->root) known = shared;
+    if (++shapesMade % 256 == 0)
+        std::erase_if(shapes, [](const auto& entry) { return entry.second.expired(); });
+    return shared;
+}
+
+BodyHandle WorldState::Adopt(std::shared_ptr<const BuiltShape> shape, const BodyDesc& desc,
+                             bool heightField) {
     uint32_t index;
     if (!freeSlots.empty()) {
         index = freeSlots.back();
@@ -136,7 +153,6 @@ BodyHandle WorldState::Adopt(BuiltShape shape, const BodyDesc& desc, bool height
     BodySlot& s = slots[index];
     s.live = true;
     s.shape = std::move(shape);
-    s.shapeDescs = desc.shapes;
     s.userId = desc.userId;
     s.layer = desc.layer;
     s.kind = heightField ? BodyKind::Static : desc.kind;
@@ -165,8 +181,7 @@ void WorldState::Release(BodyHandle h) {
     Extract(s);
     triggers.Forget(h);
     s.body.reset();
-    s.shape = BuiltShape();
-    s.shapeDescs.clear();
+    s.shape.reset();
     s.live = false;
     ++s.generation;
     triggersStale = true;
@@ -239,7 +254,7 @@ void WorldState::BodySettingsOn(BodySlot& s) {
     if (s.kind == BodyKind::Dynamic) {
         float mass = std::max(set.mass, 1e-3f);
         btVector3 inertia(0, 0, 0);
-        s.shape.root->calculateLocalInertia(mass, inertia);
+        s.shape->root->calculateLocalInertia(mass, inertia);
         b.setMassProps(mass, inertia);
     } else {
         b.setMassProps(0, btVector3(0, 0, 0));
@@ -263,12 +278,12 @@ BodyPose WorldState::PoseOf(const BodySlot& s) const {
     const btTransform t = s.body.GivenUp() ? btTransform(ToBullet(s.heldRotation), ToBullet(s.heldOrigin))
                                            : s.body->getWorldTransform();
     glm::quat rotation = ToGlm(t.getRotation());
-    return {ToGlm(t.getOrigin()) - rotation * s.shape.offset, rotation};
+    return {ToGlm(t.getOrigin()) - rotation * s.shape->offset, rotation};
 }
 
 void WorldState::Place(BodySlot& s, const BodyPose& pose, bool teleport) {
     glm::quat rotation = glm::normalize(pose.rotation);
-    const glm::vec3 origin = pose.position + rotation * s.shape.offset;
+    const glm::vec3 origin = pose.position + rotation * s.shape->offset;
     if (const uint32_t index = HandleOf(s).index; OnlyInGrid(index)) {
         // Held as the body would take it: the same numbers make the same transform later.
         s.heldOrigin = origin;

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/BodyPool.h"
@@ -43,6 +45,7 @@ struct BuiltShape {
     std::unique_ptr<btCollisionShape> root;                   // what the body holds
     std::vector<float> heights;                               // a height field reads these in place
     glm::vec3 offset{0};                                      // body-local
+    std::vector<ShapeDesc> descs;                             // what it was built from
 
     BuiltShape();
     ~BuiltShape();
@@ -87,9 +90,10 @@ private:
 struct BodySlot {
     uint32_t generation = 1;
     bool live = false;
-    BuiltShape shape;  // before body: the body dies first
+    // Bodies of the same shapes about the same centre of mass (a herd of one kind) share
+    // them. Before body: the body dies first.
+    std::shared_ptr<const BuiltShape> shape;
     SlotBody body;
-    std::vector<ShapeDesc> shapeDescs;  // rebuilt when the centre of mass moves
     uint64_t userId = 0;
     int layer = 0;
     BodyKind kind = BodyKind::Static;
@@ -124,7 +128,11 @@ struct WorldState {
     const BodySlot* SlotOf(const btCollisionObject* object) const;
     BodyHandle HandleOf(const BodySlot& slot) const;
 
-    BodyHandle Adopt(BuiltShape shape, const BodyDesc& desc, bool heightField);
+    // The shapes for a body, built once for every body of the same shapes about the same
+    // centre of mass; an empty root when they are unusable.
+    std::shared_ptr<const BuiltShape> ShapeFor(const std::vector<ShapeDesc>& shapes,
+                                               const std::optional<glm::vec3>& centerOfMass);
+    BodyHandle Adopt(std::shared_ptr<const BuiltShape> shape, const BodyDesc& desc, bool heightField);
     void Release(BodyHandle h);
     void Insert(BodySlot& slot);              // into the simulation with the slot's flags
     void Extract(BodySlot& slot);             // out of it, pairs and all
@@ -167,6 +175,8 @@ struct WorldState {
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btOverlapFilterCallback> pairFilter;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unordered_map<std::string, std::weak_ptr<const BuiltShape>> shapes;  // by what they are built of
+    std::size_t shapesMade = 0;
     BodyPool bodyPool;            // before slots: the room outlives the bodies in it
     std::vector<BodySlot> slots;  // before world: bodies outlive the world that holds them
     std::unique_ptr<btDiscreteDynamicsWorld> world;

@@ -46,6 +46,34 @@ TEST_F(BodiesTest, AnOffCentreShapeRestsOnTheFloorAroundItsOwnCentre) {
     EXPECT_NEAR(glm::angle(pose.rotation), 0, 0.01f);  // it did not topple over the origin
 }
 
+// Bodies of the same shapes share what the world builds of them: moving one's centre of mass
+// or removing it must leave the others as a body alone would be.
+TEST_F(BodiesTest, BodiesOfOneShapeStayTheirOwnWhenOneIsChangedOrRemoved) {
+    auto tipping = [](PhysicsWorld& w, glm::vec3 at, uint64_t id) {
+        BodyDesc d = Body(BodyKind::Dynamic, ShapeDesc::Box({0.2f, 1, 0.2f}, {0.1f, 1, 0}), at, id);
+        d.settings.centerOfMass = glm::vec3(0.6f, 1, 0);  // past its foot: it tips over
+        return w.AddBody(d);
+    };
+    PhysicsWorld alone;
+    AddFloor(alone);
+    BodyHandle single = tipping(alone, {0, 0.01f, 0}, 1);
+    AddFloor(world);
+    BodyHandle moved = tipping(world, {-50, 0.01f, 0}, 1), removed = tipping(world, {50, 0.01f, 0}, 2);
+    BodyHandle kept = tipping(world, {0, 0.01f, 0}, 3);
+    BodySettings low;
+    low.centerOfMass = glm::vec3(0.1f, 0.2f, 0);
+    world.SetSettings(moved, low);
+    world.Remove(removed);
+    for (int i = 0; i < 100; ++i) {
+        alone.Step(PhysicsWorld::fixedStep);
+        world.Step(PhysicsWorld::fixedStep);
+    }
+    EXPECT_EQ(world.Pose(kept).position, alone.Pose(single).position);
+    EXPECT_EQ(world.Pose(kept).rotation, alone.Pose(single).rotation);
+    EXPECT_GT(glm::angle(world.Pose(kept).rotation), 0.5f) << "its own centre of mass tipped it";
+    EXPECT_LT(glm::angle(world.Pose(moved).rotation), 0.1f) << "the low centre of mass keeps it up";
+}
+
 TEST_F(BodiesTest, SettingsShapeTheMotion) {
     struct Row {
         const char* name;
