@@ -21,10 +21,12 @@ BodyPool::BodyPool(std::size_t objectSize) : size((objectSize + kAlign - 1) / kA
 
 void* BodyPool::Take() {
     // The lowest block with room: the bodies kept pack into few blocks, so the others empty.
-    for (auto& [start, block] : blocks) {
-        if (block.free.empty()) continue;
+    if (!withRoom.empty()) {
+        std::byte* start = *withRoom.begin();
+        Block& block = blocks.find(start)->second;
         const std::size_t at = block.free.back();
         block.free.pop_back();
+        if (block.free.empty()) withRoom.erase(withRoom.begin());
         return start + at * size;
     }
     auto* start = static_cast<std::byte*>(::operator new(size* perBlock, std::align_val_t(kAlign)));
@@ -33,6 +35,7 @@ void* BodyPool::Take() {
     // Taken from the back: the first places first.
     for (std::size_t i = perBlock - 1; i > 0; --i)
         block.free.push_back(uint8_t(i));
+    withRoom.insert(start);
     return start;
 }
 
@@ -43,7 +46,9 @@ void BodyPool::Give(void* room) {
     --it;
     Block& block = it->second;
     block.free.push_back(uint8_t(std::size_t(p - it->first) / size));
+    if (block.free.size() == 1) withRoom.insert(it->first);
     if (block.free.size() == perBlock) {
+        withRoom.erase(it->first);
         blocks.erase(it);
         ++freed;
     }

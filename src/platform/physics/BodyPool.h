@@ -1,4 +1,4 @@
-// Inside the physics folder: room for the library's bodies, in blocks of a few dozen. A herd
+// Inside the physics folder: room for the library's bodies, in blocks of a few. A herd
 // makes thousands of bodies as it lands and lets most of them go once it stands; taken from
 // blocks of their own, a whole block falls free and its pages can go back to the system,
 // where bodies scattered among the level's small blocks would leave holes that stay resident.
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -24,7 +25,8 @@ public:
     std::size_t FreedBlocks() const { return freed; }  // emptied and let go since ClearFreed
     void ClearFreed() { freed = 0; }
 
-    static constexpr std::size_t perBlock = 64;
+    // Small blocks: a body still kept (one near the car, say) holds its whole block.
+    static constexpr std::size_t perBlock = 16;
 
 private:
     struct AlignedFree {
@@ -35,7 +37,8 @@ private:
         std::vector<uint8_t> free;  // indices of the empty places
     };
     std::size_t size;                    // of one place
-    std::map<std::byte*, Block> blocks;  // by start: a place finds its block, the lowest fills first
+    std::map<std::byte*, Block> blocks;  // by start: a place finds its block
+    std::set<std::byte*> withRoom;       // the starts of blocks with empty places; the lowest fills first
     std::size_t freed = 0;
 };
 

@@ -14,7 +14,7 @@ namespace {
 // A body a ray or a trigger made again stays made this many steps after, so that a query
 // repeated each frame over the same animals does not make them again each time.
 constexpr uint32_t kKeepSteps = 50;
-constexpr std::size_t kFreedBlocksToReturn = 32;
+constexpr std::size_t kFreedBlocksToReturn = 128;  // some 1.5 MB
 
 btTransform Held(const glm::quat& rotation, const glm::vec3& origin) {
     return btTransform(ToBullet(rotation), ToBullet(origin));
