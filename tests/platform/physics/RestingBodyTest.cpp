@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "platform/physics/BodyPool.h"
 #include "platform/physics/RestingGrid.h"
 
 namespace physics_test {
@@ -205,6 +206,32 @@ TEST(RestingGrid, FindsEachBodyOnceByBoxAndBySegment) {
     EXPECT_EQ(grid.Size(), 3u);
     EXPECT_FALSE(grid.Holds(2));
     EXPECT_TRUE(grid.Holds(3));
+}
+
+// The room of let-go bodies: blocks empty as their places are given back, and taking again
+// fills the lowest block first, so that the bodies kept stay packed.
+TEST(BodyPool, EmptiedBlocksGoAndTheLowestFillsFirst) {
+    BodyPool pool(100);
+    const std::size_t n = 3 * BodyPool::perBlock;
+    std::vector<void*> taken;
+    for (std::size_t i = 0; i < n; ++i)
+        taken.push_back(pool.Take());
+    EXPECT_EQ(pool.Blocks(), 3u);
+    for (void* p : taken)
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 16, 0u) << "aligned for the library's maths";
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(std::adjacent_find(taken.begin(), taken.end()), taken.end()) << "every place once";
+    for (std::size_t i = 0; i < n; i += 2)
+        pool.Give(taken[i]);  // every other place: no block empties
+    EXPECT_EQ(pool.Blocks(), 3u);
+    EXPECT_EQ(pool.FreedBlocks(), 0u);
+    void* again = pool.Take();
+    EXPECT_LT(again, taken[BodyPool::perBlock]) << "from the lowest block";
+    for (std::size_t i = 1; i < n; i += 2)
+        pool.Give(taken[i]);
+    pool.Give(again);
+    EXPECT_EQ(pool.Blocks(), 0u);
+    EXPECT_EQ(pool.FreedBlocks(), 3u);
 }
 
 }  // namespace
