@@ -33,14 +33,19 @@ void BM_SavannaWithHerd(benchmark::State& state) {
     bench_support::HeadlessGame level;
     level.Load("hunt_savanna");
     const long long rssBefore = ResidentBytes(), heapBefore = liveBytes.load();
+    // The allocator's own count takes in the physics library's blocks as well, and the
+    // free room left inside the heap (a landing herd's contacts, gone by now).
+    const auto mallocBefore = mallinfo2();
     bench_support::AddHerd(level.engine, n);
     // Dropped from 40 m, the last of a big herd lands some seven seconds in: ten seconds
     // leave every animal on the ground and about its business before the timing starts.
     for (int i = 0; i < 600; ++i)
         level.engine.Frame(kFrame);
     const long long rssAfter = ResidentBytes(), heapAfter = liveBytes.load();
+    const auto mallocAfter = mallinfo2();
     for (auto _ : state)
         level.engine.Frame(kFrame);
+    if (std::getenv("RB_EXIT_AFTER")) std::_Exit(0);
     // Animals the step still solves: falling, pushed, or near the car or the hunter.
     int solved = 0;
     for (Transform* a : level.engine.Find("Animals")->transform().Children())
@@ -50,6 +55,10 @@ void BM_SavannaWithHerd(benchmark::State& state) {
     if (n > 0) {
         state.counters["rss_B_per_animal"] = double(rssAfter - rssBefore) / n;
         state.counters["heap_B_per_animal"] = double(heapAfter - heapBefore) / n;
+        state.counters["malloc_B_per_animal"] =
+            (double(mallocAfter.uordblks) - double(mallocBefore.uordblks)) / n;
+        state.counters["heap_free_B_per_animal"] =
+            (double(mallocAfter.fordblks) - double(mallocBefore.fordblks)) / n;
         state.counters["us_per_animal"] = benchmark::Counter(
             double(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }

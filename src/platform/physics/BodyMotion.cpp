@@ -35,7 +35,7 @@ bool Continuous(ForceMode mode) {
 
 glm::vec3 PhysicsWorld::LinearVelocity(BodyHandle body) const {
     const BodySlot* s = state->Find(body, "LinearVelocity");
-    return s ? ToGlm(s->body->getLinearVelocity()) : glm::vec3(0);
+    return s && !s->body.GivenUp() ? ToGlm(s->body->getLinearVelocity()) : glm::vec3(0);  // given up: still
 }
 
 void PhysicsWorld::SetLinearVelocity(BodyHandle body, glm::vec3 velocity) {
@@ -47,7 +47,7 @@ void PhysicsWorld::SetLinearVelocity(BodyHandle body, glm::vec3 velocity) {
 
 glm::vec3 PhysicsWorld::AngularVelocity(BodyHandle body) const {
     const BodySlot* s = state->Find(body, "AngularVelocity");
-    return s ? ToGlm(s->body->getAngularVelocity()) : glm::vec3(0);
+    return s && !s->body.GivenUp() ? ToGlm(s->body->getAngularVelocity()) : glm::vec3(0);
 }
 
 void PhysicsWorld::SetAngularVelocity(BodyHandle body, glm::vec3 velocity) {

@@ -54,10 +54,26 @@ void BoxOnGround::processCollision(const btCollisionObjectWrapper* body0,
     if (boxUp.dot(groundUp) < kUpright) return Tipped(body0, body1, info, result);
 
     if (general) general->clearCache();
-    if (!manifold)
+    if (!manifold) {
+        // A falling box is inside the ground's broadphase box long before it touches: its
+        // manifold waits for the first contact that would go in it. The reach looked at here
+        // is at least the manifold's own.
+        const btScalar reach = std::max<btScalar>(
+            box->getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold),
+            gContactBreakingThreshold);
+        bool touches = false;
+        Upright(box, ground, reach, [&](const btVector3&, const btVector3&, btScalar) { touches = true; });
+        if (!touches) return;
         manifold = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+    }
     result->setPersistentManifold(manifold);
-    Upright(box, ground, result);
+    Upright(box, ground, manifold->getContactBreakingThreshold(),
+            [&](const btVector3& normal, const btVector3& onGround, btScalar depth) {
+                if (!groundFirst)
+                    result->addContactPoint(normal, onGround, depth);
+                else
+                    result->addContactPoint(-normal, onGround + normal * depth, depth);
+            });
     result->refreshContactPoints();
 }
 
@@ -73,24 +89,20 @@ void BoxOnGround::Tipped(const btCollisionObjectWrapper* body0, const btCollisio
     general->processCollision(body0, body1, info, result);
 }
 
+template <class Add>
 void BoxOnGround::Upright(const btCollisionObjectWrapper* boxWrap, const btCollisionObjectWrapper* groundWrap,
-                          btManifoldResult* result) {
+                          btScalar reach, Add&& contact) {
     const auto& box = *static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
     const auto& ground = *static_cast<const GroundShape*>(groundWrap->getCollisionShape());
     const btTransform& boxPose = boxWrap->getWorldTransform();
     const btTransform& groundPose = groundWrap->getWorldTransform();
     const btTransform toGround = groundPose.inverse();
     const btVector3 half = box.getHalfExtentsWithMargin();
-    const btScalar reach = manifold->getContactBreakingThreshold();
 
     // normal: out of the ground, world; onGround: the touching point on the ground;
     // depth: the gap, negative when the box is in the ground.
     const auto add = [&](const btVector3& normal, const btVector3& onGround, btScalar depth) {
-        if (depth >= reach) return;
-        if (!groundFirst)
-            result->addContactPoint(normal, onGround, depth);
-        else
-            result->addContactPoint(-normal, onGround + normal * depth, depth);
+        if (depth < reach) contact(normal, onGround, depth);
     };
 
     // The bottom corners against the triangle under each.

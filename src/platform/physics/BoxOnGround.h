@@ -36,8 +36,11 @@ public:
     };
 
 private:
-    void Upright(const btCollisionObjectWrapper* box, const btCollisionObjectWrapper* ground,
-                 btManifoldResult* result);
+    // Each contact of the bottom within `reach`, as contact(normal out of the ground, point
+    // on the ground, depth), in the order the manifold takes them.
+    template <class Add>
+    void Upright(const btCollisionObjectWrapper* box, const btCollisionObjectWrapper* ground, btScalar reach,
+                 Add&& contact);
     void Tipped(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                 const btDispatcherInfo& info, btManifoldResult* result);
 

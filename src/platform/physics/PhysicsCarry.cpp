@@ -53,9 +53,9 @@ void PhysicsWorld::Prefetch(BodyHandle body) const {
     if (body.index >= state->slots.size()) return;
     const BodySlot& s = state->slots[body.index];
     // A body waiting in the grid is placed in its slot alone: its own lines stay unread.
-    if (!s.live || !s.body || state->OnlyInGrid(body.index)) return;
+    if (!s.live || !s.body.existing() || state->OnlyInGrid(body.index)) return;
     // Its pose, the pose the step starts from and its flags: what placing it writes and reads.
-    const char* b = reinterpret_cast<const char*>(s.body.get());
+    const char* b = reinterpret_cast<const char*>(s.body.existing());
     for (int line = 0; line < 4; ++line)
         __builtin_prefetch(b + 64 * line);
 }

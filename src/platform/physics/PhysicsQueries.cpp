@@ -60,7 +60,7 @@ void RayAgainst(btCollisionObject* object, const btVector3& from, const btVector
 int ShapeIndexOf(const WorldState& state, const btCollisionObject* object,
                  const btCollisionWorld::LocalShapeInfo* info) {
     const BodySlot* s = state.SlotOf(object);
-    if (!s || s->shape.children.empty() || !info) return 0;
+    if (!s || s->shape->children.empty() || !info) return 0;
     return info->m_triangleIndex;
 }
 

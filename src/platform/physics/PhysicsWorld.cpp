@@ -17,8 +17,8 @@ BodyHandle PhysicsWorld::AddBody(const BodyDesc& desc) {
         Debug::LogError(fmt::format("PhysicsWorld::AddBody: layer {} is outside 0..31", desc.layer));
         return {};
     }
-    BuiltShape shape = BuildShapes(desc.shapes, desc.settings.centerOfMass);
-    if (!shape.root) {
+    std::shared_ptr<const BuiltShape> shape = state->ShapeFor(desc.shapes, desc.settings.centerOfMass);
+    if (!shape->root) {
         Debug::LogError(fmt::format(
             "PhysicsWorld::AddBody: body {} needs at least one shape of positive size", desc.userId));
         return {};
@@ -41,7 +41,7 @@ BodyHandle PhysicsWorld::AddHeightField(const HeightFieldDesc& desc) {
     body.userId = desc.userId;
     body.layer = desc.layer;
     body.friction = desc.friction;
-    return state->Adopt(std::move(shape), body, true);
+    return state->Adopt(std::make_shared<const BuiltShape>(std::move(shape)), body, true);
 }
 
 void PhysicsWorld::Remove(BodyHandle body) {
@@ -145,11 +145,11 @@ void PhysicsWorld::SetSettings(BodyHandle body, const BodySettings& settings) {
     s->settings = settings;
     if (comMoved) {
         // The shapes hang off the centre of mass, so they are rebuilt around the new one.
-        BuiltShape shape = BuildShapes(s->shapeDescs, settings.centerOfMass);
+        std::shared_ptr<const BuiltShape> shape = state->ShapeFor(s->shape->descs, settings.centerOfMass);
         BodyPose pose = state->PoseOf(*s);
         bool inWorld = state->Joined(*s);
         state->Extract(*s);
-        s->body->setCollisionShape(shape.root.get());
+        s->body->setCollisionShape(shape->root.get());
         s->shape = std::move(shape);
         s->restingReach = -1;
         state->Place(*s, pose, true);
@@ -182,8 +182,9 @@ glm::vec3 PhysicsWorld::Position(BodyHandle body) const {
     const BodySlot* s = state->Find(body, "Position");
     if (!s) return glm::vec3(0);
     state->Settle(*s);
-    const btTransform& t = s->body->getWorldTransform();
-    return ToGlm(t.getOrigin() - t.getBasis() * ToBullet(s->shape.offset));
+    const btTransform t = s->body.GivenUp() ? btTransform(ToBullet(s->heldRotation), ToBullet(s->heldOrigin))
+                                            : s->body->getWorldTransform();
+    return ToGlm(t.getOrigin() - t.getBasis() * ToBullet(s->shape->offset));
 }
 
 void PhysicsWorld::SetGravity(glm::vec3 gravity) {

@@ -23,20 +23,21 @@ constexpr float kAdmitSteps = 3.0f;
 }  // namespace
 
 bool WorldState::Joined(const BodySlot& s) const {
-    return s.body->isInWorld() || grid.Holds(HandleOf(s).index);
+    return InWorld(s) || grid.Holds(HandleOf(s).index);
 }
 
 void WorldState::Rest(BodySlot& s) {
     s.admitted = false;
-    if (s.body->isInWorld()) world->removeRigidBody(s.body.get());
+    if (InWorld(s)) world->removeRigidBody(s.body.get());
     grid.Add(HandleOf(s).index, ToGlm(s.body->getWorldTransform().getOrigin()), ReachOf(s));
+    GiveUp(s);
 }
 
 void WorldState::Unrest(BodySlot& s) {
     Settle(s);
     grid.Remove(HandleOf(s).index);
     s.admitted = false;
-    if (!s.body->isInWorld())
+    if (!InWorld(s))
         world->addRigidBody(s.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     else
         world->updateSingleAabb(s.body.get());
@@ -45,7 +46,7 @@ void WorldState::Unrest(BodySlot& s) {
 float WorldState::ReachOf(BodySlot& s) {
     if (s.restingReach < 0) {
         btVector3 lo, hi;
-        s.shape.root->getAabb(btTransform::getIdentity(), lo, hi);  // about the centre of mass
+        s.shape->root->getAabb(btTransform::getIdentity(), lo, hi);  // about the centre of mass
         const btVector3 far(std::max(-lo.x(), hi.x()), std::max(-lo.y(), hi.y()), std::max(-lo.z(), hi.z()));
         s.restingReach = far.length() + gContactBreakingThreshold;
     }
@@ -53,7 +54,7 @@ float WorldState::ReachOf(BodySlot& s) {
 }
 
 void WorldState::Settle(const BodySlot& s) const {
-    if (!s.poseHeld) return;
+    if (!s.poseHeld || s.body.GivenUp()) return;  // made again, it takes them then
     s.body->setWorldTransform(btTransform(ToBullet(s.heldRotation), ToBullet(s.heldOrigin)));
     if (s.startHeld)
         s.body->setInterpolationWorldTransform(
@@ -81,7 +82,7 @@ void WorldState::TouchCarried() {
     for (BodyHandle h : carriedPlaced) {
         if (h.index >= slots.size()) continue;
         BodySlot& s = slots[h.index];
-        if (!s.live || s.generation != h.generation || !s.resting || !s.body->isInWorld()) continue;
+        if (!s.live || s.generation != h.generation || !s.resting || !InWorld(s)) continue;
         btBroadphaseProxy* proxy = s.body->getBroadphaseHandle();
         broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
     }
@@ -98,6 +99,7 @@ bool WorldState::OnlyInGrid(uint32_t index) const {
 // next sync, which makes a carried walker solved again before it can be reached.
 void WorldState::AdmitNearResting(float dt) {
     ++step;
+    GiveUpUnused();
     if (grid.Empty() && admitted.empty()) return;
     const auto& moving = static_cast<const MovingBodiesWorld&>(*world).Moving();
     // Admitting adds kinematic bodies to the list as it is walked; they are passed by.
@@ -134,6 +136,7 @@ void WorldState::AdmitNearResting(float dt) {
         if (near.nearStep == step) return false;
         world->removeRigidBody(near.body.get());
         near.admitted = false;
+        GiveUp(near);
         return true;
     });
 }

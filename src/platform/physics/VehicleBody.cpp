@@ -117,7 +117,7 @@ VehicleBody::VehicleBody(PhysicsWorld& w, const VehicleDesc& d) : desc(d), world
     parts->vehicle->setCoordinateSystem(0, 1, 2);
     for (const WheelDesc& wheel : desc.wheels) {
         btWheelInfo& info = parts->vehicle->addWheel(
-            ToBullet(wheel.connection - slot.shape.offset), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+            ToBullet(wheel.connection - slot.shape->offset), btVector3(0, -1, 0), btVector3(-1, 0, 0),
             desc.suspensionRestLength, desc.wheelRadius, tuning, wheel.steered);
         info.m_rollInfluence = desc.rollInfluence;
     }

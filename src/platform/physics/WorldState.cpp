@@ -10,9 +10,11 @@
 #include <utility>
 
 #include "platform/engine/Debug.h"
+#include "platform/physics/BoxAgainstBox.h"
 #include "platform/physics/BoxOnGround.h"
 #include "platform/physics/MovingBodiesWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/StepSolver.h"
 
 namespace engine {
 
@@ -62,15 +64,17 @@ btVector3 Unfrozen(glm::bvec3 frozen) {
 
 }  // namespace
 
-WorldState::WorldState() {
+WorldState::WorldState() : bodyPool(sizeof(btRigidBody)) {
     config = std::make_unique<btDefaultCollisionConfiguration>();
     boxOnGround = std::make_unique<BoxOnGround::CreateFunc>(false);
     groundUnderBox = std::make_unique<BoxOnGround::CreateFunc>(true);
+    boxAgainstBox = std::make_unique<BoxAgainstBox::CreateFunc>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     dispatcher->setNearCallback(NearCallback);
     dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TERRAIN_SHAPE_PROXYTYPE, boxOnGround.get());
     dispatcher->registerCollisionCreateFunc(TERRAIN_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
                                             groundUnderBox.get());
+    dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, boxAgainstBox.get());
     auto dbvt = std::make_unique<btDbvtBroadphase>();
     // A moving body's box is stretched ahead of it by three times its own half size, so a
     // walking animal leaves it every hundred steps or so rather than at nearly every one,
@@ -83,7 +87,7 @@ WorldState::WorldState() {
     broadphase = std::move(dbvt);
     pairFilter = std::make_unique<PairFilter>(*this);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter.get());
-    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver = std::make_unique<StepSolver>();
     world =
         std::make_unique<MovingBodiesWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     world->setGravity(btVector3(0, -9.81f, 0));
@@ -113,14 +117,31 @@ const BodySlot* WorldState::SlotOf(const btCollisionObject* object) const {
     int i = object->getUserIndex();
     if (i < 0 || std::size_t(i) >= slots.size()) return nullptr;
     const BodySlot& s = slots[std::size_t(i)];
-    return s.live && s.body.get() == object ? &s : nullptr;
+    return s.live && s.body.existing() == object ? &s : nullptr;
 }
 
 BodyHandle WorldState::HandleOf(const BodySlot& slot) const {
     return {uint32_t(&slot - slots.data()), slot.generation};
 }
 
-BodyHandle WorldState::Adopt(BuiltShape shape, const BodyDesc& desc, bool heightField) {
+std::shared_ptr<const BuiltShape> WorldState::ShapeFor(const std::vector<ShapeDesc>& descs,
+                                                       const std::optional<glm::vec3>& centerOfMass) {
+    // Keyed by the very numbers: only bodies whose shapes would come out alike share them.
+    std::string key(reinterpret_cast<const char*>(descs.data()), descs.size() * sizeof(ShapeDesc));
+    if (centerOfMass) key.append(reinterpret_cast<const char*>(&*centerOfMass), sizeof(glm::vec3));
+    std::weak_ptr<const BuiltShape>& known = shapes[key];
+    if (auto shared = known.lock()) return shared;
+    BuiltShape built = BuildShapes(descs, centerOfMass);
+    built.descs = descs;
+    auto shared = std::make_shared<const BuiltShape>(std::move(built));
+    if (shared->root) known = shared;
+    if (++shapesMade % 256 == 0)
+        std::erase_if(shapes, [](const auto& entry) { return entry.second.expired(); });
+    return shared;
+}
+
+BodyHandle WorldState::Adopt(std::shared_ptr<const BuiltShape> shape, const BodyDesc& desc,
+                             bool heightField) {
     uint32_t index;
     if (!freeSlots.empty()) {
         index = freeSlots.back();
@@ -132,7 +153,6 @@ BodyHandle WorldState::Adopt(BuiltShape shape, const BodyDesc& desc, bool height
     BodySlot& s = slots[index];
     s.live = true;
     s.shape = std::move(shape);
-    s.shapeDescs = desc.shapes;
     s.userId = desc.userId;
     s.layer = desc.layer;
     s.kind = heightField ? BodyKind::Static : desc.kind;
@@ -143,14 +163,12 @@ BodyHandle WorldState::Adopt(BuiltShape shape, const BodyDesc& desc, bool height
     s.resting = false;
     s.restingReach = -1;
     s.settings = desc.settings;
+    s.friction = desc.friction;
+    s.restitution = desc.restitution;
     s.admitted = false;
     triggersStale = true;
 
-    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.root.get());
-    info.m_friction = desc.friction;
-    info.m_restitution = desc.restitution;
-    s.body = std::make_unique<btRigidBody>(info);
-    s.body->setUserIndex(int(index));
+    MakeBody(s);
     ApplyKind(s);
     Place(s, desc.pose, true);
     if (s.enabled) Insert(s);
@@ -163,8 +181,7 @@ void WorldState::Release(BodyHandle h) {
     Extract(s);
     triggers.Forget(h);
     s.body.reset();
-    s.shape = BuiltShape();
-    s.shapeDescs.clear();
+    s.shape.reset();
     s.live = false;
     ++s.generation;
     triggersStale = true;
@@ -176,6 +193,7 @@ void WorldState::Insert(BodySlot& s) {
     if (Joined(s)) return;
     if (s.resting) {
         grid.Add(HandleOf(s).index, ToGlm(s.body->getWorldTransform().getOrigin()), ReachOf(s));
+        GiveUp(s);
         return;
     }
     world->addRigidBody(s.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -186,10 +204,21 @@ void WorldState::Extract(BodySlot& s) {
     Settle(s);
     grid.Remove(HandleOf(s).index);
     s.admitted = false;
-    if (s.body && s.body->isInWorld()) world->removeRigidBody(s.body.get());
+    if (InWorld(s)) world->removeRigidBody(s.body.get());
 }
 
 void WorldState::ApplyKind(BodySlot& s) {
+    KindFlags(s);
+    ApplySettings(s);
+}
+
+// What the slot's kind and settings make of a library body made again.
+void WorldState::ConfigureBody(BodySlot& s) {
+    KindFlags(s);
+    BodySettingsOn(s);
+}
+
+void WorldState::KindFlags(BodySlot& s) {
     int flags = s.body->getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -201,17 +230,31 @@ void WorldState::ApplyKind(BodySlot& s) {
         s.body->setLinearVelocity(btVector3(0, 0, 0));
         s.body->setAngularVelocity(btVector3(0, 0, 0));
     }
-    ApplySettings(s);
 }
 
 void WorldState::ApplySettings(BodySlot& s) {
     if (s.resting && grid.Holds(HandleOf(s).index)) Unrest(s);  // it stops resting below
+    BodySettingsOn(s);
+    btRigidBody& b = *s.body;
+    const BodySettings& set = s.settings;
+    s.resting = false;
+    if (s.kind == BodyKind::Static) {
+        b.forceActivationState(ISLAND_SLEEPING);  // never woken, so never re-boxed each step
+    } else if (s.kind == BodyKind::Kinematic || !set.canSleep) {
+        b.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        b.forceActivationState(ACTIVE_TAG);
+        b.activate(true);
+    }
+}
+
+void WorldState::BodySettingsOn(BodySlot& s) {
     btRigidBody& b = *s.body;
     const BodySettings& set = s.settings;
     if (s.kind == BodyKind::Dynamic) {
         float mass = std::max(set.mass, 1e-3f);
         btVector3 inertia(0, 0, 0);
-        s.shape.root->calculateLocalInertia(mass, inertia);
+        s.shape->root->calculateLocalInertia(mass, inertia);
         b.setMassProps(mass, inertia);
     } else {
         b.setMassProps(0, btVector3(0, 0, 0));
@@ -227,27 +270,20 @@ void WorldState::ApplySettings(BodySlot& s) {
         b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         b.setGravity(btVector3(0, 0, 0));
     }
-    s.resting = false;
-    if (s.kind == BodyKind::Static) {
-        b.forceActivationState(ISLAND_SLEEPING);  // never woken, so never re-boxed each step
-    } else if (s.kind == BodyKind::Kinematic || !set.canSleep) {
-        b.forceActivationState(DISABLE_DEACTIVATION);
-    } else {
-        b.forceActivationState(ACTIVE_TAG);
-        b.activate(true);
-    }
 }
 
 BodyPose WorldState::PoseOf(const BodySlot& s) const {
     Settle(s);
-    const btTransform& t = s.body->getWorldTransform();
+    // A body given up is where its last placing put it: the same numbers, the same pose.
+    const btTransform t = s.body.GivenUp() ? btTransform(ToBullet(s.heldRotation), ToBullet(s.heldOrigin))
+                                           : s.body->getWorldTransform();
     glm::quat rotation = ToGlm(t.getRotation());
-    return {ToGlm(t.getOrigin()) - rotation * s.shape.offset, rotation};
+    return {ToGlm(t.getOrigin()) - rotation * s.shape->offset, rotation};
 }
 
 void WorldState::Place(BodySlot& s, const BodyPose& pose, bool teleport) {
     glm::quat rotation = glm::normalize(pose.rotation);
-    const glm::vec3 origin = pose.position + rotation * s.shape.offset;
+    const glm::vec3 origin = pose.position + rotation * s.shape->offset;
     if (const uint32_t index = HandleOf(s).index; OnlyInGrid(index)) {
         // Held as the body would take it: the same numbers make the same transform later.
         s.heldOrigin = origin;
@@ -259,15 +295,22 @@ void WorldState::Place(BodySlot& s, const BodyPose& pose, bool teleport) {
         }
         s.poseHeld = true;
         grid.Move(index, origin);
+        if (s.body.existing()) GiveUp(s);  // placed in the slot alone, it needs no body now
         return;
     }
     Settle(s);
     btTransform t(ToBullet(rotation), ToBullet(origin));
     s.body->setWorldTransform(t);
+    s.heldOrigin = origin;  // the last placing, should the body be given up later
+    s.heldRotation = rotation;
     // A kinematic move keeps the old pose here, so the step reads a velocity from the change.
-    if (teleport) s.body->setInterpolationWorldTransform(t);
+    if (teleport) {
+        s.body->setInterpolationWorldTransform(t);
+        s.startOrigin = origin;
+        s.startRotation = rotation;
+    }
     if (const uint32_t index = HandleOf(s).index; grid.Holds(index)) grid.Move(index, origin);
-    if (s.body->isInWorld()) {
+    if (InWorld(s)) {
         if (s.resting)
             PlaceCarriedBox(s);
         else
@@ -320,7 +363,7 @@ void WorldState::ScanRestingTriggers(std::vector<TriggerPair>& found) {
     }
     for (uint32_t t : triggerSlots) {
         BodySlot& trigger = slots[t];
-        if (!trigger.live || !trigger.trigger || !trigger.body->isInWorld()) continue;
+        if (!trigger.live || !trigger.trigger || !InWorld(trigger)) continue;
         const btBroadphaseProxy* box = trigger.body->getBroadphaseHandle();
         grid.Visit(ToGlm(box->m_aabbMin), ToGlm(box->m_aabbMax), [&](uint32_t index) {
             BodySlot& other = slots[index];

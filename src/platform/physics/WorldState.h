@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/physics/BodyPool.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/RestingGrid.h"
 #include "platform/physics/Shapes.h"
@@ -42,6 +45,7 @@ struct BuiltShape {
     std::unique_ptr<btCollisionShape> root;                   // what the body holds
     std::vector<float> heights;                               // a height field reads these in place
     glm::vec3 offset{0};                                      // body-local
+    std::vector<ShapeDesc> descs;                             // what it was built from
 
     BuiltShape();
     ~BuiltShape();
@@ -53,12 +57,43 @@ struct BuiltShape {
 BuiltShape BuildShapes(const std::vector<ShapeDesc>& shapes, const std::optional<glm::vec3>& centerOfMass);
 BuiltShape BuildHeightField(const HeightFieldDesc& desc);
 
+struct WorldState;
+
+// A library body lives in room of its world's pool.
+struct PooledBody {
+    BodyPool* pool = nullptr;
+    void operator()(btRigidBody* body) const;
+};
+
+// The library's body behind a slot. A resting body that stands only in the grid gives its
+// body up (a herd would otherwise keep thousands of them for nothing): its pose waits in the
+// slot and the rest follows from the slot's fields, so whatever reaches for it through `->`
+// or `get()` has it made again as it was. `existing()` looks without making it.
+class SlotBody {
+public:
+    btRigidBody* operator->() const { return made ? made.get() : Remake(); }
+    btRigidBody& operator*() const { return *operator->(); }
+    btRigidBody* get() const { return operator->(); }
+    btRigidBody* existing() const { return made.get(); }
+    bool GivenUp() const { return owner != nullptr; }
+    explicit operator bool() const { return made || owner; }
+    void reset();
+
+private:
+    friend struct WorldState;
+    btRigidBody* Remake() const;
+    mutable std::unique_ptr<btRigidBody, PooledBody> made;
+    mutable WorldState* owner = nullptr;  // while given up: the world that makes it again
+    uint32_t index = 0;                   // and the slot it belongs to
+};
+
 struct BodySlot {
     uint32_t generation = 1;
     bool live = false;
-    BuiltShape shape;  // before body: the body dies first
-    std::unique_ptr<btRigidBody> body;
-    std::vector<ShapeDesc> shapeDescs;  // rebuilt when the centre of mass moves
+    // Bodies of the same shapes about the same centre of mass (a herd of one kind) share
+    // them. Before body: the body dies first.
+    std::shared_ptr<const BuiltShape> shape;
+    SlotBody body;
     uint64_t userId = 0;
     int layer = 0;
     BodyKind kind = BodyKind::Static;
@@ -73,11 +108,15 @@ struct BodySlot {
     bool admitted = false;
     uint32_t nearStep = 0;  // the last step a dynamic body was near it
     // Placings of a body only in the grid wait here, so that a walking herd never touches
-    // the library's bodies; anything that reads or tests the body settles them first.
+    // the library's bodies; anything that reads or tests the body settles them first. Once
+    // settled they stay as the last placing put on the body: the pose a body given up is made
+    // again in.
     mutable bool poseHeld = false, startHeld = false;
     glm::vec3 heldOrigin{0}, startOrigin{0};  // where the centre of mass goes
     glm::quat heldRotation{1, 0, 0, 0}, startRotation{1, 0, 0, 0};
     BodySettings settings;
+    float friction = 0.5f, restitution = 0;  // as built, for a body made again
+    uint32_t madeStep = 0;                   // the step it was last made again in
 };
 
 struct WorldState {
@@ -89,7 +128,11 @@ struct WorldState {
     const BodySlot* SlotOf(const btCollisionObject* object) const;
     BodyHandle HandleOf(const BodySlot& slot) const;
 
-    BodyHandle Adopt(BuiltShape shape, const BodyDesc& desc, bool heightField);
+    // The shapes for a body, built once for every body of the same shapes about the same
+    // centre of mass; an empty root when they are unusable.
+    std::shared_ptr<const BuiltShape> ShapeFor(const std::vector<ShapeDesc>& shapes,
+                                               const std::optional<glm::vec3>& centerOfMass);
+    BodyHandle Adopt(std::shared_ptr<const BuiltShape> shape, const BodyDesc& desc, bool heightField);
     void Release(BodyHandle h);
     void Insert(BodySlot& slot);              // into the simulation with the slot's flags
     void Extract(BodySlot& slot);             // out of it, pairs and all
@@ -99,8 +142,19 @@ struct WorldState {
     float ReachOf(BodySlot& slot);
     void ApplyKind(BodySlot& slot);
     void ApplySettings(BodySlot& slot);
+    void ConfigureBody(BodySlot& slot);  // the body's flags and settings, as the slot's fields say
+    void KindFlags(BodySlot& slot);
+    void BodySettingsOn(BodySlot& slot);
     BodyPose PoseOf(const BodySlot& slot) const;
-    void Settle(const BodySlot& slot) const;  // the held placings onto the library's body
+    void Settle(const BodySlot& slot) const;   // the held placings onto the library's body
+    bool InWorld(const BodySlot& slot) const;  // in the library's world (never one given up)
+    // A resting body only in the grid, at rest and as its fields say, lets its library body
+    // go; MakeAgain builds it back as it was. GiveUpUnused lets go of those a query or a
+    // trigger made again and has left alone for a while.
+    void GiveUp(BodySlot& slot);
+    btRigidBody* MakeAgain(uint32_t index);
+    void MakeBody(BodySlot& slot);  // a fresh library body of the slot's shape, in the pool
+    void GiveUpUnused();
     void Place(BodySlot& slot, const BodyPose& pose, bool teleport);
     void PlaceCarriedBox(BodySlot& slot);
     void TouchCarried();
@@ -116,17 +170,21 @@ struct WorldState {
     std::vector<TriggerPair> ScanTriggers();  // after a step: the pairs really touching
 
     std::unique_ptr<btDefaultCollisionConfiguration> config;
-    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxOnGround, groundUnderBox;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxOnGround, groundUnderBox, boxAgainstBox;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btOverlapFilterCallback> pairFilter;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unordered_map<std::string, std::weak_ptr<const BuiltShape>> shapes;  // by what they are built of
+    std::size_t shapesMade = 0;
+    BodyPool bodyPool;            // before slots: the room outlives the bodies in it
     std::vector<BodySlot> slots;  // before world: bodies outlive the world that holds them
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::vector<uint32_t> freeSlots;
     std::vector<BodyHandle> carriedPlaced;  // carried bodies placed since the last trigger scan
     RestingGrid grid;
-    std::vector<uint32_t> admitted;  // slots of resting bodies in the world for now
+    std::vector<uint32_t> admitted;     // slots of resting bodies in the world for now
+    std::vector<BodyHandle> madeAgain;  // bodies made again while only in the grid
     uint32_t step = 0;
     std::vector<uint32_t> triggerSlots;  // every trigger body, for the resting ones' pairs
     bool triggersStale = true;

@@ -46,6 +46,54 @@ TEST_F(BodiesTest, AnOffCentreShapeRestsOnTheFloorAroundItsOwnCentre) {
     EXPECT_NEAR(glm::angle(pose.rotation), 0, 0.01f);  // it did not topple over the origin
 }
 
+// Bodies of the same shapes share what the world builds of them: moving one's centre of mass
+// or removing it must leave the others as a body alone would be.
+TEST_F(BodiesTest, BodiesOfOneShapeStayTheirOwnWhenOneIsChangedOrRemoved) {
+    auto tipping = [](PhysicsWorld& w, glm::vec3 at, uint64_t id) {
+        BodyDesc d = Body(BodyKind::Dynamic, ShapeDesc::Box({0.2f, 1, 0.2f}, {0.1f, 1, 0}), at, id);
+        d.settings.centerOfMass = glm::vec3(0.6f, 1, 0);  // past its foot: it tips over
+        return w.AddBody(d);
+    };
+    PhysicsWorld alone;
+    AddFloor(alone);
+    BodyHandle single = tipping(alone, {0, 0.01f, 0}, 1);
+    AddFloor(world);
+    BodyHandle moved = tipping(world, {-50, 0.01f, 0}, 1), removed = tipping(world, {50, 0.01f, 0}, 2);
+    BodyHandle kept = tipping(world, {0, 0.01f, 0}, 3);
+    BodySettings low;
+    low.centerOfMass = glm::vec3(0.1f, 0.2f, 0);
+    world.SetSettings(moved, low);
+    world.Remove(removed);
+    for (int i = 0; i < 100; ++i) {
+        alone.Step(PhysicsWorld::fixedStep);
+        world.Step(PhysicsWorld::fixedStep);
+    }
+    EXPECT_EQ(world.Pose(kept).position, alone.Pose(single).position);
+    EXPECT_EQ(world.Pose(kept).rotation, alone.Pose(single).rotation);
+    EXPECT_GT(glm::angle(world.Pose(kept).rotation), 0.5f) << "its own centre of mass tipped it";
+    EXPECT_LT(glm::angle(world.Pose(moved).rotation), 0.1f) << "the low centre of mass keeps it up";
+}
+
+// Two boxes pair up in the broadphase well before they touch (their boxes are stretched
+// ahead of their motion); the contact between them must still come the step they meet.
+TEST_F(BodiesTest, BoxesMeetAsSolidsHoweverTheyCome) {
+    AddFloor(world);
+    auto box = [&](glm::vec3 at, uint64_t id, BodyKind kind = BodyKind::Dynamic) {
+        return world.AddBody(Body(kind, ShapeDesc::Box(glm::vec3(0.5f)), at, id));
+    };
+    box({0, 0.5f, 0}, 1);
+    BodyHandle dropped = box({0, 6, 0}, 2);  // onto the first
+    box({20, 0.5f, 0}, 3, BodyKind::Static);
+    BodyHandle thrown = box({10, 0.5f, 0}, 4);  // fast along the floor at a wall of one box
+    world.SetLinearVelocity(thrown, {30, 0, 0});
+    BodyHandle grazing = box({-10, 0.5f, 1.05f}, 5);  // passes beside the first, 5 cm apart
+    world.SetLinearVelocity(grazing, {8, 0, 0});
+    StepFor(3);
+    EXPECT_NEAR(world.Position(dropped).y, 1.5f, 0.03f) << "it rests on top";
+    EXPECT_LT(world.Position(thrown).x, 19.05f) << "stopped at the wall's face";
+    EXPECT_NEAR(world.Position(grazing).z, 1.05f, 0.01f) << "nothing touched it";
+}
+
 TEST_F(BodiesTest, SettingsShapeTheMotion) {
     struct Row {
         const char* name;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "platform/physics/BodyPool.h"
 #include "platform/physics/RestingGrid.h"
 
 namespace physics_test {
@@ -115,6 +116,54 @@ TEST_F(RestingBodyTest, ADynamicBodyMeetsItAsASolid) {
     EXPECT_LT(world.Position(box).x, 39.2f);
 }
 
+// A resting body standing only in the grid holds no library body; made again when it is
+// needed, it must be the body it was. Twin worlds: in one the body stays solved beside a
+// mover (so it is always kept), in the other it rests alone in the grid, is put about there,
+// then turned dynamic and thrown. Every pose after must match to the bit.
+TEST_F(RestingBodyTest, ABodyLetGoWhileItRestsMovesAsOneThatWasKept) {
+    auto build = [](PhysicsWorld& w) {
+        AddFloor(w);
+        BodyDesc d = Body(BodyKind::Dynamic, ShapeDesc::Box({0.6f, 0.4f, 0.3f}, {0, 0.4f, 0.1f}),
+                          {3, 0.02f, 4}, kRester);
+        d.friction = 0.3f;
+        d.restitution = 0.2f;
+        d.settings.mass = 40;
+        d.settings.linearDrag = 0.5f;
+        d.settings.freezeRotation = {true, false, true};
+        return w.AddBody(d);
+    };
+    PhysicsWorld kept;
+    BodyHandle a = build(kept), b = build(world);
+    for (PhysicsWorld* w : {&kept, &world})
+        for (int i = 0; i < 20; ++i)
+            w->Step(PhysicsWorld::fixedStep);  // landed on the floor
+    world.SetCarried(b, true);                 // into the grid
+    kept.SetKind(a, BodyKind::Kinematic);
+    const glm::quat turn = glm::angleAxis(0.7f, glm::vec3(0, 1, 0));
+    for (int i = 0; i < 10; ++i) {
+        const BodyPose at{{3 + 0.1f * float(i), 0, 4}, turn};
+        kept.SetPose(a, at);
+        world.SetPose(b, at);
+        kept.Step(PhysicsWorld::fixedStep);
+        world.Step(PhysicsWorld::fixedStep);
+    }
+    EXPECT_EQ(world.Pose(b).position, kept.Pose(a).position);
+    EXPECT_EQ(world.LinearVelocity(b), glm::vec3(0));
+    EXPECT_EQ(FirstHit({3.9f, 5, 4}, {0, -1, 0}), kRester) << "a ray still finds it";
+
+    world.SetCarried(b, false);
+    kept.SetKind(a, BodyKind::Dynamic);
+    kept.SetLinearVelocity(a, {4, 3, 1});
+    world.SetLinearVelocity(b, {4, 3, 1});
+    for (int i = 0; i < 90; ++i) {
+        kept.Step(PhysicsWorld::fixedStep);
+        world.Step(PhysicsWorld::fixedStep);
+        ASSERT_EQ(world.Pose(b).position, kept.Pose(a).position) << "step " << i;
+        ASSERT_EQ(world.Pose(b).rotation, kept.Pose(a).rotation) << "step " << i;
+    }
+    EXPECT_GT(world.Pose(b).position.x, 4) << "it was thrown";
+}
+
 // The grid alone: bodies near cell borders and on the negative side, moved across cells,
 // found by boxes and by segments of any length.
 TEST(RestingGrid, FindsEachBodyOnceByBoxAndBySegment) {
@@ -157,6 +206,32 @@ TEST(RestingGrid, FindsEachBodyOnceByBoxAndBySegment) {
     EXPECT_EQ(grid.Size(), 3u);
     EXPECT_FALSE(grid.Holds(2));
     EXPECT_TRUE(grid.Holds(3));
+}
+
+// The room of let-go bodies: blocks empty as their places are given back, and taking again
+// fills the lowest block first, so that the bodies kept stay packed.
+TEST(BodyPool, EmptiedBlocksGoAndTheLowestFillsFirst) {
+    BodyPool pool(100);
+    const std::size_t n = 3 * BodyPool::perBlock;
+    std::vector<void*> taken;
+    for (std::size_t i = 0; i < n; ++i)
+        taken.push_back(pool.Take());
+    EXPECT_EQ(pool.Blocks(), 3u);
+    for (void* p : taken)
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 16, 0u) << "aligned for the library's maths";
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(std::adjacent_find(taken.begin(), taken.end()), taken.end()) << "every place once";
+    for (std::size_t i = 0; i < n; i += 2)
+        pool.Give(taken[i]);  // every other place: no block empties
+    EXPECT_EQ(pool.Blocks(), 3u);
+    EXPECT_EQ(pool.FreedBlocks(), 0u);
+    void* again = pool.Take();
+    EXPECT_LT(again, taken[BodyPool::perBlock]) << "from the lowest block";
+    for (std::size_t i = 1; i < n; i += 2)
+        pool.Give(taken[i]);
+    pool.Give(again);
+    EXPECT_EQ(pool.Blocks(), 0u);
+    EXPECT_EQ(pool.FreedBlocks(), 3u);
 }
 
 }  // namespace
