@@ -1,12 +1,12 @@
 #include "hunt/Herd.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <memory>
 
 #include "hunt/EnemyBase.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StdCompat.h"
 #include "platform/engine/Transform.h"
 
 using engine::Quaternion;
@@ -148,7 +148,8 @@ namespace {
 // pattern from one animal to the next.
 inline float Pick(bool c, float a, float b) {
     const uint32_t mask = 0u - static_cast<uint32_t>(c);
-    return std::bit_cast<float>((std::bit_cast<uint32_t>(a) & mask) | (std::bit_cast<uint32_t>(b) & ~mask));
+    return engine::BitCast<float>((engine::BitCast<uint32_t>(a) & mask) |
+                                  (engine::BitCast<uint32_t>(b) & ~mask));
 }
 
 }  // namespace
