@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -118,15 +117,9 @@ struct Herd {
 
 // The same work over plain arrays: think-time countdown and random decisions (the clip drawn
 // from the same five as the herd's animals: two idles, walk twice, run), the turn to the
-// target and the step along the heading each frame, the walker's distance every 0.1 s on the
-// fixed steps, a close panic running to a new random target, and the pose flags set when
+// target for one that does not face it yet and the step along the heading each frame, the walker's distance
+// every 0.1 s on the fixed steps, a close panic running to a new random target, and the pose flags set when
 // they change.
-// `c ? a : b` in bits, which the compiler keeps free of a jump.
-inline float Pick(bool c, float a, float b) {
-    const uint32_t mask = 0u - static_cast<uint32_t>(c);
-    return std::bit_cast<float>((std::bit_cast<uint32_t>(a) & mask) | (std::bit_cast<uint32_t>(b) & ~mask));
-}
-
 struct FlatHerd {
     std::vector<float> x, z, qy, qw, tx, tz, think, speed, check;
     std::vector<unsigned char> kind, panic, pose;
