@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "HeadlessGame.h"
@@ -116,12 +117,14 @@ struct Herd {
 
 // The same work over plain arrays: think-time countdown and random decisions (the clip drawn
 // from the same five as the herd's animals: two idles, walk twice, run), the turn to the
-// target and the step along the heading each frame, the walker's distance every 0.1 s on the
-// fixed steps, a close panic running to a new random target, and the pose flags set when
+// target for one that does not face it yet and the step along the heading each frame, the walker's distance
+// every 0.1 s on the fixed steps, a close panic running to a new random target, and the pose flags set when
 // they change.
 struct FlatHerd {
     std::vector<float> x, z, qy, qw, tx, tz, think, speed, check;
     std::vector<unsigned char> kind, panic, pose;
+    std::vector<uint32_t> turning;  // this frame's that still turn, and the heading they turn to
+    std::vector<float> lookY, lookW;
     float walkerX = 0, walkerZ = 0, accumulator = 0;
     unsigned seed = 1;
     int frame = 0;
@@ -132,6 +135,9 @@ struct FlatHerd {
         kind.assign(std::size_t(n), 0);
         panic.assign(std::size_t(n), 0);
         pose.assign(std::size_t(n), 0xff);
+        turning.assign(std::size_t(n), 0);
+        lookY.assign(std::size_t(n), 0);
+        lookW.assign(std::size_t(n), 0);
         for (int i = 0; i < n; ++i) {
             const Vector3 at = bench_support::HerdLevel::GridPlace(i, n);
             x[i] = at.x;
@@ -160,6 +166,7 @@ struct FlatHerd {
         walkerX = 500 + 450 * std::cos(a);
         walkerZ = 500 + 450 * std::sin(a * 1.3f);
         const std::size_t n = x.size();
+        std::size_t turns = 0;
         for (accumulator += kFrame; accumulator >= 0.02f; accumulator -= 0.02f)
             for (std::size_t i = 0; i < n; ++i) {
                 check[i] -= 0.02f;
@@ -188,12 +195,15 @@ struct FlatHerd {
             const float left = std::sqrt(dx * dx + dz * dz);
             if (left <= 1e-6f) continue;
             const float w = left + dz, norm = std::sqrt(dx * dx + w * w);
-            const float ly = dx / norm, lw = w / norm, t = kFrame * 5;
+            const float ly = dx / norm, lw = w / norm;
             const float sign = qy[i] * ly + qw[i] * lw < 0 ? -1.0f : 1.0f;
-            const float ny = qy[i] + (sign * ly - qy[i]) * t, nw = qw[i] + (sign * lw - qw[i]) * t;
-            const float inv = 1.0f / std::sqrt(ny * ny + nw * nw);
-            qy[i] = ny * inv;
-            qw[i] = nw * inv;
+            const float sy = sign * ly, sw = sign * lw;
+            // One that faces its target already keeps its heading as it is; the rest turn
+            // in a loop of their own, with no jump on which do.
+            turning[turns] = uint32_t(i);
+            lookY[turns] = sy;
+            lookW[turns] = sw;
+            turns += std::fabs(qy[i] - sy) + std::fabs(qw[i] - sw) >= 1e-6f;
             const float step = speed[i] * kFrame;
             if (step >= left) {
                 x[i] = tx[i];
@@ -202,6 +212,14 @@ struct FlatHerd {
                 x[i] += dx * (step / left);
                 z[i] += dz * (step / left);
             }
+        }
+        const float t = kFrame * 5;
+        for (std::size_t k = 0; k < turns; ++k) {
+            const std::size_t i = turning[k];
+            const float ny = qy[i] + (lookY[k] - qy[i]) * t, nw = qw[i] + (lookW[k] - qw[i]) * t;
+            const float inv = 1.0f / std::sqrt(ny * ny + nw * nw);
+            qy[i] = ny * inv;
+            qw[i] = nw * inv;
         }
     }
 };

@@ -214,8 +214,7 @@ void EnemyBase::SetClip(const std::string& name) {
         currentKind = ClipKind::Other;
     currentLoops = false;
     if (engine::Animation* clips = anim.get()) {
-        clips->CrossFade(currentAnimation);
-        const engine::AnimationState* state = clips->State(currentAnimation);
+        const engine::AnimationState* state = clips->CrossFade(currentAnimation);
         currentLoops = state && state->clip->wrapMode == engine::WrapMode::Loop;
     }
     RefreshHerd();

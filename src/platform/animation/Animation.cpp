@@ -91,13 +91,10 @@ bool Animation::Play() {
     return Play(states.front().clip->name);
 }
 
-void Animation::CrossFade(std::string_view name, float fadeLength) {
-    if (fadeLength <= 0) {
-        Play(name);
-        return;
-    }
+AnimationState* Animation::CrossFade(std::string_view name, float fadeLength) {
+    if (fadeLength <= 0) return Play(name) ? current : nullptr;
     AnimationState* s = Find(name, true);
-    if (!s) return;
+    if (!s) return nullptr;
     if (!s->enabled) {
         Restart(*s);
         s->weight = 0;
@@ -110,6 +107,7 @@ void Animation::CrossFade(std::string_view name, float fadeLength) {
         other.fadeRate = 1 / fadeLength;
     }
     current = s;
+    return s;
 }
 
 void Animation::Stop() {

@@ -42,8 +42,8 @@ public:
     bool Play(std::string_view name);
     bool Play();  // the default clip
     // Fades the clip in over fadeLength seconds and every other playing clip out; the others
-    // stop when their weight reaches 0.
-    void CrossFade(std::string_view name, float fadeLength = 0.3f);
+    // stop when their weight reaches 0. Returns the clip's state, null for an unknown name.
+    AnimationState* CrossFade(std::string_view name, float fadeLength = 0.3f);
     void Stop();
     void Stop(std::string_view name);
 
