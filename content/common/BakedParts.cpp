@@ -21,7 +21,7 @@ namespace {
 // Below a tenth of the view's height the round shapes lose facets, as the stock ones do.
 constexpr float kCoarseHeight = 0.1f;
 // A few pixels tall, each part is a box round it: far herds cost the vertex stage a tenth.
-constexpr float kBlockHeight = 0.015f;
+constexpr float kBlockHeight = 0.01f;
 
 // The fine and the coarse mesh a folded hinge is gathering.
 struct Gathered {
