@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "content/common/Parts.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Primitives.h"
@@ -18,10 +20,12 @@ namespace {
 
 // Below a tenth of the view's height the round shapes lose facets, as the stock ones do.
 constexpr float kCoarseHeight = 0.1f;
+// A few pixels tall, each part is a box round it: far herds cost the vertex stage a tenth.
+constexpr float kBlockHeight = 0.01f;
 
 // The fine and the coarse mesh a folded hinge is gathering.
 struct Gathered {
-    MeshData fine, coarse;
+    MeshData fine, coarse, blocks;
     bool castShadows = true;
 
     BakedModel::Drawn Done() {
@@ -29,10 +33,28 @@ struct Gathered {
         if (fine.positions.empty()) return d;
         d.mesh = std::make_shared<const MeshData>(std::move(fine));
         d.lods.push_back({std::make_shared<const MeshData>(std::move(coarse)), kCoarseHeight});
+        d.lods.push_back({std::make_shared<const MeshData>(std::move(blocks)), kBlockHeight});
         d.castShadows = castShadows;
         return d;
     }
 };
+
+// The box round `m`, in its mean colour times `c`, paintable where most of it is.
+MeshData Block(const MeshData& m, const engine::Color& c) {
+    MeshData box = engine::Primitives::Cube(m.bounds.Size());
+    glm::vec4 mean(0);
+    for (const glm::vec4& v : m.colors)
+        mean += v;
+    mean = m.colors.empty() ? glm::vec4(1) : mean / static_cast<float>(m.colors.size());
+    box.SetColor(mean * glm::vec4{c.r, c.g, c.b, c.a});
+    float paint = 0;
+    for (float p : m.paintMask)
+        paint += p;
+    if (!m.paintMask.empty()) box.SetPaintable(paint > 0.5f * static_cast<float>(m.paintMask.size()));
+    MeshData placed;
+    placed.Append(box, glm::translate(glm::mat4(1), m.bounds.Center()));
+    return placed;
+}
 
 MeshData Coloured(MeshData m, const engine::Color& c) {
     const glm::vec4 tint{c.r, c.g, c.b, c.a};
@@ -53,9 +75,12 @@ void Fold(const Transform& t, const glm::mat4& toHinge, Gathered& into) {
         if (r->mesh) {
             into.fine.Append(Coloured(*r->mesh, c), toHinge);
             into.coarse.Append(Coloured(r->lods.empty() ? *r->mesh : *r->lods.front().mesh, c), toHinge);
+            into.blocks.Append(Block(*r->mesh, c), toHinge);
         } else {
-            into.fine.Append(Coloured(PrimitiveMesh(r->primitive), c), toHinge);
+            MeshData shape = PrimitiveMesh(r->primitive);
+            into.fine.Append(Coloured(shape, c), toHinge);
             into.coarse.Append(Coloured(PrimitiveMesh(r->primitive, true), c), toHinge);
+            into.blocks.Append(Block(shape, c), toHinge);
         }
         // One mesh casts or not as a whole: a hinge casts only if all its parts did.
         into.castShadows = into.castShadows && r->castShadows;

@@ -125,14 +125,15 @@ const GpuTexture* GlRenderService::TextureFor(const std::shared_ptr<const Textur
             else
                 entry.gpu = gl->UploadTexture(t->width(), t->height(), t->pixels(), t->smooth());
             entry.version = t->version();
-            if (entry.gpu && t->tiled()) entry.gpu->MakeTiled();
         }
+        if (entry.gpu && t->tiled())
+            entry.gpu->MakeTiled(Graphics().smoothTiles);  // the preset may have changed
         return entry.gpu.get();
     }
     entry.owner = t;
     entry.version = t->version();
     entry.gpu = gl->UploadTexture(t->width(), t->height(), t->pixels(), t->smooth());
-    if (entry.gpu && t->tiled()) entry.gpu->MakeTiled();
+    if (entry.gpu && t->tiled()) entry.gpu->MakeTiled(Graphics().smoothTiles);
     return entry.gpu.get();
 }
 
@@ -230,6 +231,7 @@ void GlRenderService::DrawCamera(const Camera& camera) {
         }
     }
     view.shadows = {g.shadowMapSize, g.shadowDistance, g.softShadows};
+    view.lodBias = g.lodBias;
     view.sky = {camera.clearFlags == CameraClearFlags::Skybox && env->drawSky,
                 Rgb(env->skyColor),
                 Rgb(env->fog ? env->fogColor : env->skyColor),

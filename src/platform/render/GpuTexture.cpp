@@ -50,6 +50,7 @@ std::shared_ptr<GpuTexture> GpuTexture::Create(int width, int height, Format for
     t->height = height;
     t->format = format;
     t->bottomUp = format == Format::Rgba8;
+    t->smoothTexels = smooth;
     t->context = std::move(context);
     glGenTextures(1, &t->name);
     glBindTexture(GL_TEXTURE_2D, t->name);
@@ -91,14 +92,19 @@ bool GpuTexture::Update(std::span<const uint8_t> pixels) {
     return true;
 }
 
-void GpuTexture::MakeTiled() {
-    if (context.expired() || tiled) return;
-    tiled = true;
+void GpuTexture::MakeTiled(bool smooth) {
+    if (context.expired() || (tiled && tiledSmooth == smooth)) return;
     glBindTexture(GL_TEXTURE_2D, name);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    if (!tiled) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    tiled = true;
+    tiledSmooth = smooth;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth && smoothTexels ? GL_LINEAR : GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

@@ -29,8 +29,10 @@ public:
     // Replaces the whole image (same size and format, top row first); false when the pixels
     // do not fit.
     bool Update(std::span<const uint8_t> pixels);
-    // Repeats past the edges and keeps smaller copies for the distance (RGBA images).
-    void MakeTiled();
+    // Repeats past the edges and keeps smaller copies for the distance (RGBA images). Smooth
+    // blends neighbouring texels; off, each pixel takes the nearest texel of the nearest copy.
+    // Called again, it only changes the filtering.
+    void MakeTiled(bool smooth = true);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -49,7 +51,9 @@ private:
     int width = 0, height = 0;
     Format format = Format::Rgba8;
     bool bottomUp = false;
+    bool smoothTexels = true;  // as uploaded
     bool tiled = false;
+    bool tiledSmooth = true;
     unsigned name = 0;
     GpuContextRef context;
 };

@@ -17,6 +17,9 @@ GraphicsSettings PresetSettings(GraphicsPreset preset) {
         case GraphicsPreset::low:
             // The sun's map costs a slow device more than anything else: none at all. A slow
             // device is bound by its pixels even without it, so it draws six tenths of them across.
+            // The same thread that runs the game shades every vertex, so the coarser stand-ins
+            // come in at half the distance; the ground's detail takes the nearest texel, as
+            // most of it lies smaller than a pixel at that size anyway.
             return {.shadowMapSize = 0,
                     .shadowDistance = 0,
                     .softShadows = false,
@@ -24,7 +27,9 @@ GraphicsSettings PresetSettings(GraphicsPreset preset) {
                     .drawDistance = 350,
                     .renderScale = 0.6f,
                     .waterWaves = false,
-                    .skyClouds = false};
+                    .skyClouds = false,
+                    .lodBias = 2,
+                    .smoothTiles = false};
         case GraphicsPreset::medium:
             return {.shadowMapSize = 1024,
                     .shadowDistance = 45,

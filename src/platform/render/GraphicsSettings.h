@@ -13,6 +13,8 @@ struct GraphicsSettings {
     float renderScale = 1;      // share 0.25..1 of the window's pixels the world is drawn at
     bool waterWaves = true;     // ripples and glint on water; off, it is a calm mirror
     bool skyClouds = true;      // clouds on the sky; off, a clear gradient and the sun
+    float lodBias = 1;          // things take the detail they would have this many times as far off
+    bool smoothTiles = true;    // tiled ground pictures blend texels; off, each pixel takes the nearest
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ struct View {
     Fog fog;
     Shadows shadows;
     Sky sky;
+    float lodBias = 1;  // above 1, coarser stand-ins come in that many times nearer
 };
 
 struct DrawItem {

@@ -96,6 +96,7 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
     // projection divides it by the depth, an orthographic one does not.
     float heightScale = view.projection[1][1];
     bool perspective = view.projection[3][3] == 0;
+    float lodScale = 1 / std::max(view.lodBias, 0.01f);
     entries.clear();
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
@@ -110,7 +111,7 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
         float depth = (view.view * glm::vec4(centre, 1)).z;
         const GpuMesh* mesh = item.mesh;
         if (s.w >= 0 && mesh->Lod()) {
-            float share = s.w * heightScale / (perspective ? std::max(depth, s.w) : 1.0f);
+            float share = lodScale * s.w * heightScale / (perspective ? std::max(depth, s.w) : 1.0f);
             while (mesh->Lod() && share < mesh->LodScreenHeight())
                 mesh = mesh->Lod();
         }

@@ -255,15 +255,20 @@ TEST_F(RendererTest, SmallItemsDrawTheirMeshesCoarserStandIns) {
     View view = Camera({0, 0, 0}, {0, 0, 1});
     struct Case {
         float distance;
+        float lodBias;
         const std::shared_ptr<GpuMesh>& drawn;
     };
-    // Its bounding sphere (radius 0.87) spans 1.5 / distance of the view's height.
-    for (Case c : {Case{3, detailed}, Case{20, coarse}, Case{100, coarsest}}) {
+    // Its bounding sphere (radius 0.87) spans 1.5 / distance of the view's height; a bias
+    // picks the stand-in it would have that many times as far off.
+    for (Case c : {Case{3, 1, detailed}, Case{10, 1, detailed}, Case{10, 2, coarse}, Case{20, 1, coarse},
+                   Case{100, 1, coarsest}}) {
         DrawItem item = Item(detailed, glm::translate(glm::mat4(1), {0, 0, c.distance}), {1, 1, 1, 1});
+        view.lodBias = c.lodBias;
         Frame(view, {&item, 1});
         EXPECT_EQ(renderer->Stats().triangles, static_cast<int>(c.drawn->IndexCount() / 3))
-            << "at " << c.distance;
+            << "at " << c.distance << ", bias " << c.lodBias;
     }
+    view.lodBias = 1;
     // Near and far copies of one mesh are drawn as two runs.
     DrawItem pair[] = {Item(detailed, glm::translate(glm::mat4(1), {0, 0, 3}), {1, 1, 1, 1}),
                        Item(detailed, glm::translate(glm::mat4(1), {0, 0, 100}), {1, 1, 1, 1})};
