@@ -19,6 +19,7 @@ namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 5;
 constexpr GLuint kInstanceAttributes = 7;  // four model columns, colour, mask colour, flags
+constexpr float kSmallReceiver = 2;        // bounding radius below which a non-caster is shaded per vertex
 
 }  // namespace
 
@@ -27,15 +28,16 @@ RenderResult<std::unique_ptr<ScenePass>> ScenePass::Create() {
     using Shading = ShaderProgram::Shading;
     std::vector<ShaderProgram> built;
     for (Kind kind : {Kind::Scene, Kind::SceneTextured}) {
-        for (Shading shading : {Shading::Unshadowed, Shading::HardShadows, Shading::SoftShadows}) {
+        for (Shading shading :
+             {Shading::Unshadowed, Shading::HardShadows, Shading::SoftShadows, Shading::VertexShadows}) {
             RenderResult<ShaderProgram> p = ShaderProgram::Build(kind, shading);
             if (!p) return RenderError{p.Error()};
             built.push_back(std::move(p.Value()));
         }
     }
-    return std::make_unique<ScenePass>(
-        std::array<ShaderProgram, 6>{std::move(built[0]), std::move(built[1]), std::move(built[2]),
-                                     std::move(built[3]), std::move(built[4]), std::move(built[5])});
+    return std::make_unique<ScenePass>(std::array<ShaderProgram, 8>{
+        std::move(built[0]), std::move(built[1]), std::move(built[2]), std::move(built[3]),
+        std::move(built[4]), std::move(built[5]), std::move(built[6]), std::move(built[7])});
 }
 
 ScenePass::Variant::Variant(ShaderProgram p) : program(std::move(p)) {
@@ -53,9 +55,10 @@ ScenePass::Variant::Variant(ShaderProgram p) : program(std::move(p)) {
     uShadowTexel = program.Uniform("uShadowTexel");
 }
 
-ScenePass::ScenePass(std::array<ShaderProgram, 6> p)
+ScenePass::ScenePass(std::array<ShaderProgram, 8> p)
     : variants{Variant(std::move(p[0])), Variant(std::move(p[1])), Variant(std::move(p[2])),
-               Variant(std::move(p[3])), Variant(std::move(p[4])), Variant(std::move(p[5]))} {
+               Variant(std::move(p[3])), Variant(std::move(p[4])), Variant(std::move(p[5])),
+               Variant(std::move(p[6])), Variant(std::move(p[7]))} {
     glGenBuffers(1, &instanceBuffer);
 }
 
@@ -118,8 +121,12 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
         // Past the shadows' reach every pixel is lit in full, so a thing wholly beyond it is
         // drawn without the map's lookups, which are most of a pixel's cost.
         bool shadowed = shadow && (s.w < 0 || depth - s.w < std::max(view.shadows.distance, 1.0f));
+        // Small things that throw no shadow of their own (tufts, puffs) are shaded by the map
+        // at their vertices.
+        bool small = !item.castsShadow && !item.ground && s.w >= 0 && s.w < kSmallReceiver;
+        uint8_t shadingOf = !shadowed ? 0 : small ? 3 : view.shadows.softEdges ? 2 : 1;
         entries.push_back(
-            {&item, mesh, depth, std::max(s.w, 0.0f), transparent, shadowed, static_cast<uint32_t>(i)});
+            {&item, mesh, depth, std::max(s.w, 0.0f), transparent, shadingOf, static_cast<uint32_t>(i)});
     }
     if (entries.empty()) {
         if (sky) sky->Draw(view);
@@ -133,7 +140,7 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
             if (a.depth != b.depth) return a.depth > b.depth;  // far first, so nearer glass blends over it
         } else {
             if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
-            if (a.shadowed != b.shadowed) return a.shadowed;
+            if (a.shading != b.shading) return a.shading > b.shading;
             if (a.item->texture != b.item->texture) return std::less<>()(a.item->texture, b.item->texture);
             // Near to far inside a run too, so a near tuft or tree hides the shading of those behind.
             if (a.depth != b.depth) return a.depth < b.depth;
@@ -172,7 +179,6 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
-    int shading = !shadow ? 0 : view.shadows.softEdges ? 2 : 1;
     bool blending = false;
     bool skyDrawn = false;
     const Variant* current = nullptr;
@@ -204,7 +210,7 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        Variant& wanted = variants[(lead.texture ? 3 : 0) + (entries[first].shadowed ? shading : 0)];
+        Variant& wanted = variants[(lead.texture ? 4 : 0) + entries[first].shading];
         if (current != &wanted) {
             if (wanted.ready)
                 wanted.program.Use();
@@ -228,7 +234,7 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
 }
 
 bool ScenePass::SameRun(const Entry& a, const Entry& b) {
-    return a.transparent == b.transparent && a.shadowed == b.shadowed && a.mesh == b.mesh &&
+    return a.transparent == b.transparent && a.shading == b.shading && a.mesh == b.mesh &&
            a.item->texture == b.item->texture;
 }
 

@@ -25,7 +25,7 @@ public:
     static RenderResult<std::unique_ptr<ScenePass>> Create();
 
     // By texture (none, textured) and then by ShaderProgram::Shading.
-    ScenePass(std::array<ShaderProgram, 6> programs);
+    ScenePass(std::array<ShaderProgram, 8> programs);
     ~ScenePass();
     ScenePass(const ScenePass&) = delete;
     ScenePass& operator=(const ScenePass&) = delete;
@@ -43,8 +43,8 @@ private:
         float depth;          // view-space distance of the bounding centre
         float radius;         // of the bounding sphere, 0 when unbounded
         bool transparent;
-        bool shadowed;   // some of it lies within the shadows' reach
-        uint32_t index;  // place in the input, so equal keys keep a stable order
+        uint8_t shading;  // a ShaderProgram::Shading; not Unshadowed when some of it lies within reach
+        uint32_t index;   // place in the input, so equal keys keep a stable order
     };
     struct Instance {
         float model[16];
@@ -73,7 +73,7 @@ private:
     void Use(Variant& v, const View& view, const ShadowPass* shadow);
     void DrawRun(size_t first, size_t count, RenderStats& stats);
 
-    std::array<Variant, 6> variants;
+    std::array<Variant, 8> variants;
     unsigned instanceBuffer = 0;
     // Kept between frames so a steady scene allocates nothing.
     std::vector<Entry> entries;

@@ -45,6 +45,11 @@ uniform vec3 uShadowFit;     // normal offset (world units), fade start, 1 / fad
 out vec4 vShadow;            // map position xyz; w: 1 and over where the shadow has faded out
 out vec4 vSun;               // the sun's share of the colour; w: fog
 #endif
+#ifdef VERTEX_SHADOWS
+uniform mat4 uShadowMatrix;
+uniform vec3 uShadowFit;
+uniform sampler2DShadow uShadowMap;
+#endif
 
 out vec4 vColor;
 #ifdef TEXTURED
@@ -81,6 +86,13 @@ void main() {
     vSun = vec4(color.rgb * sun * (1.0 - iFlags.y), fog);
     vColor = vec4(color.rgb * mix(uAmbient, vec3(1.0), iFlags.y), color.a);
 #else
+#ifdef VERTEX_SHADOWS
+    // A tuft or a puff is a few pixels a vertex: the map looked up at its corners shades it
+    // much as a lookup per pixel would.
+    float offset = uShadowFit.x * (1.0 + 2.0 * (1.0 - clamp(facing, 0.0, 1.0)));
+    vec3 mapAt = (uShadowMatrix * vec4(world.xyz + n * offset, 1.0)).xyz;
+    sun *= max(textureLod(uShadowMap, mapAt, 0.0), clamp((depth - uShadowFit.y) * uShadowFit.z, 0.0, 1.0));
+#endif
     color.rgb *= mix(uAmbient + sun, vec3(1.0), iFlags.y);
 #ifdef TEXTURED
     vColor = color;
@@ -215,17 +227,20 @@ void main() {
 // wherever something stands in front of it and only sky pixels pay for the clouds.
 constexpr const char* kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
-out vec4 vFar;  // the far plane's point under this corner, homogeneous
+uniform vec3 uEye;
+out vec3 vDir;  // from the eye to the far plane's point under this corner
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     gl_Position = vec4(p, 1.0, 1.0);
-    vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    // A perspective view's far plane has one w all over, so the direction is a straight
+    // blend across the screen and no pixel needs to divide.
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vDir = far.xyz / far.w - uEye;
 }
 )";
 
 constexpr const char* kSkyFragment = R"(
-in vec4 vFar;
-uniform vec3 uEye;
+in vec3 vDir;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uToSun;
@@ -236,7 +251,7 @@ uniform sampler2D uCloudMap;
 #endif
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec3 d = normalize(vFar.xyz / vFar.w - uEye);
+    vec3 d = normalize(vDir);
     float up = max(d.y, 0.0);
     vec3 c = mix(uHorizon, uZenith, sqrt(up));
     float s = max(dot(d, uToSun), 0.0);
@@ -317,7 +332,10 @@ RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
     }
     std::string defines = kind == Kind::SceneTextured ? "#define TEXTURED\n" : "";
     if (kind == Kind::ClearSky) defines = "#define CLEAR_SKY\n";
-    if (shading != Shading::Unshadowed) defines += "#define SHADOWS\n";
+    if (shading == Shading::VertexShadows)
+        defines += "#define VERTEX_SHADOWS\n";
+    else if (shading != Shading::Unshadowed)
+        defines += "#define SHADOWS\n";
     if (shading == Shading::SoftShadows) defines += "#define SOFT_SHADOWS\n";
     return FromSources(label, vs, fs, defines);
 }

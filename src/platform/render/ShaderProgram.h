@@ -12,8 +12,9 @@ namespace engine {
 class ShaderProgram {
 public:
     enum class Kind { Scene, SceneTextured, Ui, ShadowCaster, Sky, ClearSky };
-    // How the scene kinds take the sun: without a shadow map, or looking it up once or four times.
-    enum class Shading { Unshadowed, HardShadows, SoftShadows };
+    // How the scene kinds take the sun: without a shadow map, looking it up once or twice a
+    // pixel, or once a vertex (small things, whose pixels the map's lookups would cost most).
+    enum class Shading { Unshadowed, HardShadows, SoftShadows, VertexShadows };
 
     // Compiles and links; the error carries the driver's log.
     static RenderResult<ShaderProgram> Build(Kind kind, Shading shading = Shading::Unshadowed);

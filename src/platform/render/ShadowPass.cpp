@@ -18,6 +18,28 @@ constexpr GLuint kFirstModelAttribute = 5;  // as in the scene shader
 constexpr float kBehind = 120;              // world units towards the sun that still cast into the map
 constexpr float kReuseStep = 1.5f;          // world units the eye may move for the last map to do
 constexpr float kReuseTurn = 0.995f;        // cosine of the turn (about 6 degrees) it may make
+constexpr float kReceiverMargin = 4;        // world units the shadowed slice is widened by
+
+// Whether a caster's shadow can land inside the view's slice up to the shadows' reach: the
+// sphere swept away from the sun must not lie wholly outside any of the slice's planes. A
+// plane the sweep heads into can always be crossed, so only the others can rule it out.
+bool ShadowCanReach(const Frustum& slice, const glm::vec3& fromSun, const glm::vec3& centre, float radius) {
+    for (const glm::vec4& p : slice.planes) {
+        glm::vec3 n(p);
+        if (glm::dot(n, centre) + p.w < -radius - kReceiverMargin && glm::dot(n, fromSun) <= 0) return false;
+    }
+    return true;
+}
+
+// The view's volume with its far plane brought in to where the shadows end.
+Frustum ShadowedSlice(const View& view) {
+    Frustum slice = Frustum::FromMatrix(view.projection * view.view);
+    glm::mat4 toWorld = glm::inverse(view.view);
+    glm::vec3 eye(toWorld[3]);
+    glm::vec3 forward = glm::normalize(glm::vec3(toWorld[2]));
+    slice.planes[5] = glm::vec4(-forward, glm::dot(forward, eye) + std::max(view.shadows.distance, 1.0f));
+    return slice;
+}
 
 }  // namespace
 
@@ -110,14 +132,22 @@ bool ShadowPass::Fit::Near(const Fit& o) const {
            glm::dot(glm::normalize(forward), glm::normalize(o.forward)) > kReuseTurn;
 }
 
-uint64_t ShadowPass::Gather(std::span<const DrawItem> items, const glm::mat4& lightViewProjection) {
+uint64_t ShadowPass::Gather(const View& view, std::span<const DrawItem> items,
+                            const glm::mat4& lightViewProjection) {
     Frustum fromSun = Frustum::FromMatrix(lightViewProjection);
+    // Most of the map's square lies beside and behind the view: what stands only there throws
+    // shadows no one sees, and drawing it is most of the map's cost.
+    Frustum slice = ShadowedSlice(view);
+    glm::vec3 sweep =
+        glm::length(view.light.direction) > 0 ? glm::normalize(view.light.direction) : glm::vec3(0, -1, 0);
     entries.clear();
     uint64_t signature = 0;
     for (const DrawItem& item : items) {
         if (!item.mesh || !item.castsShadow || item.unlit || item.color.a < 1) continue;
         const glm::vec4& s = item.boundingSphere;
-        if (s.w >= 0 && !fromSun.IntersectsSphere(glm::vec3(s), s.w)) continue;
+        if (s.w >= 0 && (!fromSun.IntersectsSphere(glm::vec3(s), s.w) ||
+                         !ShadowCanReach(slice, sweep, glm::vec3(s), s.w)))
+            continue;
         // The coarsest stand-in throws much the same shadow at a fraction of the cost.
         const GpuMesh* mesh = item.mesh;
         while (mesh->Lod())
@@ -140,7 +170,7 @@ bool ShadowPass::Draw(const View& view, std::span<const DrawItem> items, RenderS
     // what stands still throws the same shadow, and a moving caster's lags a single frame.
     // A caster come or gone is drawn at once.
     Fit fit = FitOf(view);
-    if (reusable && fit.Near(drawnFit) && Gather(items, drawnLightViewProjection) == drawnCasters) {
+    if (reusable && fit.Near(drawnFit) && Gather(view, items, drawnLightViewProjection) == drawnCasters) {
         reusable = false;
         stats.shadowMapSize = size;
         stats.shadowCasters += static_cast<int>(entries.size());
@@ -148,7 +178,7 @@ bool ShadowPass::Draw(const View& view, std::span<const DrawItem> items, RenderS
     }
     drawnLightViewProjection = FitLight(view, size, &texelWorld);
     drawnFit = fit;
-    drawnCasters = Gather(items, drawnLightViewProjection);
+    drawnCasters = Gather(view, items, drawnLightViewProjection);
     reusable = true;
     const glm::mat4& lightViewProjection = drawnLightViewProjection;
     glm::mat4 toTexture =

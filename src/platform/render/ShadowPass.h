@@ -52,9 +52,10 @@ private:
         bool Near(const Fit& other) const;
     };
     static Fit FitOf(const View& view);
-    // Fills `entries` with the casters the sun's view holds; a number that tells one set of
-    // casters (their meshes, in order) from another.
-    uint64_t Gather(std::span<const DrawItem> items, const glm::mat4& lightViewProjection);
+    // Fills `entries` with the casters the sun's view holds whose shadows can fall inside the
+    // view's shadowed slice; a number that tells one set of casters (their meshes, in order)
+    // from another.
+    uint64_t Gather(const View& view, std::span<const DrawItem> items, const glm::mat4& lightViewProjection);
     bool Resize(int mapSize);
 
     ShaderProgram program;

@@ -103,6 +103,38 @@ TEST_F(ShadowsTest, ASteadyViewKeepsTheMapEveryOtherFrame) {
     EXPECT_TRUE(drawn()) << "a camera moved far is fitted afresh";
 }
 
+TEST_F(ShadowsTest, OnlyCastersWhoseShadowsCanBeSeenGoIntoTheMap) {
+    gl->SetGraphics(PresetSettings(GraphicsPreset::high));
+    Shot();
+    int base = gl->renderer().Stats().shadowCasters;  // the ground and the box
+    // Out of view on the far side from the sun: its shadow falls further out.
+    Part("Away", PrimitiveType::Cube, {18, 0.5f, 0}, {1, 1, 1});
+    Shot();
+    EXPECT_EQ(gl->renderer().Stats().shadowCasters, base);
+    // Out of view on the sun's side, but tall: its shadow reaches into the picture.
+    Part("Tower", PrimitiveType::Cube, {-12, 5, 2}, {1, 10, 1});
+    PixelImage img = Shot();
+    EXPECT_EQ(gl->renderer().Stats().shadowCasters, base + 1);
+    EXPECT_LT(GroundAt(img, -4, 2), GroundAt(img, -4, -1.5f) * 3 / 4) << "the tower's shadow";
+}
+
+TEST_F(ShadowsTest, SmallThingsThatCastNoShadowAreStillShadowed) {
+    // Tuft-sized pieces lit by the map at their corners: one in the box's shadow, one in the sun.
+    auto tuft = [&](const char* name, float x) {
+        Part(name, PrimitiveType::Cube, {x, 0.15f, -0.2f}, {0.3f, 0.3f, 0.3f}).castShadows = false;
+    };
+    tuft("Shaded", 0.8f);
+    tuft("Sunny", -1.6f);
+    gl->SetGraphics(PresetSettings(GraphicsPreset::high));
+    PixelImage img = Shot();
+    auto top = [&](float x) {
+        Vector3 p = camera->WorldToScreenPoint({x, 0.3f, -0.2f});
+        const uint8_t* c = img.At(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
+        return c[0] + c[1] + c[2];
+    };
+    EXPECT_LT(top(0.8f), top(-1.6f) * 3 / 4);
+}
+
 TEST_F(ShadowsTest, ShadowsEndAtTheirDistance) {
     // A bigger box 50 units away: inside the shadow distance of "high", past that of "medium".
     box->transform().SetLocalScale({4, 4, 4});
