@@ -27,16 +27,9 @@ public:
     void ForEachLive(List list, Hook hook) {
         std::vector<Behaviour*>& v = lists[list];
         const size_t n = v.size();
-        // Behaviours lie all over the heap: ask for the ones a few places on early. A herd's
-        // thousands of hooks take a few tens of nanoseconds each, less than a load from memory,
-        // so the request has to go out well ahead; two lines cover the fields a hook reads first.
-        constexpr size_t kAhead = 12;
+        constexpr size_t kAhead = 4;  // behaviours lie all over the heap: ask for the next ones early
         for (size_t i = 0; i < n; ++i) {
-            if (i + kAhead < n) {
-                const char* ahead = reinterpret_cast<const char*>(v[i + kAhead]);
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + 64);
-            }
+            if (i + kAhead < n) __builtin_prefetch(v[i + kAhead]);
             Behaviour* b = v[i];
             if (b && b->live && b->started) hook(*b);
         }
