@@ -126,6 +126,7 @@ private:
     BodyRecord* RecordOf(const Rigidbody& rb);
     // Carrying walkers on the ground (true: carried this step).
     bool Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed);
+    bool WrittenAtSync(const BodyRecord& r) const;
     void Uncarry(BodyRecord& r, Rigidbody& rb);
     void Unhold(BodyRecord& r, Rigidbody& rb);  // carried no more, turning kinematic
     // The velocity, spin and forces code gave the body while it had none to take them.
