@@ -141,7 +141,7 @@ void BodyRegistry::BuildAlone(Collider& c, Rigidbody* rb) {
     r.placed = pose;
     r.transform = &t;
     r.seenStamp = 0;
-    if (terrain) terrainsKnown = false;
+    if (terrain) ForgetGround();
     c.record = index;
     c.memberOf = -1;
     c.handle = body;
