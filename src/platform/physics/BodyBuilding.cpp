@@ -141,7 +141,7 @@ void BodyRegistry::BuildAlone(Collider& c, Rigidbody* rb) {
     r.placed = pose;
     r.transform = &t;
     r.seenStamp = 0;
-    if (terrain) ForgetGround();
+    if (terrain) terrainsKnown = false;
     c.record = index;
     c.memberOf = -1;
     c.handle = body;

@@ -32,13 +32,6 @@ void BodyRegistry::NoteTerrains() {
     terrainsKnown = true;
 }
 
-// A height field built, rebuilt or gone: the terrains are looked for again, and what the
-// walkers kept of the ground is out of date at once, even for the rest of this step.
-void BodyRegistry::ForgetGround() {
-    terrainsKnown = false;
-    if (++groundVersion == 0) groundVersion = 1;
-}
-
 // Walkers standing or walking do not count as movers to each other: a herd is carried
 // whole. A car, the hunter, a corpse or a falling body does.
 void BodyRegistry::MarkNearMovers() {
@@ -65,13 +58,11 @@ std::optional<float> BodyRegistry::GroundAt(float x, float z) const {
     return std::nullopt;
 }
 
-namespace {
-// Where a box turned by `turn` at `at` stands with its bottom on the ground: the highest
-// ground under its bottom corners (ground(x, z), none off the terrain) and the grid points of
-// the first terrain between them (sample(column, row)).
-template <class Ground, class Sample>
-std::optional<float> Standing(const ShapeDesc& box, const Vector3& at, const Quaternion& turn,
-                              const BodyRecord& first, Ground&& ground, Sample&& sample) {
+// Where the transform stands with the bottom of its box on the ground: the highest ground
+// under the box's bottom corners and the grid points between them. None off the terrain.
+std::optional<float> BodyRegistry::StandingHeight(const BodyRecord& r, const Vector3& at,
+                                                  const Quaternion& turn) const {
+    const ShapeDesc& box = r.shapes[0];
     const Vector3 center(box.center), half(box.halfExtents);
     // The box's own level axes: an upright walker turns about the vertical only.
     const Vector3 ax = turn * Vector3::right(), az = turn * Vector3::forward();
@@ -81,15 +72,16 @@ std::optional<float> Standing(const ShapeDesc& box, const Vector3& at, const Qua
         for (float sz : {-1.f, 1.f}) {
             const float u = center.x + sx * half.x, v = center.z + sz * half.z;
             const float x = at.x + ax.x * u + az.x * v, z = at.z + ax.z * u + az.z * v;
-            std::optional<float> h = ground(x, z);
+            std::optional<float> h = GroundAt(x, z);
             if (!h) return std::nullopt;
             top = std::max(top, *h);
             lowX = std::min(lowX, x), highX = std::max(highX, x);
             lowZ = std::min(lowZ, z), highZ = std::max(highZ, z);
         }
     // A rise of the ground between the corners.
-    const TerrainData& d = *first.terrain;
-    const Vector3 origin(first.placed.position);
+    const BodyRecord& ground = records[std::size_t(terrains.front())];
+    const TerrainData& d = *ground.terrain;
+    const Vector3 origin(ground.placed.position);
     const int x0 = std::max(0, int(std::ceil((lowX - origin.x) / d.cellSize)));
     const int x1 = std::min(d.columns - 1, int(std::floor((highX - origin.x) / d.cellSize)));
     const int z0 = std::max(0, int(std::ceil((lowZ - origin.z) / d.cellSize)));
@@ -101,70 +93,10 @@ std::optional<float> Standing(const ShapeDesc& box, const Vector3& at, const Qua
             if (std::fabs(px * ax.x + pz * ax.z - center.x) > half.x ||
                 std::fabs(px * az.x + pz * az.z - center.z) > half.z)
                 continue;
-            top = std::max(top, origin.y + sample(x, z));
+            top =
+                std::max(top, origin.y + d.heights[std::size_t(z) * std::size_t(d.columns) + std::size_t(x)]);
         }
     return top - (center.y - half.y);
-}
-}  // namespace
-
-void BodyRegistry::FillPatch(GroundPatch& p, const Vector3& at) const {
-    const BodyRecord& ground = records[std::size_t(terrains.front())];
-    const TerrainData& d = *ground.terrain;
-    p.version = 0;
-    if (!d.IsValid() || d.columns < GroundPatch::kSide || d.rows < GroundPatch::kSide) return;
-    // The walker's cell and one either side.
-    const auto cell = [&](float offset, int count) {
-        const int c = int(std::clamp(offset / d.cellSize, 0.f, float(count - 1)));
-        return std::clamp(c - 1, 0, count - GroundPatch::kSide);
-    };
-    p.column = cell(at.x - ground.placed.position.x, d.columns);
-    p.row = cell(at.z - ground.placed.position.z, d.rows);
-    for (int z = 0; z < GroundPatch::kSide; ++z)
-        for (int x = 0; x < GroundPatch::kSide; ++x)
-            p.heights[std::size_t(z * GroundPatch::kSide + x)] =
-                d.heights[std::size_t(p.row + z) * std::size_t(d.columns) + std::size_t(p.column + x)];
-    p.version = groundVersion;
-}
-
-// Where the transform stands with the bottom of its box on the ground: the highest ground
-// under the box's bottom corners and the grid points between them. None off the terrain.
-std::optional<float> BodyRegistry::StandingHeight(const BodyRecord& r, const Vector3& at,
-                                                  const Quaternion& turn) {
-    const BodyRecord& first = records[std::size_t(terrains.front())];
-    const TerrainData& d = *first.terrain;
-    auto grid = [&d](int x, int z) {
-        return d.heights[std::size_t(z) * std::size_t(d.columns) + std::size_t(x)];
-    };
-    if (terrains.size() > 1)
-        return Standing(
-            r.shapes[0], at, turn, first, [this](float x, float z) { return GroundAt(x, z); }, grid);
-    // On one terrain, the few samples about the walker are kept with it: a step within the
-    // same cells reads them from there rather than from the grid, far off in memory.
-    const glm::vec3 corner = first.placed.position;
-    GroundPatch& p = patches[std::size_t(&r - records.data())];
-    auto onTerrain = [&](auto&& sample) {
-        return [&d, corner, &sample](float x, float z) -> std::optional<float> {
-            const float u = x - corner.x, v = z - corner.z;
-            if (u >= 0 && v >= 0 && u <= d.Width() && v <= d.Length())
-                return corner.y + d.HeightAt(u, v, sample);
-            return std::nullopt;
-        };
-    };
-    if (p.version == groundVersion) {
-        bool missed = false;
-        auto kept = [&p, &missed](int x, int z) {
-            const unsigned dx = unsigned(x - p.column), dz = unsigned(z - p.row);
-            if (dx >= unsigned(GroundPatch::kSide) || dz >= unsigned(GroundPatch::kSide)) {
-                missed = true;
-                return 0.0f;
-            }
-            return p.heights[std::size_t(dz) * GroundPatch::kSide + dx];
-        };
-        const std::optional<float> h = Standing(r.shapes[0], at, turn, first, onTerrain(kept), kept);
-        if (!missed) return h;
-    }
-    FillPatch(p, at);
-    return Standing(r.shapes[0], at, turn, first, onTerrain(grid), grid);
 }
 
 bool BodyRegistry::Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed) {

@@ -36,10 +36,8 @@ int BodyRegistry::NewRecord(uint64_t userId) {
         index = int(records.size());
         records.emplace_back();
         quiet.push_back(0);
-        patches.emplace_back();
     }
     quiet[std::size_t(index)] = 0;
-    patches[std::size_t(index)].version = 0;
     records[std::size_t(index)] = BodyRecord{};
     records[std::size_t(index)].live = true;
     records[std::size_t(index)].userId = userId;
@@ -66,7 +64,7 @@ void BodyRegistry::RemoveRecord(int index, bool forgetPairs) {
         rb->handle = {};
         rb->carried = false;
     }
-    if (r.terrain) ForgetGround();
+    if (r.terrain) terrainsKnown = false;
     uint64_t userId = r.userId;
     byUser.erase(userId);
     r = BodyRecord{};

@@ -135,20 +135,11 @@ private:
     // The velocity, spin and forces code gave the body while it had none to take them.
     void ApplyHeldMotion(BodyRecord& r, Rigidbody& rb);
     void NoteTerrains();
-    void ForgetGround();
     void MarkNearMovers();
     void WakeMoved();
     void Wake(Transform& t);
     std::optional<float> GroundAt(float x, float z) const;
-    // The ground's samples about a carried walker, by record.
-    struct GroundPatch {
-        static constexpr int kSide = 4;
-        uint32_t version = 0;     // groundVersion when copied; 0: none
-        int column = 0, row = 0;  // the sample at heights[0]
-        float heights[kSide * kSide];
-    };
-    void FillPatch(GroundPatch& p, const Vector3& at) const;
-    std::optional<float> StandingHeight(const BodyRecord& r, const Vector3& at, const Quaternion& turn);
+    std::optional<float> StandingHeight(const BodyRecord& r, const Vector3& at, const Quaternion& turn) const;
 
     PhysicsWorld& world;
     Forget forget;
@@ -163,9 +154,7 @@ private:
     std::vector<Ref<Collider>> changedColliders;
     std::vector<Ref<Rigidbody>> changedBodies;
     uint64_t nextUserId = 1;
-    std::vector<int> terrains;         // records of height fields, for carried walkers
-    std::vector<GroundPatch> patches;  // by record
-    uint32_t groundVersion = 1;        // grows whenever the terrains are looked for again
+    std::vector<int> terrains;  // records of height fields, for carried walkers
     bool terrainsKnown = false;
     uint32_t syncCount = 0;  // syncs so far
 };

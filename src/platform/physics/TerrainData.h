@@ -4,8 +4,6 @@
 // terrain mesh's height grid, so one set of numbers feeds both).
 #pragma once
 
-#include <algorithm>
-#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -22,20 +20,6 @@ struct TerrainData {
     // The height under a point given relative to sample (0, 0), between samples by the
     // same two triangles per cell that the collider stands on; clamped to the grid's edge.
     float HeightAt(float x, float z) const;
-    // The same, with the samples read through at(column, row): a copy of some of them serves.
-    template <class At>
-    float HeightAt(float x, float z, At&& at) const {
-        if (!IsValid()) return 0;
-        float fx = std::clamp(x / cellSize, 0.f, float(columns - 1));
-        float fz = std::clamp(z / cellSize, 0.f, float(rows - 1));
-        int i = std::min(int(fx), columns - 2);
-        int j = std::min(int(fz), rows - 2);
-        float u = fx - float(i), v = fz - float(j);
-        // The height field splits each cell along its (i+1, j)-(i, j+1) diagonal.
-        float h00 = at(i, j), h10 = at(i + 1, j), h01 = at(i, j + 1), h11 = at(i + 1, j + 1);
-        if (u + v <= 1) return h00 + u * (h10 - h00) + v * (h01 - h00);
-        return h11 + (1 - u) * (h01 - h11) + (1 - v) * (h10 - h11);
-    }
 };
 
 }  // namespace engine

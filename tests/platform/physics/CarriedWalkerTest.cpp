@@ -101,9 +101,8 @@ TEST_F(CarriedWalkerTest, WhatCouldPushItMakesItSolvedAgain) {
     EXPECT_FALSE(Carried());
 }
 
-// A walker keeps the ground's few samples about it from step to step: walked over many cells
-// and turned as it goes, it stands exactly where one put there at once stands, and on ground
-// given new heights it stands on the new ones.
+// Walked over many cells and turned as it goes, a walker stands exactly where one put there
+// at once stands; on ground given new heights it stands on the new ones.
 TEST_F(CarriedWalkerTest, StandsOnTheGroundAsItIsNowWhereverItWalked) {
     Rigidbody* other = nullptr;
     TerrainCollider* ground = nullptr;
