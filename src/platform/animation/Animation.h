@@ -33,8 +33,7 @@ public:
     // Clips every copy of a model plays alike, held once for all of them; they come before
     // `clips`.
     std::shared_ptr<const std::vector<AnimationClip>> sharedClips;
-    std::string clip;  // played at Start when playAutomatically; empty: the first clip
-    Ref<PoseRig> rig;  // empty: the PoseRig on this object, if any
+    // (`clip` and `rig` are authored too: they come last, after what every frame reads.)
 
     void AddClip(AnimationClip c);
     // Plays the clip alone at full weight. A clip that is already playing carries on from
@@ -75,13 +74,18 @@ private:
     bool Warn(const std::string& what);  // true the first time it is told of this
 
     // ---- run-time ----
+    // What a held model's frame reads, next to the clips, so it costs the fewest lines.
     std::vector<AnimationState> states;  // one per clip, in the clips' order
     size_t statesBuilt = 0;              // clips turned into states so far
+    float heldTime = 0;                  // seconds saved up while the pose is held
+    int holdPhase = -1;                  // which of every kHeldFrames frames a held model steps on
     size_t rigSearchedAt = 0;            // the object's component count when last searched for a rig
     AnimationState* current = nullptr;
-    float heldTime = 0;  // seconds saved up while the pose is held
-    int holdPhase = -1;  // which of every kHeldFrames frames a held model steps on
     std::unique_ptr<std::set<std::string, std::less<>>> warned;  // made at the first warning
+
+public:
+    std::string clip;  // played at Start when playAutomatically; empty: the first clip
+    Ref<PoseRig> rig;  // empty: the PoseRig on this object, if any
 };
 
 }  // namespace engine

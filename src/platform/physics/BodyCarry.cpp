@@ -131,6 +131,13 @@ bool BodyRegistry::Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool change
         world.SetPose(r.body, pose);
         r.placed = pose;
     }
+    // The step leaves a carried body where it was put, so its transform is given that pose
+    // now, while it is at hand, and the write-back after the step passes it by. One whose
+    // turns are all frozen takes only its position, as the write-back gives it.
+    if (!r.rotationFrozen && !Same(r.placed, r.wroteWorld)) {
+        t.SetPositionAndRotation(Vector3(r.placed.position), Quaternion(r.placed.rotation));
+        r.wroteWorld = r.placed;
+    }
     r.writtenPosition = t.localPosition();
     r.writtenRotation = t.localRotation();
     return true;

@@ -31,29 +31,25 @@ class Transform;
 struct TerrainData;
 
 struct BodyRecord {
+    // What the walks over every record test first, together at the front, so that passing a
+    // record by reads one line of it.
     bool live = false;
+    bool ownsRigidbody = false;  // the body stands for `rigidbody`
+    bool external = false;       // owned by a vehicle or walker; never removed here
+    bool trigger = false;
+    bool membersOnBody = false;  // every shape's collider sits on the Rigidbody's own object
+    bool carried = false;        // a dynamic walker kinematic in the world while it stands
+    bool nearMover = false;      // this step: a dynamic body's box meets this kinematic one's
+    bool resting = false;        // a kinematic walker, asleep in the world while only put places
+    // What this step's sync read from the Rigidbody, for the write-back after it: no game code
+    // runs between the two, so it need not look at the component again.
+    bool rotationFrozen = false;  // every turn frozen
+    bool moveRequested = false;   // code asked for a move or a turn
+    BodyKind kind = BodyKind::Static;
+    uint32_t syncedAt = 0;  // the sync that set these; 0: none yet
+    int layer = 0;
     uint64_t userId = 0;
     BodyHandle body;
-    Ref<Collider> collider;              // a body of one collider: that collider
-    Ref<Rigidbody> rigidbody;            // a Rigidbody's body; or the one a trigger rides on
-    std::vector<Ref<Collider>> members;  // a Rigidbody's body: the collider of each shape
-    bool ownsRigidbody = false;          // the body stands for `rigidbody`
-    bool external = false;               // owned by a vehicle or walker; never removed here
-
-    // What was built, to notice changes.
-    std::vector<ShapeDesc> shapes;
-    std::shared_ptr<const TerrainData> terrain;
-    BodyKind kind = BodyKind::Static;
-    bool trigger = false;
-    int layer = 0;
-    BodySettings settings;
-
-    // Where the transform was. A static, trigger or kinematic body is put where its
-    // transform is whenever that differs from `placed`; a dynamic one is teleported when
-    // its transform's local pose is not the one written back after the last step.
-    BodyPose placed;
-    Vector3 writtenPosition;
-    Quaternion writtenRotation;
 
     // The transform the body follows (the collider's or the Rigidbody's own; it lives as long
     // as the component the record names), its change stamp when the record last matched it
@@ -62,16 +58,23 @@ struct BodyRecord {
     Transform* transform = nullptr;
     uint64_t seenStamp = 0;  // 0: never matched
     Vector3 seenScale;
-    bool membersOnBody = false;  // every shape's collider sits on the Rigidbody's own object
-    BodyPose wroteWorld;         // what WriteBack last read from a dynamic body
-    bool carried = false;        // a dynamic walker kinematic in the world while it stands
-    bool nearMover = false;      // this step: a dynamic body's box meets this kinematic one's
-    bool resting = false;        // a kinematic walker, asleep in the world while only put places
-    // What this step's sync read from the Rigidbody, for the write-back after it: no game code
-    // runs between the two, so it need not look at the component again.
-    uint32_t syncedAt = 0;        // the sync that set these; 0: none yet
-    bool rotationFrozen = false;  // every turn frozen
-    bool moveRequested = false;   // code asked for a move or a turn
+
+    Ref<Collider> collider;              // a body of one collider: that collider
+    Ref<Rigidbody> rigidbody;            // a Rigidbody's body; or the one a trigger rides on
+    std::vector<Ref<Collider>> members;  // a Rigidbody's body: the collider of each shape
+
+    // What was built, to notice changes.
+    std::vector<ShapeDesc> shapes;
+    std::shared_ptr<const TerrainData> terrain;
+    BodySettings settings;
+
+    // Where the transform was. A static, trigger or kinematic body is put where its
+    // transform is whenever that differs from `placed`; a dynamic one is teleported when
+    // its transform's local pose is not the one written back after the last step.
+    BodyPose placed;
+    Vector3 writtenPosition;
+    Quaternion writtenRotation;
+    BodyPose wroteWorld;  // what WriteBack last read from a dynamic body
 };
 
 class BodyRegistry {
@@ -126,6 +129,7 @@ private:
     BodyRecord* RecordOf(const Rigidbody& rb);
     // Carrying walkers on the ground (true: carried this step).
     bool Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed);
+    bool WrittenAtSync(const BodyRecord& r) const;
     void Uncarry(BodyRecord& r, Rigidbody& rb);
     void Unhold(BodyRecord& r, Rigidbody& rb);  // carried no more, turning kinematic
     // The velocity, spin and forces code gave the body while it had none to take them.

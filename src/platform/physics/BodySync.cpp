@@ -228,7 +228,7 @@ void BodyRegistry::SyncRigidbody(int index) {
 
     if (!r.external && r.kind == BodyKind::Dynamic && (r.carried || rb->walksOnGround) &&
         Carry(r, *rb, t, changed)) {
-        r.seenStamp = stamp;
+        r.seenStamp = t.ChangeStamp();  // its own write just now included
         return;
     }
 
@@ -280,6 +280,11 @@ void BodyRegistry::SyncRigidbody(int index) {
     r.seenStamp = stamp;
 }
 
+// A walker carried in this step's sync had its transform set there (see Carry).
+bool BodyRegistry::WrittenAtSync(const BodyRecord& r) const {
+    return r.carried && r.syncedAt == syncCount && !r.rotationFrozen && r.kind == BodyKind::Dynamic;
+}
+
 void BodyRegistry::WriteBack() {
     const std::size_t n = records.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -287,11 +292,11 @@ void BodyRegistry::WriteBack() {
         // walk does not wait on each one in turn.
         if (i + kNear < n) {
             const BodyRecord& ahead = records[i + kNear];
-            if (ahead.live && ahead.ownsRigidbody && ahead.kind == BodyKind::Dynamic)
+            if (ahead.live && ahead.ownsRigidbody && ahead.kind == BodyKind::Dynamic && !WrittenAtSync(ahead))
                 __builtin_prefetch(ahead.transform);
         }
         BodyRecord& r = records[i];
-        if (!r.live || !r.ownsRigidbody) continue;
+        if (!r.live || !r.ownsRigidbody || WrittenAtSync(r)) continue;
         // Synced this step, its component is alive and its fields read: only a kinematic
         // body asked to move needs the component itself.
         const bool synced = r.syncedAt == syncCount;

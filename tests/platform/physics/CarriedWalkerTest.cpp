@@ -101,5 +101,52 @@ TEST_F(CarriedWalkerTest, WhatCouldPushItMakesItSolvedAgain) {
     EXPECT_FALSE(Carried());
 }
 
+// Walked over many cells and turned as it goes, a walker stands exactly where one put there
+// at once stands; on ground given new heights it stands on the new ones.
+TEST_F(CarriedWalkerTest, StandsOnTheGroundAsItIsNowWhereverItWalked) {
+    Rigidbody* other = nullptr;
+    TerrainCollider* ground = nullptr;
+    engine().Build([&] {
+        GameObject& o = Object("Other", {100, 10, 100});
+        other = &Body(o, false);
+        other->constraints = Rigidbody::FreezeRotationX | Rigidbody::FreezeRotationZ;
+        other->walksOnGround = true;
+        auto& box = Add<BoxCollider>(o);
+        box.size = {1, 1.2f, 2};
+        box.center = {0, 0.6f, 0};
+        ground = engine().Find("Ground")->GetComponent<TerrainCollider>();
+    });
+    Frames(160);
+    ASSERT_TRUE(Carried());
+    auto pose = [](float a) {
+        return std::pair{Vector3(64 + 30 * std::cos(a), 0, 64 + 30 * std::sin(a)),
+                         Quaternion::Euler({0, -a * 57.29578f, 0})};
+    };
+    for (int i = 0; i <= 300; ++i) {
+        const auto [at, turn] = pose(float(i) * 0.02f);
+        At().SetPositionAndRotation({at.x, At().position().y, at.z}, turn);
+        Frames(2);
+        if (i % 30 != 0) continue;
+        // The other one is put there from afar, with nothing of the ground kept yet.
+        other->transform().SetPositionAndRotation({at.x, At().position().y, at.z}, turn);
+        Frames(2);
+        ASSERT_TRUE(Carried());
+        ASSERT_EQ(physics().world().Kind(other->body()), BodyKind::Kinematic) << i;
+        EXPECT_EQ(other->transform().position().y, At().position().y) << "step " << i;
+        other->transform().SetPosition({100, At().position().y, 100});
+    }
+
+    // The ground raised by 3: the walker stands on it where it is.
+    const float before = At().position().y;
+    auto raised = std::make_shared<TerrainData>(*ground->terrainData);
+    for (float& h : raised->heights)
+        h += 3;
+    ground->terrainData = raised;
+    At().SetPosition(At().position() + Vector3(0.1f, 0, 0));
+    Frames(3);
+    EXPECT_TRUE(Carried());
+    EXPECT_NEAR(At().position().y, before + 3, 0.05f);
+}
+
 }  // namespace
 }  // namespace physics_test
