@@ -33,6 +33,7 @@
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Service.h"
+#include "platform/engine/SlotPool.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/RandomSource.h"
 
@@ -223,6 +224,8 @@ private:
     };
 
     EngineConfig config;
+    // First, so it outlives every object of the scenes and the graveyard below.
+    SlotPool objectSlots{sizeof(GameObject)};
     LogBook logBook;
     TimeState timeState;
     RandomSource rng;
@@ -249,7 +252,7 @@ private:
     std::vector<Ref<Behaviour>> pendingStart;
     int buildDepth = 0;
     std::vector<Ref<GameObject>> built;
-    std::vector<std::unique_ptr<GameObject>> graveyard;
+    std::vector<OwnedObject> graveyard;
     std::vector<std::unique_ptr<Component>> componentGraveyard;
     DelayedCalls delayedCalls;
     std::vector<DelayedDestroy> delayedDestroys;

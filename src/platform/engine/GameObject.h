@@ -19,6 +19,12 @@ namespace engine {
 
 class Scene;
 
+// Objects live in their engine's slots, not one heap block each: this gives one back.
+struct GameObjectDelete {
+    void operator()(GameObject* o) const noexcept;
+};
+using OwnedObject = std::unique_ptr<GameObject, GameObjectDelete>;
+
 class GameObject : public Object {
 public:
     std::string name;
