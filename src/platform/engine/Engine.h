@@ -180,6 +180,7 @@ public:
 
 private:
     friend class Behaviour;
+    friend class Component;
     friend class GameObject;
     friend class Scene;
     friend class Transform;
@@ -224,8 +225,9 @@ private:
     };
 
     EngineConfig config;
-    // First, so it outlives every object of the scenes and the graveyard below.
+    // First, so they outlive every object and component of the scenes and graveyards below.
     SlotPool objectSlots{sizeof(GameObject)};
+    SlotPools componentSlots;
     LogBook logBook;
     TimeState timeState;
     RandomSource rng;
