@@ -181,6 +181,7 @@ public:
 private:
     friend class Behaviour;
     friend class Component;
+    friend class LifeHandle;
     friend class GameObject;
     friend class Scene;
     friend class Transform;
@@ -228,6 +229,7 @@ private:
     // First, so they outlive every object and component of the scenes and graveyards below.
     SlotPool objectSlots{sizeof(GameObject)};
     SlotPools componentSlots;
+    SlotPool lifeSlots{sizeof(ObjectLife)};
     LogBook logBook;
     TimeState timeState;
     RandomSource rng;

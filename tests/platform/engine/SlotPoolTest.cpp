@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/SlotPool.h"
 
 using engine::SlotPool;
@@ -52,6 +53,30 @@ TEST(SlotPool, SlotsOutliveTheirPool) {
     }
     for (void* s : slots)
         SlotPool::Free(s);  // after the pool: the blocks go as they empty
+}
+
+}  // namespace
+
+namespace {
+
+// Objects, their components and the lives their handles share sit in the engine's slots; a
+// handle kept past the engine still reads as null, and letting it go after is safe.
+TEST(SlotPool, HandlesOutliveTheEngineThatMadeTheirObjects) {
+    engine::Ref<engine::GameObject> object;
+    engine::Ref<engine::Transform> part;
+    {
+        engine::Engine e;
+        e.Build([&] {
+            engine::GameObject& root = e.CreateObject("Root");
+            engine::GameObject& child = e.CreateObject("Child", &root.transform());
+            object = &root;
+            part = &child.transform();
+        });
+        EXPECT_TRUE(object && part);
+        EXPECT_EQ(part->parent(), &object->transform());
+    }
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(part);
 }
 
 }  // namespace
