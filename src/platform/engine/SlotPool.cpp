@@ -2,6 +2,23 @@
 
 #include <new>
 
+// The sanitizer build still sees a slot used after it was given back.
+#if defined(__SANITIZE_ADDRESS__)
+#define RB_SLOTS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RB_SLOTS_CHECKED 1
+#endif
+#endif
+#ifdef RB_SLOTS_CHECKED
+#include <sanitizer/asan_interface.h>
+#define RB_SLOT_GONE(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define RB_SLOT_BACK(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define RB_SLOT_GONE(p, n) ((void)(p), (void)(n))
+#define RB_SLOT_BACK(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace engine {
 
 struct SlotPool::Block {
@@ -63,6 +80,7 @@ void* SlotPool::Allocate() {
     Block& b = *current;
     ++b.used;
     if (void* slot = b.freeList) {
+        RB_SLOT_BACK(slot, b.slotBytes);
         b.freeList = *static_cast<void**>(slot);
         return slot;
     }
@@ -85,6 +103,7 @@ void SlotPool::Free(void* slot) noexcept {
     auto* b = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(slot) & ~(kBlockBytes - 1));
     *static_cast<void**>(slot) = b->freeList;
     b->freeList = slot;
+    RB_SLOT_GONE(slot, b->slotBytes);
     --b->used;
     SlotPool* pool = b->pool;
     if (b->used == 0) {
