@@ -6,27 +6,9 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SlotPool.h"
 
 namespace engine {
-
-void* Component::operator new(std::size_t bytes) {
-    if (!SlotPools::Fits(bytes)) return ::operator new(bytes);
-    if (Engine* e = Engine::CurrentOrNull()) return e->componentSlots.Allocate(bytes);
-    // Made outside any engine: a pool of its own, let go at once, so the slot's block lives
-    // exactly as long as the component.
-    SlotPool own(bytes);
-    return own.Allocate();
-}
-
-void Component::operator delete(void* p, std::size_t bytes) noexcept {
-    if (SlotPools::Fits(bytes))
-        SlotPool::Free(p);
-    else
-        ::operator delete(p);
-}
 
 Transform& Component::transform() const {
     return owner->transform();

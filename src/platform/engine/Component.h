@@ -1,8 +1,6 @@
 // A part of a GameObject. The object owns its components; they die with it.
 #pragma once
 
-#include <cstddef>
-#include <new>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -18,17 +16,6 @@ class Transform;
 
 class Component : public Object {
 public:
-    // A level holds tens of thousands of small components: those of the running engine share
-    // its slots of their size rather than take a heap block each. Over-aligned ones do not.
-    static void* operator new(std::size_t bytes);
-    static void operator delete(void* p, std::size_t bytes) noexcept;
-    static void* operator new(std::size_t bytes, std::align_val_t align) {
-        return ::operator new(bytes, align);
-    }
-    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept {
-        ::operator delete(p, align);
-    }
-
     GameObject& gameObject() const { return *owner; }
     Transform& transform() const;
     const std::string& name() const;

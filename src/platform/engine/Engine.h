@@ -180,7 +180,6 @@ public:
 
 private:
     friend class Behaviour;
-    friend class Component;
     friend class LifeHandle;
     friend class GameObject;
     friend class Scene;
@@ -226,9 +225,8 @@ private:
     };
 
     EngineConfig config;
-    // First, so they outlive every object and component of the scenes and graveyards below.
+    // First, so they outlive every object of the scenes and the graveyard below.
     SlotPool objectSlots{sizeof(GameObject)};
-    SlotPools componentSlots;
     SlotPool lifeSlots{sizeof(ObjectLife)};
     LogBook logBook;
     TimeState timeState;

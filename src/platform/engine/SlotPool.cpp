@@ -116,11 +116,4 @@ void SlotPool::Free(void* slot) noexcept {
     if (pool && (!pool->current || pool->current->Full())) pool->current = b;
 }
 
-void* SlotPools::Allocate(std::size_t bytes) {
-    const std::size_t index = (bytes - 1) / kStep;
-    auto& pool = pools[index];
-    if (!pool) pool = std::make_unique<SlotPool>((index + 1) * kStep);
-    return pool->Allocate();
-}
-
 }  // namespace engine

@@ -4,10 +4,8 @@
 // is gone; a block goes back to the heap when its last slot does.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace engine {
 
@@ -37,18 +35,6 @@ private:
     Block* blocks = nullptr;   // every block of this pool, in a list
     Block* current = nullptr;  // one with a free slot, when known
     std::size_t blockCount = 0;
-};
-
-// One pool for each size up to kMaxBytes, in steps of the allocator's alignment.
-class SlotPools {
-public:
-    static constexpr std::size_t kStep = alignof(std::max_align_t);
-    static constexpr std::size_t kMaxBytes = 1024;
-    static bool Fits(std::size_t bytes) { return bytes > 0 && bytes <= kMaxBytes; }
-    void* Allocate(std::size_t bytes);
-
-private:
-    std::array<std::unique_ptr<SlotPool>, kMaxBytes / kStep> pools;
 };
 
 }  // namespace engine
