@@ -33,6 +33,7 @@
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Service.h"
+#include "platform/engine/SlotPool.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/RandomSource.h"
 
@@ -179,6 +180,7 @@ public:
 
 private:
     friend class Behaviour;
+    friend class LifeHandle;
     friend class GameObject;
     friend class Scene;
     friend class Transform;
@@ -223,6 +225,9 @@ private:
     };
 
     EngineConfig config;
+    // First, so they outlive every object of the scenes and the graveyard below.
+    SlotPool objectSlots{sizeof(GameObject)};
+    SlotPool lifeSlots{sizeof(ObjectLife)};
     LogBook logBook;
     TimeState timeState;
     RandomSource rng;
@@ -249,7 +254,7 @@ private:
     std::vector<Ref<Behaviour>> pendingStart;
     int buildDepth = 0;
     std::vector<Ref<GameObject>> built;
-    std::vector<std::unique_ptr<GameObject>> graveyard;
+    std::vector<OwnedObject> graveyard;
     std::vector<std::unique_ptr<Component>> componentGraveyard;
     DelayedCalls delayedCalls;
     std::vector<DelayedDestroy> delayedDestroys;

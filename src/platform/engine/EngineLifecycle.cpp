@@ -107,10 +107,13 @@ void Engine::EndBuild() {
     for (auto& ref : objects)
         if (ref) woken.push_back(ref.get());
     objects.clear();
+    // A built tree seldom changes its parts again: its lists keep exactly the room they use.
     for (GameObject* o : woken) {
         o->ShedLife();
         for (auto& c : o->components)
             c->ShedLife();
+        o->components.shrink_to_fit();
+        o->transformComponent.children.shrink_to_fit();
     }
 }
 

@@ -2,8 +2,15 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SlotPool.h"
 
 namespace engine {
+
+void GameObjectDelete::operator()(GameObject* o) const noexcept {
+    if (!o) return;
+    o->~GameObject();
+    SlotPool::Free(o);
+}
 
 GameObject::GameObject(std::string objectName, Scene& owner)
     : name(std::move(objectName)), sceneOwner(&owner) {

@@ -19,11 +19,16 @@ namespace engine {
 
 class Scene;
 
+// Objects live in their engine's slots, not one heap block each: this gives one back.
+struct GameObjectDelete {
+    void operator()(GameObject* o) const noexcept;
+};
+using OwnedObject = std::unique_ptr<GameObject, GameObjectDelete>;
+
 class GameObject : public Object {
 public:
     std::string name;
-    Tag tag;        // "Untagged" unless set
-    int layer = 0;  // 0..31; cameras and ray casts select by layer masks
+    Tag tag;  // "Untagged" unless set
 
     GameObject(std::string objectName, Scene& owner);
     ~GameObject() override;
@@ -88,9 +93,16 @@ private:
 
     Scene* sceneOwner;
     // Every object has one, so it lives in the object itself; it goes after the other
-    // components, which may still look at it as they go.
+    // components, which may still look at it as they go. It starts 64 bytes in, so in the
+    // engine's slots (224 bytes apart from a cache line) its position and rotation lie on
+    // one cache line whichever slot the object has.
     Transform transformComponent;
     std::vector<std::unique_ptr<Component>> components;  // [0] is the Transform, not owned
+
+public:
+    int layer = 0;  // 0..31; cameras and ray casts select by layer masks
+
+private:
     bool activeSelfFlag = true;
     bool activeInHierarchyFlag = true;
     bool destroyed = false;

@@ -17,6 +17,7 @@ namespace engine {
 struct ObjectLife {
     uint32_t holders = 0;
     bool alive = true;
+    bool pooled = false;  // in the running engine's slots rather than a heap block of its own
 };
 
 // A hold on an object's life: the last one to let go frees it.
@@ -24,7 +25,7 @@ class LifeHandle {
 public:
     LifeHandle() = default;
     LifeHandle(std::nullptr_t) {}
-    static LifeHandle Make() { return LifeHandle(new ObjectLife); }
+    static LifeHandle Make();  // in the running engine's slots when there is one
     LifeHandle(const LifeHandle& o) : life(o.life) {
         if (life) ++life->holders;
     }

@@ -2,15 +2,25 @@
 
 #include <algorithm>
 #include <cassert>
+#include <new>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SlotPool.h"
 
 namespace engine {
 
 Scene::~Scene() = default;
 
 GameObject& Scene::CreateObject(std::string objectName, Transform* parent) {
-    auto o = std::make_unique<GameObject>(std::move(objectName), *this);
+    SlotPool& slots = Engine::Current().objectSlots;
+    void* room = slots.Allocate();
+    OwnedObject o;
+    try {
+        o.reset(new (room) GameObject(std::move(objectName), *this));
+    } catch (...) {
+        SlotPool::Free(room);
+        throw;
+    }
     GameObject& ref = *o;
     ref.storageIndex = static_cast<uint32_t>(objects.size());
     objects.push_back(std::move(o));
@@ -33,10 +43,10 @@ void Scene::RemoveRoot(GameObject& o) {
     roots.erase(std::remove(roots.begin(), roots.end(), &o), roots.end());
 }
 
-std::unique_ptr<GameObject> Scene::Take(GameObject& o) {
+OwnedObject Scene::Take(GameObject& o) {
     size_t i = o.storageIndex;
     assert(i < objects.size() && objects[i].get() == &o);
-    std::unique_ptr<GameObject> taken = std::move(objects[i]);
+    OwnedObject taken = std::move(objects[i]);
     if (i + 1 != objects.size()) {
         objects[i] = std::move(objects.back());
         objects[i]->storageIndex = static_cast<uint32_t>(i);
@@ -45,7 +55,7 @@ std::unique_ptr<GameObject> Scene::Take(GameObject& o) {
     return taken;
 }
 
-void Scene::Adopt(std::unique_ptr<GameObject> o) {
+void Scene::Adopt(OwnedObject o) {
     o->sceneOwner = this;
     o->storageIndex = static_cast<uint32_t>(objects.size());
     objects.push_back(std::move(o));

@@ -31,11 +31,11 @@ private:
     friend class Transform;
     void AddRoot(GameObject& o);
     void RemoveRoot(GameObject& o);
-    std::unique_ptr<GameObject> Take(GameObject& o);
-    void Adopt(std::unique_ptr<GameObject> o);
+    OwnedObject Take(GameObject& o);
+    void Adopt(OwnedObject o);
 
     std::string name_;
-    std::vector<std::unique_ptr<GameObject>> objects;  // storage, in no particular order
+    std::vector<OwnedObject> objects;  // storage, in no particular order
     std::vector<GameObject*> roots;
 };
 

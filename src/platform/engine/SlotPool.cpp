@@ -1,0 +1,119 @@
+#include "platform/engine/SlotPool.h"
+
+#include <new>
+
+// The sanitizer build still sees a slot used after it was given back.
+#if defined(__SANITIZE_ADDRESS__)
+#define RB_SLOTS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RB_SLOTS_CHECKED 1
+#endif
+#endif
+#ifdef RB_SLOTS_CHECKED
+#include <sanitizer/asan_interface.h>
+#define RB_SLOT_GONE(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define RB_SLOT_BACK(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define RB_SLOT_GONE(p, n) ((void)(p), (void)(n))
+#define RB_SLOT_BACK(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace engine {
+
+struct SlotPool::Block {
+    SlotPool* pool;  // null once the pool is gone; the block then only waits to empty
+    Block* prev;
+    Block* next;
+    void* freeList;        // slots given back, each holding the next
+    std::uint32_t used;    // slots handed out and not given back
+    std::uint32_t carved;  // slots ever handed out from the untouched end
+    std::uint32_t perBlock;
+    std::uint32_t slotBytes;
+
+    bool Full() const { return !freeList && carved == perBlock; }
+    char* Slots() { return reinterpret_cast<char*>(this) + kHeader; }
+    static constexpr std::size_t kHeader = 64;  // the slots start on a cache line
+};
+
+namespace {
+constexpr std::size_t kSlotAlign = alignof(std::max_align_t);
+void FreeBlock(void* b) noexcept {
+    ::operator delete(b, std::align_val_t(SlotPool::kBlockBytes));
+}
+}  // namespace
+
+SlotPool::SlotPool(std::size_t bytes)
+    : slotBytes((bytes + kSlotAlign - 1) / kSlotAlign * kSlotAlign),
+      slotsPerBlock(static_cast<std::uint32_t>((kBlockBytes - Block::kHeader) / slotBytes)) {
+    static_assert(sizeof(Block) <= Block::kHeader);
+}
+
+SlotPool::~SlotPool() {
+    // Slots still out keep their blocks; those are freed as the last of them comes back.
+    for (Block* b = blocks; b;) {
+        Block* next = b->next;
+        b->pool = nullptr;
+        b->prev = b->next = nullptr;
+        if (b->used == 0) FreeBlock(b);
+        b = next;
+    }
+}
+
+SlotPool::Block* SlotPool::NewBlock() {
+    void* mem = ::operator new(kBlockBytes, std::align_val_t(kBlockBytes));
+    Block* b = new (mem)
+        Block{this, nullptr, blocks, nullptr, 0, 0, slotsPerBlock, static_cast<std::uint32_t>(slotBytes)};
+    if (blocks) blocks->prev = b;
+    blocks = b;
+    ++blockCount;
+    return b;
+}
+
+void* SlotPool::Allocate() {
+    if (!current || current->Full()) {
+        current = nullptr;
+        for (Block* b = blocks; b && !current; b = b->next)
+            if (!b->Full()) current = b;
+        if (!current) current = NewBlock();
+    }
+    Block& b = *current;
+    ++b.used;
+    if (void* slot = b.freeList) {
+        RB_SLOT_BACK(slot, b.slotBytes);
+        b.freeList = *static_cast<void**>(slot);
+        return slot;
+    }
+    return b.Slots() + std::size_t(b.carved++) * b.slotBytes;
+}
+
+void SlotPool::Unlink(Block& b) noexcept {
+    SlotPool* pool = b.pool;
+    if (b.prev)
+        b.prev->next = b.next;
+    else
+        pool->blocks = b.next;
+    if (b.next) b.next->prev = b.prev;
+    if (pool->current == &b) pool->current = nullptr;
+    --pool->blockCount;
+}
+
+void SlotPool::Free(void* slot) noexcept {
+    if (!slot) return;
+    auto* b = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(slot) & ~(kBlockBytes - 1));
+    *static_cast<void**>(slot) = b->freeList;
+    b->freeList = slot;
+    RB_SLOT_GONE(slot, b->slotBytes);
+    --b->used;
+    SlotPool* pool = b->pool;
+    if (b->used == 0) {
+        // An empty block is kept only while it is the pool's one place to build in.
+        if (pool && pool->blockCount == 1) return;
+        if (pool) Unlink(*b);
+        FreeBlock(b);
+        return;
+    }
+    if (pool && (!pool->current || pool->current->Full())) pool->current = b;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/SlotPool.h"
+
+using engine::SlotPool;
+
+namespace {
+
+std::vector<void*> Take(SlotPool& pool, int n) {
+    std::vector<void*> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(pool.Allocate());
+    return out;
+}
+
+TEST(SlotPool, SlotsAreDistinctAlignedAndReused) {
+    SlotPool pool(40);
+    std::vector<void*> slots;
+    while (pool.BlockCount() < 2)  // a full block and the first slot of a second
+        slots.push_back(pool.Allocate());
+    EXPECT_EQ(std::set<void*>(slots.begin(), slots.end()).size(), slots.size());
+    for (void* s : slots)
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(s) % alignof(std::max_align_t), 0u);
+    // An emptied block goes; a slot given back in a full one is the next one handed out.
+    SlotPool::Free(slots.back());
+    slots.pop_back();
+    EXPECT_EQ(pool.BlockCount(), 1u);
+    SlotPool::Free(slots[1]);
+    EXPECT_EQ(pool.Allocate(), slots[1]);
+    for (void* s : slots)
+        SlotPool::Free(s);
+    EXPECT_EQ(pool.BlockCount(), 1u);  // the last empty block stays to build in
+    // Emptied blocks are gone from the pool's list: it builds on without touching them.
+    auto again = Take(pool, 10);
+    EXPECT_EQ(pool.BlockCount(), 1u);
+    for (void* s : again)
+        SlotPool::Free(s);
+}
+
+TEST(SlotPool, SlotsOutliveTheirPool) {
+    std::vector<void*> slots;
+    {
+        SlotPool pool(224);
+        slots = Take(pool, 400);
+        for (void* s : slots)
+            *static_cast<long*>(s) = 7;  // the room is the caller's to write
+    }
+    for (void* s : slots)
+        SlotPool::Free(s);  // after the pool: the blocks go as they empty
+}
+
+}  // namespace
+
+namespace {
+
+// Objects, their components and the lives their handles share sit in the engine's slots; a
+// handle kept past the engine still reads as null, and letting it go after is safe.
+TEST(SlotPool, HandlesOutliveTheEngineThatMadeTheirObjects) {
+    engine::Ref<engine::GameObject> object;
+    engine::Ref<engine::Transform> part;
+    {
+        engine::Engine e;
+        e.Build([&] {
+            engine::GameObject& root = e.CreateObject("Root");
+            engine::GameObject& child = e.CreateObject("Child", &root.transform());
+            object = &root;
+            part = &child.transform();
+        });
+        EXPECT_TRUE(object && part);
+        EXPECT_EQ(part->parent(), &object->transform());
+    }
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(part);
+}
+
+}  // namespace
