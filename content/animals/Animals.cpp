@@ -131,14 +131,19 @@ void AuthorAnimal(EnemyFields& fields, const SpeciesInfo& species) {
     fields.walkSpeed = species.walkSpeed;
     fields.runSpeed = species.runSpeed;
     fields.moneyAward = species.moneyAward;
-    fields.idle1AnimName = AnimalClip::idle;
-    fields.idle2AnimName = AnimalClip::idle2;
-    fields.walkAnimName = AnimalClip::walk;
-    fields.runAnimName = AnimalClip::run;
-    fields.deathAnimName = AnimalClip::death;
-    fields.attackAnimName = AnimalClip::attack;
+    // The names are made once and shared by every animal: each holds a pointer to them.
+    static const engine::ClipName idle = AnimalClip::idle, idle2 = AnimalClip::idle2, walk = AnimalClip::walk,
+                                  run = AnimalClip::run, death = AnimalClip::death,
+                                  attack = AnimalClip::attack;
     // Mostly grazing and strolling; now and then a trot.
-    fields.anims = {AnimalClip::idle, AnimalClip::idle2, AnimalClip::walk, AnimalClip::walk, AnimalClip::run};
+    static const engine::ClipList draws = {idle, idle2, walk, walk, run};
+    fields.idle1AnimName = idle;
+    fields.idle2AnimName = idle2;
+    fields.walkAnimName = walk;
+    fields.runAnimName = run;
+    fields.deathAnimName = death;
+    fields.attackAnimName = attack;
+    fields.anims = draws;
 }
 
 void AddAnimalClips(engine::Animation& player) {

@@ -201,7 +201,7 @@ Vector3 EnemyBase::RandomTarget() const {
     return {static_cast<float>(x), 50, static_cast<float>(z)};
 }
 
-void EnemyBase::SetClip(const std::string& name) {
+void EnemyBase::SetClip(const engine::ClipName& name) {
     currentAnimation = name;
     // Names are compared once here, not every frame.
     if (name == idle1AnimName || name == idle2AnimName)

@@ -83,14 +83,12 @@ public:
     }
 
     // ---- run time ----
-    enum class ClipKind : uint8_t { Idle, Walk, Run, Other };
-    ClipKind currentKind = ClipKind::Idle;  // what the chosen clip makes the animal do
-    bool currentLoops = false;              // the chosen clip loops, so it never ends by itself
-    bool panic = false;                     // a panic run blocks further panics until the next decision
-    bool started = false;                   // set 5 s after start: only then is an idle animal made kinematic
-    float flinch = 0;                       // seconds left of the jolt a hit that did not kill gives it
-    float timeToCalcDistance = kDistanceCheck;  // Enemy3's next check, kept while out of the herd
-    // What the distance check reads lies together, from here to sqrMaxRange.
+    // Laid out without a byte of padding: the handles first, then what the distance check
+    // reads, together on one 64-byte line of the record (myTransform to sqrMaxRange), then
+    // the floats and the flags.
+    engine::Ref<engine::Rigidbody> rb;
+    engine::Ref<engine::Behaviour> level;      // authored by levels that run another controller
+    engine::Ref<engine::GameObject> player;    // the walking hunter, from the level controller
     engine::Transform* myTransform = nullptr;  // own transform: lives exactly as long as this
     engine::Ref<engine::Animation> anim;       // the clip player on Myself
     engine::Ref<engine::Transform> playerTransform;
@@ -102,13 +100,17 @@ private:
     std::size_t herdPlace = kOutOfHerd;  // its place in the herd while it is in it
 
 public:
-    float sqrMaxRange = 0;  // maxRange squared, from Start
-    engine::Ref<engine::Rigidbody> rb;
-    std::string currentAnimation;            // the clip now chosen
-    engine::Ref<engine::Behaviour> level;    // authored by levels that run another controller
-    engine::Ref<engine::GameObject> player;  // the walking hunter, from the level controller
-    engine::Vector3 restPosition;            // Myself's place on the root, kept while it flinches
-    bool getAnimal = false;                  // the corpse has been collected
+    float sqrMaxRange = 0;                      // maxRange squared, from Start
+    float flinch = 0;                           // seconds left of the jolt a hit that did not kill gives it
+    float timeToCalcDistance = kDistanceCheck;  // Enemy3's next check, kept while out of the herd
+    engine::Vector3 restPosition;               // Myself's place on the root, kept while it flinches
+    engine::ClipName currentAnimation;          // the clip now chosen
+    enum class ClipKind : uint8_t { Idle, Walk, Run, Other };
+    ClipKind currentKind = ClipKind::Idle;  // what the chosen clip makes the animal do
+    bool currentLoops = false;              // the chosen clip loops, so it never ends by itself
+    bool panic = false;                     // a panic run blocks further panics until the next decision
+    bool started = false;                   // set 5 s after start: only then is an idle animal made kinematic
+    bool getAnimal = false;                 // the corpse has been collected
 
 protected:
     // Enemy2 checks the walker at every fixed step, Enemy3 every 0.1 s.
@@ -128,7 +130,7 @@ private:
     void RefreshHerd();  // tells the herd what it keeps of this animal changed
     engine::Routine StartRoutine();
     void Decide();
-    void SetClip(const std::string& name);
+    void SetClip(const engine::ClipName& name);
     engine::Vector3 RandomTarget() const;
     void Die(float pickupRadius);
     void Flinch();

@@ -3,10 +3,8 @@
 // content builders reach them.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "hunt/Animal.h"
+#include "platform/animation/ClipName.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Vector3.h"
@@ -26,13 +24,15 @@ struct alignas(32) EnemyFields {
     float timethinkClosePanic = 6;          // think time of a panic caused by the player coming close
     int maxRange = 20;                      // world units below which the player makes it panic
     int moneyAward = 10000;                 // money paid when the corpse is collected
-    std::vector<std::string> anims;         // the clips a decision draws from; at least one
-    std::string idle1AnimName;              // the two idle clips: an idle animal stands still
-    std::string idle2AnimName;
-    std::string walkAnimName;
-    std::string runAnimName;  // also panic and the charge
-    std::string deathAnimName = "death";
-    std::string attackAnimName;  // the close strike
+    // The clip names are shared texts, a pointer each: every animal of a species holds the
+    // same ones, so a herd holds each name (and the list) once.
+    engine::ClipList anims;          // the clips a decision draws from; at least one
+    engine::ClipName idle1AnimName;  // the two idle clips: an idle animal stands still
+    engine::ClipName idle2AnimName;
+    engine::ClipName walkAnimName;
+    engine::ClipName runAnimName;  // also panic and the charge
+    engine::ClipName deathAnimName = DefaultDeath();
+    engine::ClipName attackAnimName;  // the close strike
 
     // The square random targets are drawn from, in whole world units. Authored per animal for
     // Enemy2; Enemy3 never exposes them, so its square stays the whole 1000 x 1000 map.
@@ -40,4 +40,11 @@ struct alignas(32) EnemyFields {
     int minWorldZ = 0;
     int maxWorldX = 1000;
     int maxWorldZ = 1000;
+
+private:
+    // One "death" for every new record, rather than a text of its own each.
+    static const engine::ClipName& DefaultDeath() {
+        static const engine::ClipName name("death");
+        return name;
+    }
 };
