@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace engine {
@@ -23,11 +25,33 @@ void ForEachSharedPath(const PoseRig::Rules& rules, F&& fn) {
                 fn(m.part);
             }
 }
+
+// The rest tables of the shared rules in use in an engine: each model sharing rules with
+// others finds the parts at the same places, so one table serves them all.
+struct SharedRests {
+    struct Entry {
+        std::weak_ptr<const PoseRig::Rules> rules;
+        std::weak_ptr<const std::vector<PoseRig::Rest>> rest;
+    };
+    std::vector<Entry> entries;
+
+    std::shared_ptr<const std::vector<PoseRig::Rest>> Find(const std::shared_ptr<const PoseRig::Rules>& rules,
+                                                           std::vector<PoseRig::Rest>&& found) {
+        for (const Entry& e : entries)
+            if (e.rules.lock() == rules)
+                if (auto rest = e.rest.lock(); rest && *rest == found) return rest;
+        std::erase_if(entries, [](const Entry& e) { return e.rules.expired() || e.rest.expired(); });
+        auto rest = std::make_shared<const std::vector<PoseRig::Rest>>(std::move(found));
+        entries.push_back({rules, rest});
+        return rest;
+    }
+};
+
 }  // namespace
 
 int PoseRig::IndexOf(std::string_view path) const {
     int i = 0;
-    if (sharedRules && sharedResolved) {
+    if (sharedRules && sharedRest) {
         int found = -1;
         ForEachSharedPath(*sharedRules, [&](const std::string& p) {
             if (found < 0 && p == path) found = i;
@@ -35,46 +59,53 @@ int PoseRig::IndexOf(std::string_view path) const {
         });
         if (found >= 0) return found;
     }
-    for (const std::string& p : ownPaths) {
-        if (p == path) return i;
+    for (const OwnPart& p : own) {
+        if (p.path == path) return i;
         ++i;
     }
     return -1;
 }
 
+PoseRig::Part PoseRig::PartAt(Transform* t) {
+    constexpr float kNever = std::numeric_limits<float>::quiet_NaN();  // unequal to any pose
+    return {t, Vector3(kNever, kNever, kNever), Vector3(kNever, kNever, kNever)};
+}
+
+const PoseRig::Rest& PoseRig::RestOf(size_t part) const {
+    const size_t shared = sharedRest ? sharedRest->size() : 0;
+    return part < shared ? (*sharedRest)[part] : own[part - shared].rest;
+}
+
 int PoseRig::Resolve(const std::string& path) {
     if (int i = IndexOf(path); i >= 0) return i;
-    Part p;
-    if (Transform* t = transform().Find(path)) {
-        p.transform = t;
-        p.restPosition = t->localPosition();
-        p.restRotation = t->localRotation();
-    } else {
-        Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, path));
-    }
-    parts.push_back(std::move(p));
-    if (parts.size() > sharedParts) ownPaths.push_back(path);
+    Transform* t = transform().Find(path);
+    if (!t) Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, path));
+    parts.push_back(PartAt(t));
+    own.push_back({path, t ? Rest{t->localPosition(), t->localRotation()} : Rest{}});
     return static_cast<int>(parts.size()) - 1;
 }
 
 void PoseRig::ResolveShared() {
     // Before any own rule, in the rules' order: the indices come out alike in every rig.
-    sharedResolved = true;
     std::vector<const std::string*> paths;
     ForEachSharedPath(*sharedRules, [&](const std::string& p) { paths.push_back(&p); });
-    sharedParts = static_cast<uint32_t>(paths.size());
-    parts.reserve(sharedParts);
+    std::vector<Rest> rest;
+    rest.reserve(paths.size());
+    parts.reserve(paths.size());
     for (const std::string* path : paths) {
-        Part p;
-        if (Transform* t = transform().Find(*path)) {
-            p.transform = t;
-            p.restPosition = t->localPosition();
-            p.restRotation = t->localRotation();
-        } else {
+        Transform* t = transform().Find(*path);
+        if (t)
+            rest.push_back({t->localPosition(), t->localRotation()});
+        else {
             Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, *path));
+            rest.push_back({});
         }
-        parts.push_back(std::move(p));
+        parts.push_back(PartAt(t));
     }
+    if (Engine* e = Engine::CurrentOrNull())
+        sharedRest = e->Local<SharedRests>().Find(sharedRules, std::move(rest));
+    else
+        sharedRest = std::make_shared<const std::vector<Rest>>(std::move(rest));
     for (const auto& [clip, rule] : *sharedRules)
         for (const PoseMotion& m : rule.motions)
             m.resolvedPart = IndexOf(m.part);
@@ -88,7 +119,7 @@ const PoseRule* PoseRig::RuleFor(std::string_view clip) const {
 }
 
 void PoseRig::Apply(std::span<const Sample> playing) {
-    if (sharedRules && !sharedResolved) ResolveShared();
+    if (sharedRules && !sharedRest) ResolveShared();
     // This frame's offsets of each part, summed over the playing clips; a rig has a handful
     // of parts, so they stay on the stack.
     struct Offset {
@@ -154,14 +185,14 @@ void PoseRig::Apply(std::span<const Sample> playing) {
         Part& p = parts[i];
         const Offset& o = offsets[i];
         // A part that holds still (a standing animal's legs) keeps the pose it has.
-        if (p.posed && o.turn == p.posedTurn && o.move == p.posedMove) continue;
+        if (o.turn == p.posedTurn && o.move == p.posedMove) continue;
         Transform* t = p.transform.get();
         if (!t) continue;
-        t->SetLocalPosition(p.restPosition + o.move);
-        t->SetLocalRotation(p.restRotation * Quaternion::Euler(o.turn));
+        const Rest& rest = RestOf(i);
+        t->SetLocalPosition(rest.position + o.move);
+        t->SetLocalRotation(rest.rotation * Quaternion::Euler(o.turn));
         p.posedTurn = o.turn;
         p.posedMove = o.move;
-        p.posed = true;
     }
 }
 

@@ -39,25 +39,37 @@ public:
     };
     void Apply(std::span<const Sample> playing);
 
+    // Where a part stands when no rule moves it.
+    struct Rest {
+        Vector3 position;
+        Quaternion rotation;
+        bool operator==(const Rest&) const = default;
+    };
+
 private:
-    // Only what a rig keeps between frames; the names are in the rules.
+    // Only what a rig keeps between frames of its own; the names are in the rules.
     struct Part {
         Ref<Transform> transform;  // empty when no such child: warned about once
-        Vector3 restPosition;
-        Quaternion restRotation;
-        Vector3 posedTurn, posedMove;  // what the transform was last given
-        bool posed = false;
+        // What the transform was last given; not a number until the part is first posed.
+        Vector3 posedTurn, posedMove;
+    };
+    struct OwnPart {
+        std::string path;
+        Rest rest;
     };
     int Resolve(const std::string& path);
     int IndexOf(std::string_view path) const;
     void ResolveShared();
     const PoseRule* RuleFor(std::string_view clip) const;
+    const Rest& RestOf(size_t part) const;
+    static Part PartAt(Transform* t);
 
     // ---- run-time ----
-    std::vector<Part> parts;            // the shared rules' parts first, then the own ones
-    std::vector<std::string> ownPaths;  // the paths of the parts after the shared ones
-    uint32_t sharedParts = 0;           // how many parts the shared rules name
-    bool sharedResolved = false;        // the shared rules' parts found, first of all
+    std::vector<Part> parts;  // the shared rules' parts first, then the own ones
+    // The rest poses of the shared rules' parts, found by the first rig: every copy of a model
+    // made alike holds the same table, and one that stands otherwise a table of its own.
+    std::shared_ptr<const std::vector<Rest>> sharedRest;
+    std::vector<OwnPart> own;  // the parts after the shared ones
 };
 
 }  // namespace engine
