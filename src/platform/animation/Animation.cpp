@@ -25,37 +25,83 @@ float AnimationState::place() const {
 
 void Animation::AddClip(AnimationClip c) {
     clips.push_back(std::move(c));
-    EnsureStates();
+    Rebind();
 }
 
-void Animation::EnsureStates() {
+size_t Animation::ClipCount() const {
+    return (sharedClips ? sharedClips->size() : 0) + clips.size();
+}
+
+const AnimationClip* Animation::ClipAt(size_t i) const {
     const size_t shared = sharedClips ? sharedClips->size() : 0;
-    if (statesBuilt == shared + clips.size()) return;
-    // Added clips move the states: the current one is kept by its place.
-    const std::ptrdiff_t currentAt = current ? current - states.data() : -1;
-    states.reserve(shared + clips.size());
-    for (; statesBuilt < shared + clips.size(); ++statesBuilt) {
-        AnimationState s;
-        if (statesBuilt < shared)
-            s.clip = std::shared_ptr<const AnimationClip>(sharedClips, &(*sharedClips)[statesBuilt]);
-        else
-            s.clip = std::make_shared<const AnimationClip>(clips[statesBuilt - shared]);
-        states.push_back(std::move(s));
-    }
-    if (currentAt >= 0) current = &states[std::size_t(currentAt)];
+    if (i < shared) return &(*sharedClips)[i];
+    i -= shared;
+    return i < clips.size() ? &clips[i] : nullptr;
 }
 
-AnimationState* Animation::Find(std::string_view name, bool warn) {
-    EnsureStates();
-    for (auto& s : states)
-        if (s.clip->name == name) return &s;
+int Animation::IndexOf(std::string_view name) const {
+    for (size_t i = 0, n = ClipCount(); i < n; ++i)
+        if (ClipAt(i)->name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void Animation::Rebind() {
+    // Clips added, or the lists replaced, may have moved the clips: a state follows its clip's
+    // place in the list, and one whose place is gone is let go.
+    for (size_t i = 0; i < SlotCount(); ++i) {
+        AnimationState& s = Slot(i);
+        if (!s.clip) continue;
+        if (const AnimationClip* c = ClipAt(s.clipIndex); c != s.clip) {
+            if (c)
+                s.clip = c;
+            else
+                s = AnimationState{};
+        }
+    }
+    if (current >= 0 && !ClipAt(static_cast<size_t>(current))) current = -1;
+}
+
+AnimationState* Animation::Bind(int clipIndex) {
+    // A state no clip has, else one whose clip has stopped.
+    AnimationState* slot = nullptr;
+    for (size_t i = 0; i < SlotCount() && !slot; ++i)
+        if (!Slot(i).clip) slot = &Slot(i);
+    for (size_t i = 0; i < SlotCount() && !slot; ++i)
+        if (!Slot(i).enabled) slot = &Slot(i);
+    if (!slot) {
+        // Every state plays a clip of its own: room for all the clips, so that none moves
+        // again until a clip is added.
+        const size_t room = ClipCount() - kInlineStates;
+        auto more = std::make_unique<AnimationState[]>(room);
+        std::copy(extraStates.get(), extraStates.get() + extraCount, more.get());
+        extraStates = std::move(more);
+        slot = &extraStates[extraCount];
+        extraCount = static_cast<uint16_t>(room);
+    }
+    *slot = AnimationState{};
+    slot->clip = ClipAt(static_cast<size_t>(clipIndex));
+    slot->clipIndex = static_cast<uint16_t>(clipIndex);
+    return slot;
+}
+
+AnimationState* Animation::Find(std::string_view name, bool warn, bool bind) {
+    Rebind();
+    for (size_t i = 0; i < SlotCount(); ++i)
+        if (AnimationState& s = Slot(i); s.clip && s.clip->name == name) return &s;
+    if (const int index = IndexOf(name); index >= 0) return bind ? Bind(index) : nullptr;
     if (warn && Warn(std::string(name)))
         Debug::LogWarning(fmt::format("Animation on '{}': no clip '{}'", gameObject().name, name));
     return nullptr;
 }
 
+const AnimationState* Animation::CurrentState() const {
+    for (size_t i = 0; i < SlotCount(); ++i)
+        if (const AnimationState& s = Slot(i); s.clip && s.clipIndex == current) return &s;
+    return nullptr;
+}
+
 AnimationState* Animation::State(std::string_view name) {
-    return Find(name, false);
+    return Find(name, false, true);
 }
 
 void Animation::Restart(AnimationState& s) {
@@ -73,27 +119,31 @@ void Animation::Halt(AnimationState& s) {
 }
 
 bool Animation::Play(std::string_view name) {
-    AnimationState* s = Find(name, true);
-    if (!s) return false;
-    for (auto& other : states)
-        if (&other != s && other.enabled) Halt(other);
+    AnimationState* s = Find(name, true, false);
+    if (!s) {
+        if (IndexOf(name) < 0) return false;  // warned
+        // The others stop first: their states are free for it.
+        Stop();
+        s = Bind(IndexOf(name));
+    }
+    for (size_t i = 0; i < SlotCount(); ++i)
+        if (AnimationState& other = Slot(i); &other != s && other.enabled) Halt(other);
     if (!s->enabled) Restart(*s);
     s->weight = 1;
     s->fadeRate = 0;
-    current = s;
+    current = static_cast<int16_t>(s->clipIndex);
     return true;
 }
 
 bool Animation::Play() {
-    EnsureStates();
     if (!clip.empty()) return Play(clip);
-    if (states.empty()) return false;
-    return Play(states.front().clip->name);
+    if (ClipCount() == 0) return false;
+    return Play(ClipAt(0)->name);
 }
 
 AnimationState* Animation::CrossFade(std::string_view name, float fadeLength) {
-    if (fadeLength <= 0) return Play(name) ? current : nullptr;
-    AnimationState* s = Find(name, true);
+    if (fadeLength <= 0) return Play(name) ? Find(name, false, false) : nullptr;
+    AnimationState* s = Find(name, true, true);
     if (!s) return nullptr;
     if (!s->enabled) {
         Restart(*s);
@@ -101,44 +151,71 @@ AnimationState* Animation::CrossFade(std::string_view name, float fadeLength) {
     }
     s->fadeTarget = 1;
     s->fadeRate = 1 / fadeLength;
-    for (auto& other : states) {
+    for (size_t i = 0; i < SlotCount(); ++i) {
+        AnimationState& other = Slot(i);
         if (&other == s || !other.enabled) continue;
         other.fadeTarget = 0;
         other.fadeRate = 1 / fadeLength;
     }
-    current = s;
+    current = static_cast<int16_t>(s->clipIndex);
     return s;
 }
 
 void Animation::Stop() {
-    for (auto& s : states)
-        Halt(s);
+    for (size_t i = 0; i < SlotCount(); ++i)
+        Halt(Slot(i));
 }
 
 void Animation::Stop(std::string_view name) {
-    if (AnimationState* s = Find(name, true)) Halt(*s);
+    if (AnimationState* s = Find(name, true, false)) Halt(*s);
 }
 
 bool Animation::isPlaying() const {
-    return std::any_of(states.begin(), states.end(), [](const AnimationState& s) { return s.enabled; });
+    for (size_t i = 0; i < SlotCount(); ++i)
+        if (Slot(i).enabled) return true;
+    return false;
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
-    return std::any_of(states.begin(), states.end(),
-                       [name](const AnimationState& s) { return s.enabled && s.clip->name == name; });
+    for (size_t i = 0; i < SlotCount(); ++i)
+        if (const AnimationState& s = Slot(i); s.enabled)
+            if (const AnimationClip* c = ClipAt(s.clipIndex); c && c->name == name) return true;
+    return false;
 }
 
 const std::string& Animation::currentClip() const {
     static const std::string none;
-    return current ? current->clip->name : none;
+    const AnimationClip* c = current >= 0 ? ClipAt(static_cast<size_t>(current)) : nullptr;
+    return c ? c->name : none;
 }
 
 float Animation::time() const {
-    return current ? current->time : 0;
+    const AnimationState* s = CurrentState();
+    return s ? s->time : 0;
 }
 
 float Animation::normalizedTime() const {
-    return current ? current->normalizedTime() : 0;
+    const AnimationState* s = CurrentState();
+    const AnimationClip* c = current >= 0 ? ClipAt(static_cast<size_t>(current)) : nullptr;
+    if (!s || !c) return 0;
+    return c->length > 0 ? s->time / c->length : 1;
+}
+
+template <class F>
+void Animation::ForEachPlaying(F&& f) {
+    // In the clips' order, the order their events and motions have always been taken in; a
+    // handful of states, so a pass each finds the next.
+    int last = -1;
+    for (;;) {
+        AnimationState* next = nullptr;
+        for (size_t i = 0; i < SlotCount(); ++i)
+            if (AnimationState& s = Slot(i);
+                s.enabled && s.clipIndex > last && (!next || s.clipIndex < next->clipIndex))
+                next = &s;
+        if (!next) return;
+        last = next->clipIndex;
+        f(*next);
+    }
 }
 
 void Animation::Start() {
@@ -182,7 +259,7 @@ bool Animation::Warn(const std::string& what) {
 void Animation::Pose() {
     // A model without a rig is searched again only once its object gains a component.
     if (!rig) {
-        const size_t count = gameObject().Components().size();
+        const auto count = static_cast<uint32_t>(gameObject().Components().size());
         if (count == rigSearchedAt) return;
         rigSearchedAt = count;
         rig = GetComponent<PoseRig>();
@@ -193,17 +270,16 @@ void Animation::Pose() {
     std::array<PoseRig::Sample, kOnStack> onStack;
     std::vector<PoseRig::Sample> onHeap;
     std::size_t playing = 0;
-    for (const auto& s : states)
-        if (s.enabled) {
-            const PoseRig::Sample sample{s.clip->name, s.place(), s.weight};
-            if (playing < kOnStack) {
-                onStack[playing] = sample;
-            } else {
-                if (onHeap.empty()) onHeap.assign(onStack.begin(), onStack.end());
-                onHeap.push_back(sample);
-            }
-            ++playing;
+    ForEachPlaying([&](const AnimationState& s) {
+        const PoseRig::Sample sample{s.clip->name, s.place(), s.weight};
+        if (playing < kOnStack) {
+            onStack[playing] = sample;
+        } else {
+            if (onHeap.empty()) onHeap.assign(onStack.begin(), onStack.end());
+            onHeap.push_back(sample);
         }
+        ++playing;
+    });
     rig->Apply(onHeap.empty() ? std::span<const PoseRig::Sample>(onStack.data(), playing)
                               : std::span<const PoseRig::Sample>(onHeap));
 }
@@ -217,7 +293,7 @@ int Animation::HoldPhase() const {
 }
 
 bool Animation::OnOwnFrame() {
-    if (holdPhase < 0) holdPhase = HoldPhase();
+    if (holdPhase < 0) holdPhase = static_cast<int8_t>(HoldPhase());
     return (Time::frameCount() + holdPhase) % kHeldFrames == 0;
 }
 
@@ -228,7 +304,7 @@ bool Animation::Stops(const AnimationState& s) {
 }
 
 void Animation::Update() {
-    EnsureStates();
+    Rebind();
     float dt = Time::deltaTime();
     if (dt <= 0 || !isPlaying()) return;
     // Nobody sees a held model move: its clips take a few frames' time in one go. Each model
@@ -242,15 +318,14 @@ void Animation::Update() {
     heldTime = 0;
     std::vector<Due> due;
     bool stopping = false;
-    for (auto& s : states)
-        if (s.enabled) {
-            Advance(s, dt, due);
-            stopping = stopping || Stops(s);
-        }
+    ForEachPlaying([&](AnimationState& s) {
+        Advance(s, dt, due);
+        stopping = stopping || Stops(s);
+    });
     if (!holdPose && (!stepPose || stopping || OnOwnFrame())) Pose();
     // After posing, so a clip that ran out leaves its last pose.
-    for (auto& s : states)
-        if (s.enabled && Stops(s)) Halt(s);
+    for (size_t i = 0; i < SlotCount(); ++i)
+        if (AnimationState& s = Slot(i); s.enabled && Stops(s)) Halt(s);
     // Last: a handler may play, stop or cross-fade.
     if (due.empty()) return;
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });

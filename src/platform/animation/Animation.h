@@ -4,6 +4,8 @@
 // poses the model by the rule of each playing clip.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/ClipName.h"
 #include "platform/animation/PoseRig.h"
 #include "platform/engine/Behaviour.h"
 
@@ -48,7 +51,9 @@ public:
 
     bool isPlaying() const;
     bool IsPlaying(std::string_view name) const;
-    // Null for an unknown clip; the handle stays valid until a clip is added.
+    // Null for an unknown clip. The player keeps a state only for the clips it is playing (and
+    // the last few it played): the handle stays the clip's while it plays, until a clip is
+    // added; a stopped clip's state may be handed to the next clip played.
     AnimationState* State(std::string_view name);
     const std::string& currentClip() const;  // the last clip played or faded to
     float time() const;                      // of the current clip
@@ -62,8 +67,23 @@ private:
         float at;
         AnimationEvent event;  // a copy: a handler may add clips
     };
-    void EnsureStates();
-    AnimationState* Find(std::string_view name, bool warn);
+    size_t ClipCount() const;
+    const AnimationClip* ClipAt(size_t i) const;  // null past the end
+    int IndexOf(std::string_view name) const;     // of the clip, -1 for none
+    size_t SlotCount() const { return kInlineStates + extraCount; }
+    AnimationState& Slot(size_t i) {
+        return i < kInlineStates ? firstStates[i] : extraStates[i - kInlineStates];
+    }
+    const AnimationState& Slot(size_t i) const {
+        return i < kInlineStates ? firstStates[i] : extraStates[i - kInlineStates];
+    }
+    void Rebind();  // points the states at their clips again, after the lists changed
+    AnimationState* Bind(int clipIndex);
+    // The clip's state; for a clip without one, a state of its own when `bind`, else null.
+    AnimationState* Find(std::string_view name, bool warn, bool bind);
+    template <class F>
+    void ForEachPlaying(F&& f);
+    const AnimationState* CurrentState() const;
     static void Restart(AnimationState& s);
     static void Halt(AnimationState& s);
     void Advance(AnimationState& s, float dt, std::vector<Due>& due);
@@ -74,17 +94,20 @@ private:
     bool Warn(const std::string& what);  // true the first time it is told of this
 
     // ---- run-time ----
-    // What a held model's frame reads, next to the clips, so it costs the fewest lines.
-    std::vector<AnimationState> states;  // one per clip, in the clips' order
-    size_t statesBuilt = 0;              // clips turned into states so far
-    float heldTime = 0;                  // seconds saved up while the pose is held
-    int holdPhase = -1;                  // which of every kHeldFrames frames a held model steps on
-    size_t rigSearchedAt = 0;            // the object's component count when last searched for a rig
-    AnimationState* current = nullptr;
+    // The states of the clips playing, or last played: two fit in the player itself (one
+    // clip, or a cross-fade between two), more take a block that has room for every clip.
+    static constexpr size_t kInlineStates = 2;
+    std::array<AnimationState, kInlineStates> firstStates;
+    std::unique_ptr<AnimationState[]> extraStates;
+    float heldTime = 0;          // seconds saved up while the pose is held
+    uint32_t rigSearchedAt = 0;  // the object's component count when last searched for a rig
+    int16_t current = -1;        // the clip last played or faded to
+    int8_t holdPhase = -1;       // which of every kHeldFrames frames a held model steps on
+    uint16_t extraCount = 0;     // states in extraStates
     std::unique_ptr<std::set<std::string, std::less<>>> warned;  // made at the first warning
 
 public:
-    std::string clip;  // played at Start when playAutomatically; empty: the first clip
+    ClipName clip;     // played at Start when playAutomatically; empty: the first clip
     Ref<PoseRig> rig;  // empty: the PoseRig on this object, if any
 };
 

@@ -2,7 +2,7 @@
 // sent to the object at given times in the clip (a footstep, the moment a bite lands).
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,10 +31,10 @@ struct AnimationClip {
 
 // A clip as the player is playing it: the clip itself is shared, only the playback is its own.
 struct AnimationState {
-    std::shared_ptr<const AnimationClip> clip;  // never null
-    float time = 0;    // seconds since the clip started; grows across the passes of a loop
-    float speed = 1;   // 2 plays twice as fast
-    float weight = 0;  // blend weight while cross-fading, 0..1
+    const AnimationClip* clip = nullptr;  // never null in a state the player hands out
+    float time = 0;                       // seconds since the clip started; grows across the passes of a loop
+    float speed = 1;                      // 2 plays twice as fast
+    float weight = 0;                     // blend weight while cross-fading, 0..1
 
     float normalizedTime() const { return clip->length > 0 ? time / clip->length : 1; }
     // 0..1 within the current pass (the end pass of a clip that does not loop stays at 1).
@@ -44,7 +44,8 @@ struct AnimationState {
     float fadeTarget = 0;  // weight it is fading to
     float fadeRate = 0;    // weight per second; 0: not fading
 
-    // The flags together at the end, so a herd's thousands of states carry no padding.
+    // The small ones together at the end, so a state is 32 bytes.
+    uint16_t clipIndex = 0;   // the clip's place in the player's list, shared clips first
     bool enabled = false;     // playing
     bool freshStart = false;  // an event at exactly time 0 still fires
 };
