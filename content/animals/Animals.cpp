@@ -158,8 +158,9 @@ void AddAnimalClips(engine::Animation& player) {
             {AnimalClip::death, 1.2f, WrapMode::Once, {}},
             {AnimalClip::attack, 0.8f, WrapMode::Once, {}},
         });
+    static const engine::ClipName kFirst = AnimalClip::idle;
     player.sharedClips = kClips;
-    player.clip = AnimalClip::idle;
+    player.clip = kFirst;
 }
 
 engine::Template AnimalTemplate(Animal animal, AnimalBrain brain) {

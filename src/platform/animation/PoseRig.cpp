@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -66,11 +65,6 @@ int PoseRig::IndexOf(std::string_view path) const {
     return -1;
 }
 
-PoseRig::Part PoseRig::PartAt(Transform* t) {
-    constexpr float kNever = std::numeric_limits<float>::quiet_NaN();  // unequal to any pose
-    return {t, Vector3(kNever, kNever, kNever), Vector3(kNever, kNever, kNever)};
-}
-
 const PoseRig::Rest& PoseRig::RestOf(size_t part) const {
     const size_t shared = sharedRest ? sharedRest->size() : 0;
     return part < shared ? (*sharedRest)[part] : own[part - shared].rest;
@@ -80,7 +74,7 @@ int PoseRig::Resolve(const std::string& path) {
     if (int i = IndexOf(path); i >= 0) return i;
     Transform* t = transform().Find(path);
     if (!t) Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, path));
-    parts.push_back(PartAt(t));
+    parts.emplace_back(t);
     own.push_back({path, t ? Rest{t->localPosition(), t->localRotation()} : Rest{}});
     return static_cast<int>(parts.size()) - 1;
 }
@@ -100,7 +94,7 @@ void PoseRig::ResolveShared() {
             Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, *path));
             rest.push_back({});
         }
-        parts.push_back(PartAt(t));
+        parts.emplace_back(t);
     }
     if (Engine* e = Engine::CurrentOrNull())
         sharedRest = e->Local<SharedRests>().Find(sharedRules, std::move(rest));
@@ -130,9 +124,9 @@ void PoseRig::Apply(std::span<const Sample> playing) {
     std::array<Offset, kOnStack> onStack;
     std::vector<Offset> onHeap;
     // The parts' transforms lie all over the heap: ask for them now, while the rules are summed.
-    for (Part& p : parts) {
-        __builtin_prefetch(p.transform.RawUnchecked());
-        __builtin_prefetch(p.transform.LifeUnchecked().get());
+    for (const Ref<Transform>& p : parts) {
+        __builtin_prefetch(p.RawUnchecked());
+        __builtin_prefetch(p.LifeUnchecked().get());
     }
     for (const Sample& s : playing) {
         if (s.weight <= 0) continue;
@@ -182,17 +176,16 @@ void PoseRig::Apply(std::span<const Sample> playing) {
     }
     // Parts no rule moves this frame go back to rest.
     for (size_t i = 0; i < parts.size(); ++i) {
-        Part& p = parts[i];
         const Offset& o = offsets[i];
-        // A part that holds still (a standing animal's legs) keeps the pose it has.
-        if (o.turn == p.posedTurn && o.move == p.posedMove) continue;
-        Transform* t = p.transform.get();
+        const bool rest = o.turn == Vector3::zero() && o.move == Vector3::zero();
+        const uint64_t bit = i < 64 ? uint64_t(1) << i : 0;
+        if (rest && (atRest & bit)) continue;
+        Transform* t = parts[i].get();
         if (!t) continue;
-        const Rest& rest = RestOf(i);
-        t->SetLocalPosition(rest.position + o.move);
-        t->SetLocalRotation(rest.rotation * Quaternion::Euler(o.turn));
-        p.posedTurn = o.turn;
-        p.posedMove = o.move;
+        const Rest& r = RestOf(i);
+        t->SetLocalPosition(r.position + o.move);
+        t->SetLocalRotation(r.rotation * Quaternion::Euler(o.turn));
+        atRest = rest ? atRest | bit : atRest & ~bit;
     }
 }
 

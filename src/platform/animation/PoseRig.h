@@ -47,12 +47,6 @@ public:
     };
 
 private:
-    // Only what a rig keeps between frames of its own; the names are in the rules.
-    struct Part {
-        Ref<Transform> transform;  // empty when no such child: warned about once
-        // What the transform was last given; not a number until the part is first posed.
-        Vector3 posedTurn, posedMove;
-    };
     struct OwnPart {
         std::string path;
         Rest rest;
@@ -62,10 +56,14 @@ private:
     void ResolveShared();
     const PoseRule* RuleFor(std::string_view clip) const;
     const Rest& RestOf(size_t part) const;
-    static Part PartAt(Transform* t);
 
     // ---- run-time ----
-    std::vector<Part> parts;  // the shared rules' parts first, then the own ones
+    // The parts' transforms, the shared rules' parts first, then the own ones; empty where
+    // there is no such child (warned about once).
+    std::vector<Ref<Transform>> parts;
+    // Bit i: part i was last given its rest pose (the first 64 parts): one that stays at rest,
+    // as a standing animal's legs do, is not posed again.
+    uint64_t atRest = 0;
     // The rest poses of the shared rules' parts, found by the first rig: every copy of a model
     // made alike holds the same table, and one that stands otherwise a table of its own.
     std::shared_ptr<const std::vector<Rest>> sharedRest;
