@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -32,13 +33,6 @@ size_t Animation::ClipCount() const {
     return (sharedClips ? sharedClips->size() : 0) + clips.size();
 }
 
-const AnimationClip* Animation::ClipAt(size_t i) const {
-    const size_t shared = sharedClips ? sharedClips->size() : 0;
-    if (i < shared) return &(*sharedClips)[i];
-    i -= shared;
-    return i < clips.size() ? &clips[i] : nullptr;
-}
-
 int Animation::IndexOf(std::string_view name) const {
     for (size_t i = 0, n = ClipCount(); i < n; ++i)
         if (ClipAt(i)->name == name) return static_cast<int>(i);
@@ -47,18 +41,17 @@ int Animation::IndexOf(std::string_view name) const {
 
 void Animation::Rebind() {
     // Clips added, or the lists replaced, may have moved the clips: a state follows its clip's
-    // place in the list, and one whose place is gone is let go.
+    // place in the list, and one whose place is gone is let go. Most frames nothing moved.
+    auto moved = [this](const AnimationState& s) { return s.clip && s.clip != ClipAt(s.clipIndex); };
+    if (extraCount == 0 && !moved(firstStates[0]) && !moved(firstStates[1])) return;
     for (size_t i = 0; i < SlotCount(); ++i) {
         AnimationState& s = Slot(i);
-        if (!s.clip) continue;
-        if (const AnimationClip* c = ClipAt(s.clipIndex); c != s.clip) {
-            if (c)
-                s.clip = c;
-            else
-                s = AnimationState{};
-        }
+        if (!moved(s)) continue;
+        if (const AnimationClip* c = ClipAt(s.clipIndex))
+            s.clip = c;
+        else
+            s = AnimationState{};
     }
-    if (current >= 0 && !ClipAt(static_cast<size_t>(current))) current = -1;
 }
 
 AnimationState* Animation::Bind(int clipIndex) {
@@ -203,8 +196,15 @@ float Animation::normalizedTime() const {
 
 template <class F>
 void Animation::ForEachPlaying(F&& f) {
-    // In the clips' order, the order their events and motions have always been taken in; a
-    // handful of states, so a pass each finds the next.
+    // In the clips' order, the order their events and motions have always been taken in.
+    if (extraCount == 0) {
+        AnimationState *a = &firstStates[0], *b = &firstStates[1];
+        if (a->enabled && b->enabled && b->clipIndex < a->clipIndex) std::swap(a, b);
+        if (a->enabled) f(*a);
+        if (b->enabled) f(*b);
+        return;
+    }
+    // More than two: a handful of states, so a pass each finds the next.
     int last = -1;
     for (;;) {
         AnimationState* next = nullptr;

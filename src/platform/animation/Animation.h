@@ -68,8 +68,14 @@ private:
         AnimationEvent event;  // a copy: a handler may add clips
     };
     size_t ClipCount() const;
-    const AnimationClip* ClipAt(size_t i) const;  // null past the end
-    int IndexOf(std::string_view name) const;     // of the clip, -1 for none
+    // Null past the end.
+    const AnimationClip* ClipAt(size_t i) const {
+        const size_t shared = sharedClips ? sharedClips->size() : 0;
+        if (i < shared) return sharedClips->data() + i;
+        i -= shared;
+        return i < clips.size() ? clips.data() + i : nullptr;
+    }
+    int IndexOf(std::string_view name) const;  // of the clip, -1 for none
     size_t SlotCount() const { return kInlineStates + extraCount; }
     AnimationState& Slot(size_t i) {
         return i < kInlineStates ? firstStates[i] : extraStates[i - kInlineStates];
