@@ -58,16 +58,17 @@ int PoseRig::IndexOf(std::string_view path) const {
         });
         if (found >= 0) return found;
     }
-    for (const OwnPart& p : own) {
-        if (p.path == path) return i;
-        ++i;
-    }
+    if (own)
+        for (const OwnPart& p : *own) {
+            if (p.path == path) return i;
+            ++i;
+        }
     return -1;
 }
 
 const PoseRig::Rest& PoseRig::RestOf(size_t part) const {
     const size_t shared = sharedRest ? sharedRest->size() : 0;
-    return part < shared ? (*sharedRest)[part] : own[part - shared].rest;
+    return part < shared ? (*sharedRest)[part] : (*own)[part - shared].rest;
 }
 
 int PoseRig::Resolve(const std::string& path) {
@@ -75,7 +76,8 @@ int PoseRig::Resolve(const std::string& path) {
     Transform* t = transform().Find(path);
     if (!t) Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, path));
     parts.emplace_back(t);
-    own.push_back({path, t ? Rest{t->localPosition(), t->localRotation()} : Rest{}});
+    if (!own) own = std::make_unique<std::vector<OwnPart>>();
+    own->push_back({path, t ? Rest{t->localPosition(), t->localRotation()} : Rest{}});
     return static_cast<int>(parts.size()) - 1;
 }
 

@@ -67,7 +67,8 @@ private:
     // The rest poses of the shared rules' parts, found by the first rig: every copy of a model
     // made alike holds the same table, and one that stands otherwise a table of its own.
     std::shared_ptr<const std::vector<Rest>> sharedRest;
-    std::vector<OwnPart> own;  // the parts after the shared ones
+    // The parts after the shared ones; a copy of a model posed by shared rules alone has none.
+    std::unique_ptr<std::vector<OwnPart>> own;
 };
 
 }  // namespace engine
