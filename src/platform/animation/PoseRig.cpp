@@ -34,15 +34,24 @@ struct SharedRests {
     };
     std::vector<Entry> entries;
 
-    std::shared_ptr<const std::vector<PoseRig::Rest>> Find(const std::shared_ptr<const PoseRig::Rules>& rules,
-                                                           std::vector<PoseRig::Rest>&& found) {
-        for (const Entry& e : entries)
-            if (e.rules.lock() == rules)
-                if (auto rest = e.rest.lock(); rest && *rest == found) return rest;
+    using Table = std::shared_ptr<const std::vector<PoseRig::Rest>>;
+    // The table of these rules whose every rest pose is restAt(i), if there is one.
+    template <class RestAt>
+    Table Find(const std::shared_ptr<const PoseRig::Rules>& rules, size_t count, RestAt&& restAt) const {
+        for (const Entry& e : entries) {
+            if (e.rules.lock() != rules) continue;
+            Table rest = e.rest.lock();
+            if (!rest || rest->size() != count) continue;
+            size_t i = 0;
+            while (i < count && (*rest)[i] == restAt(i))
+                ++i;
+            if (i == count) return rest;
+        }
+        return nullptr;
+    }
+    void Add(const std::shared_ptr<const PoseRig::Rules>& rules, const Table& rest) {
         std::erase_if(entries, [](const Entry& e) { return e.rules.expired() || e.rest.expired(); });
-        auto rest = std::make_shared<const std::vector<PoseRig::Rest>>(std::move(found));
         entries.push_back({rules, rest});
-        return rest;
     }
 };
 
@@ -85,26 +94,32 @@ void PoseRig::ResolveShared() {
     // Before any own rule, in the rules' order: the indices come out alike in every rig.
     std::vector<const std::string*> paths;
     ForEachSharedPath(*sharedRules, [&](const std::string& p) { paths.push_back(&p); });
-    std::vector<Rest> rest;
-    rest.reserve(paths.size());
     parts.reserve(paths.size());
     for (const std::string* path : paths) {
         Transform* t = transform().Find(*path);
-        if (t)
-            rest.push_back({t->localPosition(), t->localRotation()});
-        else {
-            Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, *path));
-            rest.push_back({});
-        }
+        if (!t) Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, *path));
         parts.emplace_back(t);
     }
-    if (Engine* e = Engine::CurrentOrNull())
-        sharedRest = e->Local<SharedRests>().Find(sharedRules, std::move(rest));
-    else
+    auto restAt = [this](size_t i) {
+        const Transform* t = parts[i].get();
+        return t ? Rest{t->localPosition(), t->localRotation()} : Rest{};
+    };
+    SharedRests* cache = nullptr;
+    if (Engine* e = Engine::CurrentOrNull()) cache = &e->Local<SharedRests>();
+    if (cache) sharedRest = cache->Find(sharedRules, parts.size(), restAt);
+    if (!sharedRest) {
+        std::vector<Rest> rest;
+        rest.reserve(parts.size());
+        for (size_t i = 0; i < parts.size(); ++i)
+            rest.push_back(restAt(i));
         sharedRest = std::make_shared<const std::vector<Rest>>(std::move(rest));
+        if (cache) cache->Add(sharedRules, sharedRest);
+    }
     for (const auto& [clip, rule] : *sharedRules)
         for (const PoseMotion& m : rule.motions)
-            m.resolvedPart = IndexOf(m.part);
+            m.resolvedPart = static_cast<int>(
+                std::find_if(paths.begin(), paths.end(), [&](const std::string* p) { return *p == m.part; }) -
+                paths.begin());
 }
 
 const PoseRule* PoseRig::RuleFor(std::string_view clip) const {
