@@ -43,7 +43,7 @@ void Animation::Rebind() {
     // Clips added, or the lists replaced, may have moved the clips: a state follows its clip's
     // place in the list, and one whose place is gone is let go. Most frames nothing moved.
     auto moved = [this](const AnimationState& s) { return s.clip && s.clip != ClipAt(s.clipIndex); };
-    if (extraCount == 0 && !moved(firstStates[0]) && !moved(firstStates[1])) return;
+    if (ExtraCount() == 0 && !moved(firstStates[0]) && !moved(firstStates[1])) return;
     for (size_t i = 0; i < SlotCount(); ++i) {
         AnimationState& s = Slot(i);
         if (!moved(s)) continue;
@@ -65,11 +65,10 @@ AnimationState* Animation::Bind(int clipIndex) {
         // Every state plays a clip of its own: room for all the clips, so that none moves
         // again until a clip is added.
         const size_t room = ClipCount() - kInlineStates;
-        auto more = std::make_unique<AnimationState[]>(room);
-        std::copy(extraStates.get(), extraStates.get() + extraCount, more.get());
-        extraStates = std::move(more);
-        slot = &extraStates[extraCount];
-        extraCount = static_cast<uint16_t>(room);
+        if (!rare) rare = std::make_unique<Rare>();
+        const size_t had = rare->extraStates.size();
+        rare->extraStates.resize(room);
+        slot = &rare->extraStates[had];
     }
     *slot = AnimationState{};
     slot->clip = ClipAt(static_cast<size_t>(clipIndex));
@@ -197,7 +196,7 @@ float Animation::normalizedTime() const {
 template <class F>
 void Animation::ForEachPlaying(F&& f) {
     // In the clips' order, the order their events and motions have always been taken in.
-    if (extraCount == 0) {
+    if (ExtraCount() == 0) {
         AnimationState *a = &firstStates[0], *b = &firstStates[1];
         if (a->enabled && b->enabled && b->clipIndex < a->clipIndex) std::swap(a, b);
         if (a->enabled) f(*a);
@@ -252,8 +251,8 @@ void Animation::Advance(AnimationState& s, float dt, std::vector<Due>& due) {
 }
 
 bool Animation::Warn(const std::string& what) {
-    if (!warned) warned = std::make_unique<std::set<std::string, std::less<>>>();
-    return warned->insert(what).second;
+    if (!rare) rare = std::make_unique<Rare>();
+    return rare->warned.insert(what).second;
 }
 
 void Animation::Pose() {

@@ -32,6 +32,13 @@ public:
     // run on every frame as ever (events and ends on time), but its parts are posed only on
     // one frame in kHeldFrames, and on the frame a clip stops, so it comes to rest as posed.
     bool stepPose = false;
+
+private:
+    // Two small run-time fields beside the flags, in the rest of the behaviour's padding.
+    int8_t holdPhase = -1;  // which of every kHeldFrames frames a held model steps on
+    int16_t current = -1;   // the clip last played or faded to
+
+public:
     std::vector<AnimationClip> clips;  // the clips it can play
     // Clips every copy of a model plays alike, held once for all of them; they come before
     // `clips`.
@@ -76,12 +83,13 @@ private:
         return i < clips.size() ? clips.data() + i : nullptr;
     }
     int IndexOf(std::string_view name) const;  // of the clip, -1 for none
-    size_t SlotCount() const { return kInlineStates + extraCount; }
+    size_t ExtraCount() const { return rare ? rare->extraStates.size() : 0; }
+    size_t SlotCount() const { return kInlineStates + ExtraCount(); }
     AnimationState& Slot(size_t i) {
-        return i < kInlineStates ? firstStates[i] : extraStates[i - kInlineStates];
+        return i < kInlineStates ? firstStates[i] : rare->extraStates[i - kInlineStates];
     }
     const AnimationState& Slot(size_t i) const {
-        return i < kInlineStates ? firstStates[i] : extraStates[i - kInlineStates];
+        return i < kInlineStates ? firstStates[i] : rare->extraStates[i - kInlineStates];
     }
     void Rebind();  // points the states at their clips again, after the lists changed
     AnimationState* Bind(int clipIndex);
@@ -101,16 +109,17 @@ private:
 
     // ---- run-time ----
     // The states of the clips playing, or last played: two fit in the player itself (one
-    // clip, or a cross-fade between two), more take a block that has room for every clip.
+    // clip, or a cross-fade between two); more go in a block with room for every clip.
     static constexpr size_t kInlineStates = 2;
     std::array<AnimationState, kInlineStates> firstStates;
-    std::unique_ptr<AnimationState[]> extraStates;
+    // What few players need, made the first time one does.
+    struct Rare {
+        std::vector<AnimationState> extraStates;    // past the first two
+        std::set<std::string, std::less<>> warned;  // what it has warned of
+    };
+    std::unique_ptr<Rare> rare;
     float heldTime = 0;          // seconds saved up while the pose is held
     uint32_t rigSearchedAt = 0;  // the object's component count when last searched for a rig
-    int16_t current = -1;        // the clip last played or faded to
-    int8_t holdPhase = -1;       // which of every kHeldFrames frames a held model steps on
-    uint16_t extraCount = 0;     // states in extraStates
-    std::unique_ptr<std::set<std::string, std::less<>>> warned;  // made at the first warning
 
 public:
     ClipName clip;     // played at Start when playAutomatically; empty: the first clip
