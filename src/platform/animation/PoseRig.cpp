@@ -84,21 +84,27 @@ int PoseRig::Resolve(const std::string& path) {
     if (int i = IndexOf(path); i >= 0) return i;
     Transform* t = transform().Find(path);
     if (!t) Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, path));
-    parts.emplace_back(t);
+    // Own parts are few and found once each: the handles move to a block one longer.
+    const size_t count = PartCount();
+    auto more = std::make_unique<Ref<Transform>[]>(count + 1);
+    std::move(parts.get(), parts.get() + count, more.get());
+    more[count] = t;
+    parts = std::move(more);
     if (!own) own = std::make_unique<std::vector<OwnPart>>();
     own->push_back({path, t ? Rest{t->localPosition(), t->localRotation()} : Rest{}});
-    return static_cast<int>(parts.size()) - 1;
+    return static_cast<int>(count);
 }
 
 void PoseRig::ResolveShared() {
     // Before any own rule, in the rules' order: the indices come out alike in every rig.
     std::vector<const std::string*> paths;
     ForEachSharedPath(*sharedRules, [&](const std::string& p) { paths.push_back(&p); });
-    parts.reserve(paths.size());
-    for (const std::string* path : paths) {
-        Transform* t = transform().Find(*path);
-        if (!t) Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, *path));
-        parts.emplace_back(t);
+    const size_t count = paths.size();
+    parts = std::make_unique<Ref<Transform>[]>(count);
+    for (size_t i = 0; i < count; ++i) {
+        Transform* t = transform().Find(*paths[i]);
+        if (!t) Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, *paths[i]));
+        parts[i] = t;
     }
     auto restAt = [this](size_t i) {
         const Transform* t = parts[i].get();
@@ -106,11 +112,11 @@ void PoseRig::ResolveShared() {
     };
     SharedRests* cache = nullptr;
     if (Engine* e = Engine::CurrentOrNull()) cache = &e->Local<SharedRests>();
-    if (cache) sharedRest = cache->Find(sharedRules, parts.size(), restAt);
+    if (cache) sharedRest = cache->Find(sharedRules, count, restAt);
     if (!sharedRest) {
         std::vector<Rest> rest;
-        rest.reserve(parts.size());
-        for (size_t i = 0; i < parts.size(); ++i)
+        rest.reserve(count);
+        for (size_t i = 0; i < count; ++i)
             rest.push_back(restAt(i));
         sharedRest = std::make_shared<const std::vector<Rest>>(std::move(rest));
         if (cache) cache->Add(sharedRules, sharedRest);
@@ -141,25 +147,28 @@ void PoseRig::Apply(std::span<const Sample> playing) {
     std::array<Offset, kOnStack> onStack;
     std::vector<Offset> onHeap;
     // The parts' transforms lie all over the heap: ask for them now, while the rules are summed.
-    for (const Ref<Transform>& p : parts) {
-        __builtin_prefetch(p.RawUnchecked());
-        __builtin_prefetch(p.LifeUnchecked().get());
+    size_t count = PartCount();
+    for (size_t i = 0; i < count; ++i) {
+        __builtin_prefetch(parts[i].RawUnchecked());
+        __builtin_prefetch(parts[i].LifeUnchecked().get());
     }
     for (const Sample& s : playing) {
         if (s.weight <= 0) continue;
         const PoseRule* rule = RuleFor(s.clip);
         if (!rule) continue;
         for (const PoseMotion& m : rule->motions) {
-            if (m.resolvedPart < 0 || m.resolvedPart >= static_cast<int>(parts.size()))
+            if (m.resolvedPart < 0 || m.resolvedPart >= static_cast<int>(count)) {
                 m.resolvedPart = Resolve(m.part);
+                count = PartCount();
+            }
         }
     }
     std::span<Offset> offsets;
-    if (parts.size() <= kOnStack) {
-        offsets = std::span<Offset>(onStack.data(), parts.size());
+    if (count <= kOnStack) {
+        offsets = std::span<Offset>(onStack.data(), count);
         std::fill(offsets.begin(), offsets.end(), Offset{});
     } else {
-        onHeap.resize(parts.size());
+        onHeap.resize(count);
         offsets = onHeap;
     }
     for (const Sample& s : playing) {
@@ -192,7 +201,7 @@ void PoseRig::Apply(std::span<const Sample> playing) {
         }
     }
     // Parts no rule moves this frame go back to rest.
-    for (size_t i = 0; i < parts.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const Offset& o = offsets[i];
         const bool rest = o.turn == Vector3::zero() && o.move == Vector3::zero();
         const uint64_t bit = i < 64 ? uint64_t(1) << i : 0;

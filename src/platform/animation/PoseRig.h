@@ -56,11 +56,13 @@ private:
     void ResolveShared();
     const PoseRule* RuleFor(std::string_view clip) const;
     const Rest& RestOf(size_t part) const;
+    size_t PartCount() const { return (sharedRest ? sharedRest->size() : 0) + (own ? own->size() : 0); }
 
     // ---- run-time ----
     // The parts' transforms, the shared rules' parts first, then the own ones; empty where
     // there is no such child (warned about once).
-    std::vector<Ref<Transform>> parts;
+    // Exactly as many as the rest tables hold, so the count is theirs.
+    std::unique_ptr<Ref<Transform>[]> parts;
     // Bit i: part i was last given its rest pose (the first 64 parts): one that stays at rest,
     // as a standing animal's legs do, is not posed again.
     uint64_t atRest = 0;
