@@ -12,7 +12,7 @@ void GameObjectDelete::operator()(GameObject* o) const noexcept {
     SlotPool::Free(o);
 }
 
-GameObject::GameObject(std::string objectName, Scene& owner)
+GameObject::GameObject(ObjectName objectName, Scene& owner)
     : name(std::move(objectName)), sceneOwner(&owner) {
     transformComponent.owner = this;
     transformComponent.type = &typeid(Transform);
@@ -45,7 +45,7 @@ void GameObject::RemoveComponent(Component& c) {
     for (size_t i = 0; i < components.size(); ++i)
         if (components[i].get() == &c) {
             Engine::Current().componentGraveyard.push_back(std::move(components[i]));
-            components.erase(components.begin() + static_cast<long>(i));
+            components.erase(components.begin() + i);
             return;
         }
 }

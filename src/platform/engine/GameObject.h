@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/CompactList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/NameTable.h"
+#include "platform/engine/ObjectName.h"
 #include "platform/engine/Tag.h"
 #include "platform/engine/Transform.h"
 
@@ -27,10 +29,10 @@ using OwnedObject = std::unique_ptr<GameObject, GameObjectDelete>;
 
 class GameObject : public Object {
 public:
-    std::string name;
+    ObjectName name;
     Tag tag;  // "Untagged" unless set
 
-    GameObject(std::string objectName, Scene& owner);
+    GameObject(ObjectName objectName, Scene& owner);
     ~GameObject() override;
 
     Transform& transform() { return transformComponent; }
@@ -78,7 +80,7 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const CompactList<std::unique_ptr<Component>>& Components() const { return components; }
 
     // Calls the message on every component of this object that answers it; returns how many did.
     int SendMessage(std::string_view message, const MessageArg& arg = {});
@@ -91,16 +93,16 @@ private:
     void Attach(std::unique_ptr<Component> c, const std::type_info& type);
     void RemoveComponent(Component& c);
 
-    Scene* sceneOwner;
     // Every object has one, so it lives in the object itself; it goes after the other
-    // components, which may still look at it as they go. It starts 64 bytes in, so in the
-    // engine's slots (224 bytes apart from a cache line) its position and rotation lie on
-    // one cache line whichever slot the object has.
+    // components, which may still look at it as they go. Its position and rotation are 64
+    // bytes into the object, and the engine's slots lie 160 bytes apart from a cache line, so
+    // they share one cache line whichever slot the object has.
     Transform transformComponent;
-    std::vector<std::unique_ptr<Component>> components;  // [0] is the Transform, not owned
+    Scene* sceneOwner;
+    CompactList<std::unique_ptr<Component>> components;  // [0] is the Transform, not owned
 
 public:
-    int layer = 0;  // 0..31; cameras and ray casts select by layer masks
+    uint8_t layer = 0;  // 0..31; cameras and ray casts select by layer masks
 
 private:
     bool activeSelfFlag = true;
