@@ -1,5 +1,7 @@
 #include "platform/engine/GameObject.h"
 
+#include <cassert>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SlotPool.h"
@@ -12,8 +14,13 @@ void GameObjectDelete::operator()(GameObject* o) const noexcept {
     SlotPool::Free(o);
 }
 
+// A herd holds tens of thousands: an object and its transform fill one 160-byte slot.
+static_assert(sizeof(GameObject) <= 160);
+
 GameObject::GameObject(ObjectName objectName, Scene& owner)
     : name(std::move(objectName)), sceneOwner(&owner) {
+    // Position and rotation on one cache line, in the engine's slots or anywhere 32-aligned.
+    assert(reinterpret_cast<std::uintptr_t>(&transformComponent.localPos) % 32 == 0);
     transformComponent.owner = this;
     transformComponent.type = &typeid(Transform);
     components.reserve(2);  // the transform and, most often, one more
