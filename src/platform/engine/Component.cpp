@@ -14,7 +14,7 @@ Transform& Component::transform() const {
     return owner->transform();
 }
 
-const std::string& Component::name() const {
+const ObjectName& Component::name() const {
     return owner->name;
 }
 

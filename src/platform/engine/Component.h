@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/ObjectName.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ class Component : public Object {
 public:
     GameObject& gameObject() const { return *owner; }
     Transform& transform() const;
-    const std::string& name() const;
+    const ObjectName& name() const;
     bool CompareTag(std::string_view tag) const;
 
     template <class T>

@@ -8,7 +8,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -16,14 +16,23 @@ namespace engine {
 
 class NameTexts;
 
-// One name's text, shared by every object that carries it.
+// One name's text, shared by every object that carries it; the characters (and a closing
+// NUL) follow it in the same heap block.
 struct NameText {
-    std::string text;
-    std::uint32_t holders = 0;
-    NameTexts* table = nullptr;  // null once its table is gone, or when made without an engine
+    std::uint32_t holders;
+    std::uint32_t size;
+    NameTexts* table;  // null once its table is gone, or when made without an engine
+    NameText* next;    // in its bucket of the table
+
+    std::string_view view() const { return {chars(), size}; }
+    const char* chars() const { return reinterpret_cast<const char*>(this + 1); }
+    static NameText* Make(std::string_view text, NameTexts* table);
+    static void Free(NameText* t) noexcept;
 };
 
-// An engine's names: a text is kept while some object carries it.
+// An engine's names: a text is kept while some object carries it. The texts chain through
+// their buckets themselves, so a name of its own (one animal's "herd 12") costs its block and
+// a bucket's word.
 class NameTexts {
 public:
     NameTexts() = default;
@@ -32,11 +41,14 @@ public:
     ~NameTexts();
 
     NameText* Get(std::string_view text);
-    void Forget(const NameText& t) { byText.erase(t.text); }
-    std::size_t size() const { return byText.size(); }
+    void Forget(const NameText& t) noexcept;
+    std::size_t size() const { return count; }
 
 private:
-    std::unordered_map<std::string_view, NameText*> byText;  // keys view the texts they map to
+    NameText*& Bucket(std::string_view text);
+    void Regrow();
+    std::vector<NameText*> buckets;
+    std::size_t count = 0;
 };
 
 class ObjectName {
@@ -63,49 +75,59 @@ public:
     ObjectName& operator=(const std::string& text) { return *this = ObjectName(text); }
     ~ObjectName() { Let(entry); }
 
-    const std::string& str() const { return entry ? entry->text : Empty(); }
-    operator const std::string&() const { return str(); }  // NOLINT: as above
-    operator std::string_view() const { return str(); }    // NOLINT: as above
-    const char* c_str() const { return str().c_str(); }
-    const char* data() const { return str().data(); }
+    std::string_view view() const { return entry ? entry->view() : std::string_view(); }
+    std::string str() const { return std::string(view()); }
+    operator std::string() const { return str(); }        // NOLINT: reads as its text
+    operator std::string_view() const { return view(); }  // NOLINT: as above
+    const char* c_str() const { return entry ? entry->chars() : ""; }
+    const char* data() const { return c_str(); }
     bool empty() const { return !entry; }
-    std::size_t size() const { return str().size(); }
+    std::size_t size() const { return entry ? entry->size : 0; }
     std::size_t length() const { return size(); }
-    std::size_t find(std::string_view s, std::size_t pos = 0) const { return str().find(s, pos); }
+    std::size_t find(std::string_view s, std::size_t pos = 0) const { return view().find(s, pos); }
     std::size_t rfind(std::string_view s, std::size_t pos = std::string::npos) const {
-        return str().rfind(s, pos);
+        return view().rfind(s, pos);
     }
     std::string substr(std::size_t pos, std::size_t n = std::string::npos) const {
-        return str().substr(pos, n);
+        return std::string(view().substr(pos, n));
     }
-    bool starts_with(std::string_view s) const { return std::string_view(str()).starts_with(s); }
-    bool ends_with(std::string_view s) const { return std::string_view(str()).ends_with(s); }
+    bool starts_with(std::string_view s) const { return view().starts_with(s); }
+    bool ends_with(std::string_view s) const { return view().ends_with(s); }
 
     // Names of one engine share their text, so the same text is most often the same pointer.
-    bool operator==(const ObjectName& o) const { return entry == o.entry || str() == o.str(); }
-    bool operator==(std::string_view t) const { return str() == t; }
-    bool operator==(const std::string& t) const { return str() == t; }
-    bool operator==(const char* t) const { return str() == t; }
-    auto operator<=>(const ObjectName& o) const { return str() <=> o.str(); }
-    auto operator<=>(std::string_view t) const { return std::string_view(str()) <=> t; }
+    bool operator==(const ObjectName& o) const { return entry == o.entry || view() == o.view(); }
+    bool operator==(std::string_view t) const { return view() == t; }
+    bool operator==(const std::string& t) const { return view() == t; }
+    bool operator==(const char* t) const { return view() == t; }
+    auto operator<=>(const ObjectName& o) const { return view() <=> o.view(); }
+    auto operator<=>(std::string_view t) const { return view() <=> t; }
 
-    friend std::string operator+(const ObjectName& a, std::string_view b) { return a.str() + std::string(b); }
-    friend std::string operator+(std::string_view a, const ObjectName& b) { return std::string(a) + b.str(); }
+    friend std::string operator+(const ObjectName& a, std::string_view b) { return a.str().append(b); }
+    friend std::string operator+(std::string_view a, const ObjectName& b) {
+        return std::string(a).append(b.view());
+    }
     friend std::string operator+(const ObjectName& a, const std::string& b) { return a.str() + b; }
-    friend std::string operator+(const std::string& a, const ObjectName& b) { return a + b.str(); }
+    friend std::string operator+(const std::string& a, const ObjectName& b) {
+        return std::string(a).append(b.view());
+    }
     friend std::string operator+(const ObjectName& a, const char* b) { return a.str() + b; }
-    friend std::string operator+(const char* a, const ObjectName& b) { return a + b.str(); }
-    friend std::string operator+(const ObjectName& a, const ObjectName& b) { return a.str() + b.str(); }
+    friend std::string operator+(const char* a, const ObjectName& b) {
+        return std::string(a).append(b.view());
+    }
+    friend std::string operator+(const ObjectName& a, const ObjectName& b) {
+        return a.str().append(b.view());
+    }
     friend std::string operator+(const ObjectName& a, char b) { return a.str() + b; }
+    friend std::string operator+(std::string&& a, const ObjectName& b) {
+        return std::move(a.append(b.view()));
+    }
     friend std::ostream& operator<<(std::ostream& out, const ObjectName& n);
 
 private:
-    static const std::string& Empty();
     static NameText* Take(std::string_view text);  // the running engine's, when there is one
     static void Let(NameText* t) noexcept {
-        if (t && --t->holders == 0) Free(t);
+        if (t && --t->holders == 0) NameText::Free(t);
     }
-    static void Free(NameText* t) noexcept;
     NameText* entry = nullptr;
 };
 
@@ -114,7 +136,7 @@ private:
 template <>
 struct std::hash<engine::ObjectName> {
     std::size_t operator()(const engine::ObjectName& n) const noexcept {
-        return std::hash<std::string>{}(n.str());
+        return std::hash<std::string_view>{}(n.view());
     }
 };
 
@@ -122,6 +144,6 @@ struct std::hash<engine::ObjectName> {
 template <>
 struct fmt::formatter<engine::ObjectName> : fmt::formatter<std::string_view> {
     auto format(const engine::ObjectName& n, format_context& ctx) const {
-        return fmt::formatter<std::string_view>::format(n.str(), ctx);
+        return fmt::formatter<std::string_view>::format(n.view(), ctx);
     }
 };
