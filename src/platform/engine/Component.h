@@ -33,6 +33,12 @@ public:
 
     // The class name shown in dumps ("Rigidbody", "GameController3").
     const std::string& TypeName() const;
+    // Whether the component is exactly a T, told by the type its table names: no cast, and
+    // no word of its own in each of a herd's components.
+    template <class T>
+    bool IsExactly() const {
+        return &typeid(*this) == &typeid(T);
+    }
     // The text a widget shows, for the headless dump; false for everything else.
     virtual bool DumpText(std::string& /*out*/) const { return false; }
     // Named values the component shows in the headless dump, e.g. {"playerInCar", "false"};
@@ -43,7 +49,6 @@ public:
 private:
     friend class GameObject;
     GameObject* owner = nullptr;
-    const std::type_info* type = nullptr;  // the most derived type, for the fast lookup
 };
 
 }  // namespace engine

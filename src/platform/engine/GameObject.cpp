@@ -22,7 +22,6 @@ GameObject::GameObject(ObjectName objectName, Scene& owner)
     // Position and rotation on one cache line, in the engine's slots or anywhere 32-aligned.
     assert(reinterpret_cast<std::uintptr_t>(&transformComponent.localPos) % 32 == 0);
     transformComponent.owner = this;
-    transformComponent.type = &typeid(Transform);
     components.reserve(2);  // the transform and, most often, one more
     components.emplace_back(&transformComponent);
 }
@@ -40,9 +39,8 @@ void GameObject::SetActive(bool value) {
     Engine::Current().PropagateActive(*this, parent ? parent->gameObject().activeInHierarchy() : true);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, const std::type_info& type) {
+void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner = this;
-    c->type = &type;
     Component& ref = *c;
     components.push_back(std::move(c));
     Engine::Current().OnComponentAttached(*this, ref);

@@ -52,7 +52,7 @@ public:
         T& ref = *c;
         if constexpr (std::is_base_of_v<Behaviour, T>)
             static_cast<Behaviour&>(ref).hooks = Behaviour::HooksOf<T>();
-        Attach(std::move(c), typeid(T));
+        Attach(std::move(c));
         return ref;
     }
 
@@ -67,7 +67,7 @@ public:
         for (const auto& c : components) {
             if (!c->IsAlive()) continue;
             if constexpr (std::is_final_v<T>) {
-                if (c->type == &typeid(T)) fn(static_cast<T&>(*c));
+                if (c->template IsExactly<T>()) fn(static_cast<T&>(*c));
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 fn(*t);
             }
@@ -90,15 +90,15 @@ public:
 private:
     friend class Engine;
     friend class Scene;
-    void Attach(std::unique_ptr<Component> c, const std::type_info& type);
+    void Attach(std::unique_ptr<Component> c);
     void RemoveComponent(Component& c);
 
+    Scene* sceneOwner;
     // Every object has one, so it lives in the object itself; it goes after the other
     // components, which may still look at it as they go. Its position and rotation are 64
     // bytes into the object, and the engine's slots lie 160 bytes apart from a cache line, so
     // they share one cache line whichever slot the object has.
     Transform transformComponent;
-    Scene* sceneOwner;
     CompactList<std::unique_ptr<Component>> components;  // [0] is the Transform, not owned
 
 public:
@@ -117,7 +117,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     // Exact type first: a pointer compare per component, no casts.
     for (const auto& c : components)
-        if (c->type == &typeid(T) && c->IsAlive()) return static_cast<T*>(c.get());
+        if (c->template IsExactly<T>() && c->IsAlive()) return static_cast<T*>(c.get());
     if constexpr (!std::is_final_v<T>) {
         for (const auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
