@@ -3,6 +3,7 @@
 // holds a pointer to it (null for the empty name). It reads and assigns like a std::string.
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -99,8 +100,8 @@ public:
     bool operator==(std::string_view t) const { return view() == t; }
     bool operator==(const std::string& t) const { return view() == t; }
     bool operator==(const char* t) const { return view() == t; }
-    auto operator<=>(const ObjectName& o) const { return view() <=> o.view(); }
-    auto operator<=>(std::string_view t) const { return view() <=> t; }
+    std::strong_ordering operator<=>(const ObjectName& o) const { return view().compare(o.view()) <=> 0; }
+    std::strong_ordering operator<=>(std::string_view t) const { return view().compare(t) <=> 0; }
 
     friend std::string operator+(const ObjectName& a, std::string_view b) { return a.str().append(b); }
     friend std::string operator+(std::string_view a, const ObjectName& b) {
