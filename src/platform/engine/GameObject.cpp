@@ -19,8 +19,9 @@ static_assert(sizeof(GameObject) <= 160);
 
 GameObject::GameObject(ObjectName objectName, Scene& owner)
     : name(std::move(objectName)), sceneOwner(&owner) {
-    // Position and rotation on one cache line, in the engine's slots or anywhere 32-aligned.
-    assert(reinterpret_cast<std::uintptr_t>(&transformComponent.localPos) % 32 == 0);
+    // Position and rotation on one cache line, in the engine's slots or anywhere 32-aligned
+    // (with 8-byte pointers; the browser's are 4 and lay the object out otherwise).
+    assert(sizeof(void*) != 8 || reinterpret_cast<std::uintptr_t>(&transformComponent.localPos) % 32 == 0);
     transformComponent.owner = this;
     components.reserve(2);  // the transform and, most often, one more
     components.emplace_back(&transformComponent);
