@@ -96,8 +96,8 @@ private:
     Scene* sceneOwner;
     // Every object has one, so it lives in the object itself; it goes after the other
     // components, which may still look at it as they go. Its position and rotation are 64
-    // bytes into the object, and the engine's slots lie 160 bytes apart from a cache line, so
-    // they share one cache line whichever slot the object has.
+    // bytes into the object, and the engine's slots are 160 bytes apart from a cache line's
+    // start, so the two share one cache line whichever slot the object has.
     Transform transformComponent;
     CompactList<std::unique_ptr<Component>> components;  // [0] is the Transform, not owned
 

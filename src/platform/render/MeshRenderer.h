@@ -69,8 +69,8 @@ public:
     // Behaviour's last word: a herd holds tens of thousands of renderers.
     PrimitiveType primitive = PrimitiveType::Cube;  // drawn when `mesh` is empty
     bool castShadows : 1 = true;  // false: the sun shines through it (water, markers, grass)
-    bool ground : 1 =
-        false;  // the land itself: drawn after what stands or lies on it, which hides much of it
+    // The land itself: drawn after what stands or lies on it, which hides much of it.
+    bool ground : 1 = false;
 
 private:
     friend class RenderService;
