@@ -97,7 +97,7 @@ struct Baker {
     void Walk(const Transform& hinge, const std::string& path, int self, Gathered& into) {
         for (const Transform* child : hinge.Children()) {
             const std::string childPath =
-                path.empty() ? child->gameObject().name : path + "/" + child->gameObject().name;
+                path.empty() ? child->gameObject().name.str() : path + "/" + child->gameObject().name;
             if (!kept.count(childPath)) {
                 Fold(*child, engine::LocalMatrix(*child), into);
                 continue;

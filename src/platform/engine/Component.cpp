@@ -14,7 +14,7 @@ Transform& Component::transform() const {
     return owner->transform();
 }
 
-const std::string& Component::name() const {
+const ObjectName& Component::name() const {
     return owner->name;
 }
 
@@ -25,7 +25,7 @@ bool Component::CompareTag(std::string_view tag) const {
 const std::string& Component::TypeName() const {
     // Names are the same for the life of the process: one cache for all engines.
     static std::unordered_map<const std::type_info*, std::string> cache;
-    const std::type_info* t = type ? type : &typeid(*this);
+    const std::type_info* t = &typeid(*this);
     auto it = cache.find(t);
     if (it != cache.end()) return it->second;
     int status = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/ObjectName.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ class Component : public Object {
 public:
     GameObject& gameObject() const { return *owner; }
     Transform& transform() const;
-    const std::string& name() const;
+    const ObjectName& name() const;
     bool CompareTag(std::string_view tag) const;
 
     template <class T>
@@ -32,6 +33,12 @@ public:
 
     // The class name shown in dumps ("Rigidbody", "GameController3").
     const std::string& TypeName() const;
+    // Whether the component is exactly a T, told by the type its table names: no cast, and
+    // no word of its own in each of a herd's components.
+    template <class T>
+    bool IsExactly() const {
+        return &typeid(*this) == &typeid(T);
+    }
     // The text a widget shows, for the headless dump; false for everything else.
     virtual bool DumpText(std::string& /*out*/) const { return false; }
     // Named values the component shows in the headless dump, e.g. {"playerInCar", "false"};
@@ -42,7 +49,6 @@ public:
 private:
     friend class GameObject;
     GameObject* owner = nullptr;
-    const std::type_info* type = nullptr;  // the most derived type, for the fast lookup
 };
 
 }  // namespace engine

@@ -126,7 +126,7 @@ public:
 
     // ---- objects ----
     // A new object in the active scene, or in the parent's scene under parent.
-    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& CreateObject(ObjectName name, Transform* parent = nullptr);
     GameObject& Instantiate(const Template& t, const Vector3& position = {},
                             const Quaternion& rotation = Quaternion::identity(), Transform* parent = nullptr);
     // Runs fn with object wake-up deferred, then wakes every object created meanwhile:
@@ -181,6 +181,7 @@ public:
 private:
     friend class Behaviour;
     friend class LifeHandle;
+    friend class ObjectName;
     friend class GameObject;
     friend class Scene;
     friend class Transform;
@@ -226,6 +227,7 @@ private:
 
     EngineConfig config;
     // First, so they outlive every object of the scenes and the graveyard below.
+    NameTexts nameTexts;
     SlotPool objectSlots{sizeof(GameObject)};
     SlotPool lifeSlots{sizeof(ObjectLife)};
     LogBook logBook;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+GameObject& Engine::CreateObject(ObjectName name, Transform* parent) {
     Scene& scene = parent ? parent->gameObject().scene() : *active;
     return scene.CreateObject(std::move(name), parent);
 }

@@ -1,5 +1,7 @@
 #include "platform/engine/GameObject.h"
 
+#include <cassert>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SlotPool.h"
@@ -12,10 +14,15 @@ void GameObjectDelete::operator()(GameObject* o) const noexcept {
     SlotPool::Free(o);
 }
 
-GameObject::GameObject(std::string objectName, Scene& owner)
+// A herd holds tens of thousands: an object and its transform fill one 160-byte slot.
+static_assert(sizeof(GameObject) <= 160);
+
+GameObject::GameObject(ObjectName objectName, Scene& owner)
     : name(std::move(objectName)), sceneOwner(&owner) {
+    // Position and rotation on one cache line, in the engine's slots or anywhere 32-aligned
+    // (with 8-byte pointers; the browser's are 4 and lay the object out otherwise).
+    assert(sizeof(void*) != 8 || reinterpret_cast<std::uintptr_t>(&transformComponent.localPos) % 32 == 0);
     transformComponent.owner = this;
-    transformComponent.type = &typeid(Transform);
     components.reserve(2);  // the transform and, most often, one more
     components.emplace_back(&transformComponent);
 }
@@ -33,9 +40,8 @@ void GameObject::SetActive(bool value) {
     Engine::Current().PropagateActive(*this, parent ? parent->gameObject().activeInHierarchy() : true);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, const std::type_info& type) {
+void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner = this;
-    c->type = &type;
     Component& ref = *c;
     components.push_back(std::move(c));
     Engine::Current().OnComponentAttached(*this, ref);
@@ -45,7 +51,7 @@ void GameObject::RemoveComponent(Component& c) {
     for (size_t i = 0; i < components.size(); ++i)
         if (components[i].get() == &c) {
             Engine::Current().componentGraveyard.push_back(std::move(components[i]));
-            components.erase(components.begin() + static_cast<long>(i));
+            components.erase(components.begin() + i);
             return;
         }
 }

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/CompactList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/NameTable.h"
+#include "platform/engine/ObjectName.h"
 #include "platform/engine/Tag.h"
 #include "platform/engine/Transform.h"
 
@@ -27,10 +29,10 @@ using OwnedObject = std::unique_ptr<GameObject, GameObjectDelete>;
 
 class GameObject : public Object {
 public:
-    std::string name;
+    ObjectName name;
     Tag tag;  // "Untagged" unless set
 
-    GameObject(std::string objectName, Scene& owner);
+    GameObject(ObjectName objectName, Scene& owner);
     ~GameObject() override;
 
     Transform& transform() { return transformComponent; }
@@ -50,7 +52,7 @@ public:
         T& ref = *c;
         if constexpr (std::is_base_of_v<Behaviour, T>)
             static_cast<Behaviour&>(ref).hooks = Behaviour::HooksOf<T>();
-        Attach(std::move(c), typeid(T));
+        Attach(std::move(c));
         return ref;
     }
 
@@ -65,7 +67,7 @@ public:
         for (const auto& c : components) {
             if (!c->IsAlive()) continue;
             if constexpr (std::is_final_v<T>) {
-                if (c->type == &typeid(T)) fn(static_cast<T&>(*c));
+                if (c->template IsExactly<T>()) fn(static_cast<T&>(*c));
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 fn(*t);
             }
@@ -78,7 +80,7 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const CompactList<std::unique_ptr<Component>>& Components() const { return components; }
 
     // Calls the message on every component of this object that answers it; returns how many did.
     int SendMessage(std::string_view message, const MessageArg& arg = {});
@@ -88,19 +90,19 @@ public:
 private:
     friend class Engine;
     friend class Scene;
-    void Attach(std::unique_ptr<Component> c, const std::type_info& type);
+    void Attach(std::unique_ptr<Component> c);
     void RemoveComponent(Component& c);
 
     Scene* sceneOwner;
     // Every object has one, so it lives in the object itself; it goes after the other
-    // components, which may still look at it as they go. It starts 64 bytes in, so in the
-    // engine's slots (224 bytes apart from a cache line) its position and rotation lie on
-    // one cache line whichever slot the object has.
+    // components, which may still look at it as they go. Its position and rotation are 64
+    // bytes into the object, and the engine's slots are 160 bytes apart from a cache line's
+    // start, so the two share one cache line whichever slot the object has.
     Transform transformComponent;
-    std::vector<std::unique_ptr<Component>> components;  // [0] is the Transform, not owned
+    CompactList<std::unique_ptr<Component>> components;  // [0] is the Transform, not owned
 
 public:
-    int layer = 0;  // 0..31; cameras and ray casts select by layer masks
+    uint8_t layer = 0;  // 0..31; cameras and ray casts select by layer masks
 
 private:
     bool activeSelfFlag = true;
@@ -115,7 +117,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     // Exact type first: a pointer compare per component, no casts.
     for (const auto& c : components)
-        if (c->type == &typeid(T) && c->IsAlive()) return static_cast<T*>(c.get());
+        if (c->template IsExactly<T>() && c->IsAlive()) return static_cast<T*>(c.get());
     if constexpr (!std::is_final_v<T>) {
         for (const auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;

@@ -11,7 +11,7 @@ namespace engine {
 
 Scene::~Scene() = default;
 
-GameObject& Scene::CreateObject(std::string objectName, Transform* parent) {
+GameObject& Scene::CreateObject(ObjectName objectName, Transform* parent) {
     SlotPool& slots = Engine::Current().objectSlots;
     void* room = slots.Allocate();
     OwnedObject o;

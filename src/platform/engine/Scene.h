@@ -23,7 +23,7 @@ public:
     size_t ObjectCount() const { return objects.size(); }
 
     // Creates an object in this scene, under parent when given.
-    GameObject& CreateObject(std::string objectName, Transform* parent = nullptr);
+    GameObject& CreateObject(ObjectName objectName, Transform* parent = nullptr);
 
 private:
     friend class Engine;

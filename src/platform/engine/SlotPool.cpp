@@ -1,5 +1,6 @@
 #include "platform/engine/SlotPool.h"
 
+#include <algorithm>
 #include <new>
 
 // The sanitizer build still sees a slot used after it was given back.
@@ -37,14 +38,19 @@ struct SlotPool::Block {
 };
 
 namespace {
-constexpr std::size_t kSlotAlign = alignof(std::max_align_t);
+// What an object of that size may need: one of 8 bytes or less is aligned to 8 at most (the
+// shared lives of handed-out objects are 8 bytes, and there are tens of thousands of them).
+constexpr std::size_t SlotAlign(std::size_t bytes) {
+    return bytes <= sizeof(void*) ? sizeof(void*) : alignof(std::max_align_t);
+}
 void FreeBlock(void* b) noexcept {
     ::operator delete(b, std::align_val_t(SlotPool::kBlockBytes));
 }
 }  // namespace
 
 SlotPool::SlotPool(std::size_t bytes)
-    : slotBytes((bytes + kSlotAlign - 1) / kSlotAlign * kSlotAlign),
+    : slotBytes(
+          std::max(sizeof(void*), (bytes + SlotAlign(bytes) - 1) / SlotAlign(bytes) * SlotAlign(bytes))),
       slotsPerBlock(static_cast<std::uint32_t>((kBlockBytes - Block::kHeader) / slotBytes)) {
     static_assert(sizeof(Block) <= Block::kHeader);
 }

@@ -11,7 +11,8 @@ namespace engine {
 
 class SlotPool {
 public:
-    // slotBytes is rounded up to the alignment of any object that fits it.
+    // slotBytes is rounded up to the alignment of any object that fits it (8 bytes for the
+    // smallest, else that of any type).
     explicit SlotPool(std::size_t slotBytes);
     ~SlotPool();
     SlotPool(const SlotPool&) = delete;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/CompactList.h"
 #include "platform/engine/Component.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -102,7 +103,7 @@ public:
     Transform& root();
     int childCount() const { return static_cast<int>(children.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& Children() const { return children; }
+    const CompactList<Transform*>& Children() const { return children; }
     // A direct child by name, or a path of names joined by "/".
     Transform* Find(std::string_view nameOrPath) const;
     int GetSiblingIndex() const;
@@ -127,7 +128,7 @@ private:
     bool watched = false;  // a body follows this transform or one under it
     bool told = false;     // its move is with the engine, not yet taken
     Transform* parentT = nullptr;
-    std::vector<Transform*> children;  // in order; the objects are owned by their scene
+    CompactList<Transform*> children;  // in order; the objects are owned by their scene
 };
 
 }  // namespace engine

@@ -4,17 +4,27 @@
 
 namespace engine {
 
-MeshLods::MeshLods(std::vector<MeshLod> lods)
-    : list(lods.empty() ? nullptr : std::make_shared<const std::vector<MeshLod>>(std::move(lods))) {}
+MeshLods::MeshLods(std::vector<MeshLod> lods) {
+    if (lods.empty()) return;
+    auto made = std::make_unique<Shared>();
+    made->lods = std::move(lods);
+    list = made.release();  // held from here on by this list and its copies
+}
 
 MeshLods::MeshLods(std::initializer_list<MeshLod> lods) : MeshLods(std::vector<MeshLod>(lods)) {}
 
+MeshLods::~MeshLods() {
+    // The release pairs with the other holders' letting go: the last one sees all their reads.
+    if (list && list->holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        std::unique_ptr<const Shared> gone(list);
+}
+
 void MeshLods::push_back(MeshLod lod) {
-    auto grown = std::make_shared<std::vector<MeshLod>>();
-    grown->reserve(size() + 1);
-    grown->insert(grown->end(), begin(), end());
-    grown->push_back(std::move(lod));
-    list = std::move(grown);
+    std::vector<MeshLod> grown;
+    grown.reserve(size() + 1);
+    grown.insert(grown.end(), begin(), end());
+    grown.push_back(std::move(lod));
+    *this = MeshLods(std::move(grown));
 }
 
 Material& MeshRenderer::material() {
@@ -27,6 +37,9 @@ const Material& MeshRenderer::ActiveMaterial() const {
     if (ownMaterial) return *ownMaterial;
     return sharedMaterial ? *sharedMaterial : plain;
 }
+
+// Renderers are a herd's most numerous components: keep one in a 112-byte heap block.
+static_assert(sizeof(MeshRenderer) <= 104);
 
 void MeshRenderer::OnEnable() {
     RenderService::Require().Add(*this);
