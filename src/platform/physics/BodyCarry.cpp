@@ -102,7 +102,7 @@ std::optional<float> BodyRegistry::StandingHeight(const BodyRecord& r, const Vec
 bool BodyRegistry::Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed) {
     const bool near = r.nearMover;
     r.nearMover = false;
-    const bool pushed = rb.heldVelocity || rb.heldSpin || !rb.heldForces.empty() || rb.moveTo || rb.turnTo;
+    const bool pushed = rb.Pushed();
     const bool shaped = r.shapes.size() == 1 && r.shapes[0].kind == ShapeKind::Box &&
                         r.shapes[0].rotation == glm::quat(1, 0, 0, 0);
     if (!rb.walksOnGround || (rb.constraints & kUpright) != kUpright || pushed || near || !shaped ||
@@ -153,18 +153,22 @@ void BodyRegistry::Uncarry(BodyRecord& r, Rigidbody& rb) {
 // switch, so it is dropped.
 void BodyRegistry::Unhold(BodyRecord& r, Rigidbody& rb) {
     r.carried = rb.carried = false;
-    rb.heldVelocity.reset();
-    rb.heldSpin.reset();
-    rb.heldForces.clear();
+    if (rb.extra) {
+        rb.extra->heldVelocity.reset();
+        rb.extra->heldSpin.reset();
+        rb.extra->heldForces.clear();
+    }
 }
 
 void BodyRegistry::ApplyHeldMotion(BodyRecord& r, Rigidbody& rb) {
-    if (rb.heldVelocity) world.SetLinearVelocity(r.body, rb.heldVelocity->glm());
-    if (rb.heldSpin) world.SetAngularVelocity(r.body, rb.heldSpin->glm());
-    rb.heldVelocity.reset();
-    rb.heldSpin.reset();
-    auto forces = std::move(rb.heldForces);
-    rb.heldForces.clear();
+    if (!rb.extra) return;
+    Rigidbody::Extra& held = *rb.extra;
+    if (held.heldVelocity) world.SetLinearVelocity(r.body, held.heldVelocity->glm());
+    if (held.heldSpin) world.SetAngularVelocity(r.body, held.heldSpin->glm());
+    held.heldVelocity.reset();
+    held.heldSpin.reset();
+    auto forces = std::move(held.heldForces);
+    held.heldForces.clear();
     for (const auto& f : forces)
         rb.Push(f);
 }

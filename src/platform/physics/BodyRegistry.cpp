@@ -3,6 +3,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/GentleGrowth.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -34,6 +35,8 @@ int BodyRegistry::NewRecord(uint64_t userId) {
         freeRecords.pop_back();
     } else {
         index = int(records.size());
+        detail::RoomForMore(records);
+        detail::RoomForMore(quiet);
         records.emplace_back();
         quiet.push_back(0);
     }
@@ -130,7 +133,7 @@ void BodyRegistry::Leave(Rigidbody& rb) {
 }
 
 void BodyRegistry::DropRigidbody(Rigidbody& rb) {
-    if (!rb.external.IsNull() && world.IsValid(rb.external)) world.SetEnabled(rb.external, false);
+    if (!rb.External().IsNull() && world.IsValid(rb.External())) world.SetEnabled(rb.External(), false);
     BodyRecord* r = RecordOf(rb);
     if (!r) return;
     std::vector<Ref<Collider>> members = r->members;
@@ -146,9 +149,10 @@ void BodyRegistry::DropRigidbody(Rigidbody& rb) {
 void BodyRegistry::UseExternal(Rigidbody& rb, BodyHandle body, uint64_t userId,
                                std::function<void(const BodyPose&)> teleport) {
     if (rb.record >= 0) RemoveRecord(rb.record);
-    rb.external = body;
-    rb.externalUserId = userId;
-    rb.externalTeleport = std::move(teleport);
+    Rigidbody::Extra& extra = rb.Extras();
+    extra.external = body;
+    extra.externalUserId = userId;
+    extra.externalTeleport = std::move(teleport);
     Rebuild(rb);  // at once, so hits on the new body name its colliders from the start
 }
 
@@ -159,9 +163,11 @@ void BodyRegistry::ReleaseExternal(BodyHandle body) {
         Ref<Rigidbody> rb = r.rigidbody;
         RemoveRecord(i);
         if (rb) {
-            rb->external = {};
-            rb->externalUserId = 0;
-            rb->externalTeleport = nullptr;
+            if (rb->extra) {
+                rb->extra->external = {};
+                rb->extra->externalUserId = 0;
+                rb->extra->externalTeleport = nullptr;
+            }
             Note(*rb);  // an ordinary body from now on, if it stays
         }
         return;

@@ -224,7 +224,7 @@ void BodyRegistry::SyncRigidbody(int index) {
 
     r.syncedAt = syncCount;
     r.rotationFrozen = rb->RotationFrozen();
-    r.moveRequested = rb->moveTo || rb->turnTo;
+    r.moveRequested = rb->MoveWaiting();
 
     if (!r.external && r.kind == BodyKind::Dynamic && (r.carried || rb->walksOnGround) &&
         Carry(r, *rb, t, changed)) {
@@ -234,13 +234,14 @@ void BodyRegistry::SyncRigidbody(int index) {
 
     if (r.kind == BodyKind::Kinematic && !r.external) {
         // A walker standing still (an idle animal) is only ever put somewhere.
-        if (const bool rest = rb->walksOnGround && !rb->moveTo && !rb->turnTo; rest != r.resting) {
+        if (const bool rest = rb->walksOnGround && !r.moveRequested; rest != r.resting) {
             world.SetResting(r.body, rest);
             r.resting = rest;
         }
-        if (rb->moveTo || rb->turnTo) {
-            BodyPose target{rb->moveTo ? rb->moveTo->glm() : t.position().glm(),
-                            rb->turnTo ? rb->turnTo->glm() : t.rotation().glm()};
+        if (r.moveRequested) {
+            const Rigidbody::Extra& to = *rb->extra;
+            BodyPose target{to.moveTo ? to.moveTo->glm() : t.position().glm(),
+                            to.turnTo ? to.turnTo->glm() : t.rotation().glm()};
             world.MoveKinematic(r.body, target);  // swept: it pushes what is in its way
             r.placed = target;
         } else if (changed) {
@@ -265,17 +266,19 @@ void BodyRegistry::SyncRigidbody(int index) {
         if (!r.external)
             world.SetPose(r.body, pose);
         else if (moved || !rb->RotationFrozen())  // a walker turns its transform, not its capsule
-            rb->externalTeleport ? rb->externalTeleport(pose) : world.SetPose(r.body, pose);
+            rb->PeekExtras().externalTeleport ? rb->extra->externalTeleport(pose)
+                                              : world.SetPose(r.body, pose);
         r.writtenPosition = t.localPosition();
         r.writtenRotation = t.localRotation();
     }
-    if (!r.external && (rb->moveTo || rb->turnTo)) {
+    if (!r.external && r.moveRequested) {
+        Rigidbody::Extra& to = *rb->extra;
         BodyPose pose = world.Pose(r.body);
-        if (rb->moveTo) pose.position = rb->moveTo->glm();
-        if (rb->turnTo) pose.rotation = rb->turnTo->glm();
+        if (to.moveTo) pose.position = to.moveTo->glm();
+        if (to.turnTo) pose.rotation = to.turnTo->glm();
         world.SetPose(r.body, pose);
-        rb->moveTo.reset();
-        rb->turnTo.reset();
+        to.moveTo.reset();
+        to.turnTo.reset();
     }
     r.seenStamp = stamp;
 }
@@ -324,11 +327,12 @@ void BodyRegistry::WriteBack() {
                 t.SetPositionAndRotation(Vector3(p.position), Quaternion(p.rotation));
                 r.wroteWorld = p;
             }
-        } else if (rb->moveTo || rb->turnTo) {
-            if (rb->moveTo) t.SetPosition(*rb->moveTo);
-            if (rb->turnTo) t.SetRotation(*rb->turnTo);
-            rb->moveTo.reset();
-            rb->turnTo.reset();
+        } else if (rb->MoveWaiting()) {
+            Rigidbody::Extra& to = *rb->extra;
+            if (to.moveTo) t.SetPosition(*to.moveTo);
+            if (to.turnTo) t.SetRotation(*to.turnTo);
+            to.moveTo.reset();
+            to.turnTo.reset();
             r.placed = WorldPose(t);
         } else {
             continue;

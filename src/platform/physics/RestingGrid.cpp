@@ -6,6 +6,8 @@
 
 #include <glm/common.hpp>
 
+#include "platform/physics/GentleGrowth.h"
+
 namespace engine {
 
 namespace {
@@ -48,7 +50,10 @@ RestingGrid::Range RestingGrid::CellsOver(glm::vec3 low, glm::vec3 high) const {
 }
 
 void RestingGrid::Add(uint32_t slot, glm::vec3 centre, float reach) {
-    if (slot >= entries.size()) entries.resize(std::size_t(slot) + 1);
+    if (slot >= entries.size()) {
+        detail::RoomForMore(entries, std::size_t(slot) + 1 - entries.size());
+        entries.resize(std::size_t(slot) + 1);
+    }
     Entry& e = entries[slot];
     if (e.in) Unplace(e);
     e.centre = centre;

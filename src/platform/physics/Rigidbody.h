@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -89,21 +90,32 @@ private:
     };
     void Push(const PendingForce& f);
 
+    // What only some bodies ever need, kept apart so that a herd's Rigidbodies stay small:
+    // code's velocities, forces and moves waiting for a step, and a body owned elsewhere.
+    struct Extra {
+        std::optional<Vector3> heldVelocity;  // set before the body existed
+        std::optional<Vector3> heldSpin;
+        std::vector<PendingForce> heldForces;
+        std::optional<Vector3> moveTo;     // MovePosition for the next step
+        std::optional<Quaternion> turnTo;  // MoveRotation for the next step
+        // A body owned elsewhere (a vehicle's chassis, a walker's capsule) stands in for this one.
+        BodyHandle external;
+        uint64_t externalUserId = 0;
+        std::function<void(const BodyPose&)> externalTeleport;
+    };
+    Extra& Extras();                  // made on first use
+    const Extra& PeekExtras() const;  // an empty one when none was made
+    bool MoveWaiting() const { return extra && (extra->moveTo || extra->turnTo); }
+    bool Pushed() const;  // held motion or a move waiting
+    BodyHandle External() const { return extra ? extra->external : BodyHandle{}; }
+
     // ---- run-time ----
-    BodyHandle handle;                    // the body in the world, or null
-    int record = -1;                      // its entry in the service's table
-    bool listed = false;                  // waiting in the service's list of changes
-    bool gone = false;                    // OnDestroy has run
-    bool carried = false;                 // walksOnGround, and standing: kinematic in the world
-    std::optional<Vector3> heldVelocity;  // set before the body existed
-    std::optional<Vector3> heldSpin;
-    std::vector<PendingForce> heldForces;
-    std::optional<Vector3> moveTo;     // MovePosition for the next step
-    std::optional<Quaternion> turnTo;  // MoveRotation for the next step
-    // A body owned elsewhere (a vehicle's chassis, a walker's capsule) stands in for this one.
-    BodyHandle external;
-    uint64_t externalUserId = 0;
-    std::function<void(const BodyPose&)> externalTeleport;
+    BodyHandle handle;     // the body in the world, or null
+    int record = -1;       // its entry in the service's table
+    bool listed = false;   // waiting in the service's list of changes
+    bool gone = false;     // OnDestroy has run
+    bool carried = false;  // walksOnGround, and standing: kinematic in the world
+    std::unique_ptr<Extra> extra;
 };
 
 }  // namespace engine

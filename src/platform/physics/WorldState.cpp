@@ -12,6 +12,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/physics/BoxAgainstBox.h"
 #include "platform/physics/BoxOnGround.h"
+#include "platform/physics/GentleGrowth.h"
 #include "platform/physics/MovingBodiesWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/StepSolver.h"
@@ -148,6 +149,7 @@ BodyHandle WorldState::Adopt(std::shared_ptr<const BuiltShape> shape, const Body
         freeSlots.pop_back();
     } else {
         index = uint32_t(slots.size());
+        detail::RoomForMore(slots);
         slots.emplace_back();
     }
     BodySlot& s = slots[index];
