@@ -15,6 +15,7 @@
 #include "platform/physics/GentleGrowth.h"
 #include "platform/physics/MovingBodiesWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SettlingPairCache.h"
 #include "platform/physics/StepSolver.h"
 
 namespace engine {
@@ -76,7 +77,8 @@ WorldState::WorldState() : bodyPool(sizeof(btRigidBody)) {
     dispatcher->registerCollisionCreateFunc(TERRAIN_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
                                             groundUnderBox.get());
     dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, boxAgainstBox.get());
-    auto dbvt = std::make_unique<btDbvtBroadphase>();
+    pairCache = std::make_unique<SettlingPairCache>();
+    auto dbvt = std::make_unique<btDbvtBroadphase>(pairCache.get());
     // A moving body's box is stretched ahead of it by three times its own half size, so a
     // walking animal leaves it every hundred steps or so rather than at nearly every one,
     // each time costing a search of both trees.

@@ -32,6 +32,10 @@ class btVector3;
 struct btOverlapFilterCallback;
 
 namespace engine {
+class SettlingPairCache;
+}
+
+namespace engine {
 
 btVector3 ToBullet(const glm::vec3& v);
 btQuaternion ToBullet(const glm::quat& q);
@@ -172,6 +176,7 @@ struct WorldState {
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxOnGround, groundUnderBox, boxAgainstBox;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<SettlingPairCache> pairCache;  // before broadphase: it outlives the broadphase
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btOverlapFilterCallback> pairFilter;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
