@@ -102,11 +102,10 @@ std::optional<float> BodyRegistry::StandingHeight(const BodyRecord& r, const Vec
 bool BodyRegistry::Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed) {
     const bool near = r.nearMover;
     r.nearMover = false;
-    const bool pushed = rb.Pushed();
     const bool shaped = r.shapes.size() == 1 && r.shapes[0].kind == ShapeKind::Box &&
                         r.shapes[0].rotation == glm::quat(1, 0, 0, 0);
-    if (!rb.walksOnGround || (rb.constraints & kUpright) != kUpright || pushed || near || !shaped ||
-        terrains.empty()) {
+    // What the sync last read of the component (this step, unless nothing told of a change).
+    if (!r.walksOnGround || !r.upright || r.pushed || near || !shaped || terrains.empty()) {
         if (r.carried) Uncarry(r, rb);
         return false;
     }

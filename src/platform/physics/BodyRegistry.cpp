@@ -118,6 +118,11 @@ void BodyRegistry::Note(Rigidbody& rb) {
     changedBodies.emplace_back(&rb);
 }
 
+void BodyRegistry::Unsteady(const Rigidbody& rb) {
+    if (rb.record >= 0 && std::size_t(rb.record) < records.size())
+        records[std::size_t(rb.record)].steady = false;
+}
+
 void BodyRegistry::Leave(Collider& c) {
     if (c.record >= 0) RemoveRecord(c.record);
     if (c.memberOf >= 0) {

@@ -45,6 +45,12 @@ struct BodyRecord {
     // runs between the two, so it need not look at the component again.
     bool rotationFrozen = false;  // every turn frozen
     bool moveRequested = false;   // code asked for a move or a turn
+    bool walksOnGround = false;   // the Rigidbody's own switch
+    bool upright = false;         // turning about the vertical only
+    bool pushed = false;          // velocity, spin, forces or a move waiting for the step
+    // Everything above was read from components that have told of no change since: the
+    // sync reads the record and the transform alone.
+    bool steady = false;
     BodyKind kind = BodyKind::Static;
     uint32_t syncedAt = 0;  // the sync that set these; 0: none yet
     int layer = 0;
@@ -90,6 +96,7 @@ public:
     void Leave(Collider& c);  // disabled or destroyed: out of the world at once
     void Note(Rigidbody& rb);
     void Leave(Rigidbody& rb);
+    void Unsteady(const Rigidbody& rb);  // a field, a push or a move: read it at the next step
 
     // Bodies owned elsewhere. The owner builds its body with a user id from NewUserId and
     // releases it here before removing it from the world.
@@ -126,6 +133,7 @@ private:
     std::vector<Collider*> Gather(const Rigidbody& rb) const;
     void SyncAlone(int index);
     void SyncRigidbody(int index);
+    bool CheckRigidbody(int index, Rigidbody& rb, Transform& t, bool changed);
     BodyRecord* RecordOf(const Rigidbody& rb);
     // Carrying walkers on the ground (true: carried this step).
     bool Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed);
@@ -150,6 +158,9 @@ private:
     // or the sweep, a few records a step, comes round to look at its fields again.
     std::vector<unsigned char> quiet;
     std::size_t sweepAt = 0;
+    // Steady Rigidbodies are looked at again a few a step as well: a resized collider or a
+    // new layer on a body shows within a second or so of steps.
+    std::size_t steadySweepAt = 0;
     std::unordered_map<uint64_t, int> byUser;
     std::vector<Ref<Collider>> changedColliders;
     std::vector<Ref<Rigidbody>> changedBodies;

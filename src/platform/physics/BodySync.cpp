@@ -1,6 +1,8 @@
 // BodyRegistry: carrying transforms into the world before a step and back after it.
 #include "platform/physics/BodyRegistry.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BodyMatch.h"
@@ -10,6 +12,10 @@
 #include "platform/physics/TerrainCollider.h"
 
 namespace engine {
+
+namespace {
+constexpr uint32_t kUpright = Rigidbody::FreezeRotationX | Rigidbody::FreezeRotationZ;
+}
 
 using detail::Same;
 using detail::ShapeIn;
@@ -92,6 +98,10 @@ void BodyRegistry::WakeMoved() {
     }
     for (std::size_t k = 0; k < kSweep && !quiet.empty(); ++k)
         quiet[sweepAt++ % quiet.size()] = 0;
+    // A whole round of the steady ones in some fifty steps.
+    const std::size_t steadyAgain = std::max<std::size_t>(kSweep, records.size() / 48);
+    for (std::size_t k = 0; k < steadyAgain && !records.empty(); ++k)
+        records[steadySweepAt++ % records.size()].steady = false;
 }
 
 void BodyRegistry::SyncPoses() {
@@ -108,10 +118,15 @@ void BodyRegistry::SyncPoses() {
         const std::size_t n = records.size();
         auto ahead = [&](std::size_t k) { return i + k < n && !quiet[i + k]; };
         if (ahead(kFar)) {
-            PrefetchComponent(records[i + kFar]);
-            world.PrefetchSlot(records[i + kFar].body);
+            // A steady body's components are not read, only whether its Rigidbody lives.
+            const BodyRecord& far = records[i + kFar];
+            if (far.steady)
+                __builtin_prefetch(far.rigidbody.LifeUnchecked().get());
+            else
+                PrefetchComponent(far);
+            world.PrefetchSlot(far.body);
         }
-        if (ahead(kMid) && records[i + kMid].live) {
+        if (ahead(kMid) && records[i + kMid].live && !records[i + kMid].steady) {
             PrefetchObject(records[i + kMid]);
             PrefetchMembers(records[i + kMid]);
         }
@@ -166,21 +181,17 @@ void BodyRegistry::SyncAlone(int index) {
     r.seenStamp = stamp;
 }
 
-void BodyRegistry::SyncRigidbody(int index) {
+// Everything about a Rigidbody's body looked at again: its components still taking part,
+// their shapes, the settings. False when the record was rebuilt or dropped on the way.
+bool BodyRegistry::CheckRigidbody(int index, Rigidbody& component, Transform& t, bool changed) {
     BodyRecord& r = records[std::size_t(index)];
-    Rigidbody* rb = r.rigidbody.get();
-    if (!rb || !TakesPart(*rb)) {
-        if (rb)
-            DropRigidbody(*rb);
-        else
-            RemoveRecord(index);
-        return;
+    Rigidbody* rb = &component;
+    if (!TakesPart(*rb)) {
+        DropRigidbody(*rb);
+        return false;
     }
     for (const auto& m : r.members)
-        if (!m || !TakesPart(*m)) return Rebuild(*rb);
-    Transform& t = *r.transform;
-    const uint64_t stamp = t.ChangeStamp();
-    const bool changed = stamp != r.seenStamp;
+        if (!m || !TakesPart(*m)) return Rebuild(*rb), false;
     if (!r.external) {
         // A collider resized or moved on the body: build it again. Shapes on the body's own
         // object depend on its scale alone, which an unchanged stamp keeps.
@@ -188,14 +199,14 @@ void BodyRegistry::SyncRigidbody(int index) {
             const Vector3 scale = changed ? t.lossyScale() : r.seenScale;
             for (std::size_t i = 0; i < r.members.size(); ++i) {
                 std::optional<ShapeDesc> s = r.members[i]->Shape(scale);
-                if (!s || !Same(*s, r.shapes[i])) return Rebuild(*rb);
+                if (!s || !Same(*s, r.shapes[i])) return Rebuild(*rb), false;
             }
             r.seenScale = scale;
         } else {
             const BodyPose bodyPose = WorldPose(t);
             for (std::size_t i = 0; i < r.members.size(); ++i) {
                 std::optional<ShapeDesc> s = ShapeIn(*r.members[i], *rb, bodyPose);
-                if (!s || i >= r.shapes.size() || !Same(*s, r.shapes[i])) return Rebuild(*rb);
+                if (!s || i >= r.shapes.size() || !Same(*s, r.shapes[i])) return Rebuild(*rb), false;
             }
         }
         BodySettings settings = rb->Settings();
@@ -222,11 +233,32 @@ void BodyRegistry::SyncRigidbody(int index) {
         r.layer = layer;
     }
 
-    r.syncedAt = syncCount;
     r.rotationFrozen = rb->RotationFrozen();
     r.moveRequested = rb->MoveWaiting();
+    r.walksOnGround = rb->walksOnGround;
+    r.upright = (rb->constraints & kUpright) == kUpright;
+    r.pushed = rb->Pushed();
+    // Until a field, a push or a move tells otherwise (or the sweep comes round), the steps
+    // after this one take what was read here. Shapes on children move with them, and the
+    // body of a vehicle or walker is its owner's: those are looked at every step.
+    r.steady = !r.external && r.membersOnBody && !r.moveRequested && !r.pushed;
+    return true;
+}
 
-    if (!r.external && r.kind == BodyKind::Dynamic && (r.carried || rb->walksOnGround) &&
+void BodyRegistry::SyncRigidbody(int index) {
+    BodyRecord& r = records[std::size_t(index)];
+    Rigidbody* rb = r.rigidbody.get();
+    if (!rb) return RemoveRecord(index);
+    Transform& t = *r.transform;
+    const uint64_t stamp = t.ChangeStamp();
+    const bool changed = stamp != r.seenStamp;
+    // A steady body's shapes stay as they were while its scale does.
+    if (!r.steady || (changed && t.lossyScale() != r.seenScale)) {
+        if (!CheckRigidbody(index, *rb, t, changed)) return;
+    }
+    r.syncedAt = syncCount;
+
+    if (!r.external && r.kind == BodyKind::Dynamic && (r.carried || r.walksOnGround) &&
         Carry(r, *rb, t, changed)) {
         r.seenStamp = t.ChangeStamp();  // its own write just now included
         return;
@@ -234,7 +266,7 @@ void BodyRegistry::SyncRigidbody(int index) {
 
     if (r.kind == BodyKind::Kinematic && !r.external) {
         // A walker standing still (an idle animal) is only ever put somewhere.
-        if (const bool rest = rb->walksOnGround && !r.moveRequested; rest != r.resting) {
+        if (const bool rest = r.walksOnGround && !r.moveRequested; rest != r.resting) {
             world.SetResting(r.body, rest);
             r.resting = rest;
         }
@@ -265,7 +297,7 @@ void BodyRegistry::SyncRigidbody(int index) {
         if (turned) pose.rotation = t.rotation().glm();
         if (!r.external)
             world.SetPose(r.body, pose);
-        else if (moved || !rb->RotationFrozen())  // a walker turns its transform, not its capsule
+        else if (moved || !r.rotationFrozen)  // a walker turns its transform, not its capsule
             rb->PeekExtras().externalTeleport ? rb->extra->externalTeleport(pose)
                                               : world.SetPose(r.body, pose);
         r.writtenPosition = t.localPosition();

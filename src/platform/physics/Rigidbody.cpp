@@ -20,8 +20,19 @@ bool IsDynamic(PhysicsWorld& w, BodyHandle body) {
 
 }  // namespace
 
+void RigidbodySettings::Told() {
+    static_cast<Rigidbody*>(this)->Unsteady();
+}
+
+void Rigidbody::Unsteady() {
+    if (record < 0) return;
+    if (Physics* p = Physics::Current()) p->Bodies().Unsteady(*this);
+}
+
+// Whatever is given to it here the next step takes in.
 Rigidbody::Extra& Rigidbody::Extras() {
     if (!extra) extra = std::make_unique<Extra>();
+    Unsteady();
     return *extra;
 }
 
