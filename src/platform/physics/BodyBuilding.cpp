@@ -209,7 +209,7 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
         const BodyKind kind = rb.isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
         if (index >= 0) {
             BodyRecord& r = records[std::size_t(index)];
-            if (Same(r.shapes, shapes)) {
+            if (detail::SameShapes(r.shapes, shapes)) {
                 r.members.assign(members.begin(), members.end());
                 r.seenStamp = 0;
                 r.membersOnBody = std::all_of(members.begin(), members.end(),

@@ -141,7 +141,7 @@ void BodyRegistry::DropRigidbody(Rigidbody& rb) {
     if (!rb.External().IsNull() && world.IsValid(rb.External())) world.SetEnabled(rb.External(), false);
     BodyRecord* r = RecordOf(rb);
     if (!r) return;
-    std::vector<Ref<Collider>> members = r->members;
+    std::vector<Ref<Collider>> members(r->members.begin(), r->members.end());
     RemoveRecord(rb.record);
     // Its colliders stand still as static ones now, if they are still about.
     for (auto& m : members)

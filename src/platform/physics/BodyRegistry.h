@@ -19,6 +19,7 @@
 #include "platform/engine/Object.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/OneOrMore.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Shapes.h"
 
@@ -54,7 +55,6 @@ struct BodyRecord {
     BodyKind kind = BodyKind::Static;
     uint32_t syncedAt = 0;  // the sync that set these; 0: none yet
     int layer = 0;
-    uint64_t userId = 0;
     BodyHandle body;
 
     // The transform the body follows (the collider's or the Rigidbody's own; it lives as long
@@ -64,15 +64,7 @@ struct BodyRecord {
     Transform* transform = nullptr;
     uint64_t seenStamp = 0;  // 0: never matched
     Vector3 seenScale;
-
-    Ref<Collider> collider;              // a body of one collider: that collider
-    Ref<Rigidbody> rigidbody;            // a Rigidbody's body; or the one a trigger rides on
-    std::vector<Ref<Collider>> members;  // a Rigidbody's body: the collider of each shape
-
-    // What was built, to notice changes.
-    std::vector<ShapeDesc> shapes;
-    std::shared_ptr<const TerrainData> terrain;
-    BodySettings settings;
+    Ref<Rigidbody> rigidbody;  // a Rigidbody's body; or the one a trigger rides on
 
     // Where the transform was. A static, trigger or kinematic body is put where its
     // transform is whenever that differs from `placed`; a dynamic one is teleported when
@@ -81,6 +73,16 @@ struct BodyRecord {
     Vector3 writtenPosition;
     Quaternion writtenRotation;
     BodyPose wroteWorld;  // what WriteBack last read from a dynamic body
+
+    // What was built, to notice changes (a carried walker stands on its box each step).
+    detail::OneOrMore<ShapeDesc> shapes;
+
+    // What a step of a steady body never reads, after the rest.
+    uint64_t userId = 0;
+    Ref<Collider> collider;                    // a body of one collider: that collider
+    detail::OneOrMore<Ref<Collider>> members;  // a Rigidbody's body: the collider of each shape
+    std::shared_ptr<const TerrainData> terrain;
+    BodySettings settings;
 };
 
 class BodyRegistry {
