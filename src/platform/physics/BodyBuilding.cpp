@@ -248,7 +248,6 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
         r.carried = rb.carried = false;  // a new body, solved until it stands
         r.resting = false;
         r.layer = d.layer;
-        r.settings = d.settings;
         r.shapes = std::move(shapes);
         r.placed = d.pose;
     }

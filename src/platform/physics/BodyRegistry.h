@@ -82,7 +82,6 @@ struct BodyRecord {
     Ref<Collider> collider;                    // a body of one collider: that collider
     detail::OneOrMore<Ref<Collider>> members;  // a Rigidbody's body: the collider of each shape
     std::shared_ptr<const TerrainData> terrain;
-    BodySettings settings;
 };
 
 class BodyRegistry {

@@ -210,11 +210,11 @@ bool BodyRegistry::CheckRigidbody(int index, Rigidbody& component, Transform& t,
             }
         }
         BodySettings settings = rb->Settings();
-        if (!Same(settings, r.settings)) {
+        // The world keeps what the body was last given.
+        if (!Same(settings, world.Settings(r.body))) {
             world.SetSettings(r.body, settings);
             if (r.carried) world.SetCarried(r.body, true);  // still standing
             r.resting = false;
-            r.settings = settings;
         }
         BodyKind kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
         if (kind != r.kind) {
