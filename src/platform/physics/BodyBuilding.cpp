@@ -212,6 +212,7 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
             if (detail::SameShapes(r.shapes, shapes)) {
                 r.members.assign(members.begin(), members.end());
                 r.seenStamp = 0;
+                r.steady = false;
                 r.membersOnBody = std::all_of(members.begin(), members.end(),
                                               [&](const Collider* m) { return &m->transform() == &t; });
                 for (Collider* m : members) {
@@ -260,6 +261,7 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
     r.writtenRotation = t.localRotation();
     r.transform = &t;
     r.seenStamp = 0;
+    r.steady = false;  // read in full at the next step
     r.membersOnBody =
         std::all_of(members.begin(), members.end(), [&](const Collider* m) { return &m->transform() == &t; });
     for (Collider* m : members) {

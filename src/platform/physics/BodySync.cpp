@@ -99,7 +99,7 @@ void BodyRegistry::WakeMoved() {
     for (std::size_t k = 0; k < kSweep && !quiet.empty(); ++k)
         quiet[sweepAt++ % quiet.size()] = 0;
     // A whole round of the steady ones in some fifty steps.
-    const std::size_t steadyAgain = std::max<std::size_t>(kSweep, records.size() / 48);
+    const std::size_t steadyAgain = std::max<std::size_t>(1, records.size() / 48);
     for (std::size_t k = 0; k < steadyAgain && !records.empty(); ++k)
         records[steadySweepAt++ % records.size()].steady = false;
 }

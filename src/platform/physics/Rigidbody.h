@@ -10,7 +10,10 @@
 // static ones. A Rigidbody without a solid collider has no body and does nothing.
 //
 // Changed fields (mass, drag, the switches, constraints) reach the body at the next fixed
-// step. Velocities and forces set before the body exists are kept for it.
+// step; they tell the body when they change, so a body whose fields stay as they are costs
+// the step its transform alone. Its object's layer and its colliders' sizes, which nothing
+// tells about, show within a second or so of steps. Velocities and forces set before the
+// body exists are kept for it.
 #pragma once
 
 #include <cstddef>
