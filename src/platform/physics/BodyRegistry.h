@@ -135,6 +135,7 @@ private:
     void SyncAlone(int index);
     void SyncRigidbody(int index);
     bool CheckRigidbody(int index, Rigidbody& rb, Transform& t, bool changed);
+    void PrefetchGround(const BodyRecord& r) const;
     BodyRecord* RecordOf(const Rigidbody& rb);
     // Carrying walkers on the ground (true: carried this step).
     bool Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed);

@@ -2,6 +2,7 @@
 #include "platform/physics/BodyRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/physics/TerrainData.h"
 
 namespace engine {
 
@@ -104,6 +106,29 @@ void BodyRegistry::WakeMoved() {
         records[steadySweepAt++ % records.size()].steady = false;
 }
 
+// The ground a carried walker's box stood on at its last placing: a step on, it reads
+// samples there again. Only addresses are worked out; nothing of the ground is read.
+void BodyRegistry::PrefetchGround(const BodyRecord& r) const {
+    if (!r.carried || terrains.empty() || r.shapes.empty()) return;
+    const BodyRecord& ground = records[std::size_t(terrains.front())];
+    const TerrainData& d = *ground.terrain;
+    const ShapeDesc& box = r.shapes[0];
+    const float reach =
+        std::max(std::fabs(box.center.x) + box.halfExtents.x, std::fabs(box.center.z) + box.halfExtents.z);
+    const float x = (r.placed.position.x - ground.placed.position.x) / d.cellSize;
+    const float z = (r.placed.position.z - ground.placed.position.z) / d.cellSize;
+    const float cells = reach / d.cellSize + 1;
+    const int x0 = std::clamp(int(x - cells), 0, d.columns - 1),
+              x1 = std::clamp(int(x + cells), 0, d.columns - 1);
+    const int z0 = std::clamp(int(z - cells), 0, d.rows - 1), z1 = std::clamp(int(z + cells), 0, d.rows - 1);
+    if (z1 - z0 > 4 || d.heights.size() < std::size_t(d.columns) * std::size_t(d.rows)) return;
+    for (int row = z0; row <= z1; ++row) {
+        const float* samples = d.heights.data() + std::size_t(row) * std::size_t(d.columns);
+        __builtin_prefetch(samples + x0);
+        __builtin_prefetch(samples + x1);
+    }
+}
+
 void BodyRegistry::SyncPoses() {
     if (!terrainsKnown) NoteTerrains();
     if (++syncCount == 0) {  // wrapped: no record may take an old mark for this sync's
@@ -126,9 +151,12 @@ void BodyRegistry::SyncPoses() {
                 PrefetchComponent(far);
             world.PrefetchSlot(far.body);
         }
-        if (ahead(kMid) && records[i + kMid].live && !records[i + kMid].steady) {
-            PrefetchObject(records[i + kMid]);
-            PrefetchMembers(records[i + kMid]);
+        if (ahead(kMid) && records[i + kMid].live) {
+            if (!records[i + kMid].steady) {
+                PrefetchObject(records[i + kMid]);
+                PrefetchMembers(records[i + kMid]);
+            }
+            PrefetchGround(records[i + kMid]);
         }
         if (ahead(kNear) && records[i + kNear].live) PrefetchTransform(records[i + kNear], world);
         if (quiet[std::size_t(i)] || !records[std::size_t(i)].live) continue;
