@@ -36,14 +36,14 @@ void BodyRegistry::NoteTerrains() {
 // whole. A car, the hunter, a corpse or a falling body does.
 void BodyRegistry::MarkNearMovers() {
     for (auto [body, mover] : world.NearDynamics()) {
-        auto self = byUser.find(world.UserId(body));
-        if (self == byUser.end()) continue;
-        if (auto other = byUser.find(world.UserId(mover)); other != byUser.end()) {
-            const BodyRecord& m = records[std::size_t(other->second)];
+        const int self = IndexOf(world.UserId(body));
+        if (self < 0) continue;
+        if (const int other = IndexOf(world.UserId(mover)); other >= 0) {
+            const BodyRecord& m = records[std::size_t(other)];
             const Rigidbody* rb = m.ownsRigidbody ? m.rigidbody.get() : nullptr;
             if (rb && rb->walksOnGround && (rb->constraints & kUpright) == kUpright) continue;
         }
-        records[std::size_t(self->second)].nearMover = true;
+        records[std::size_t(self)].nearMover = true;
     }
 }
 

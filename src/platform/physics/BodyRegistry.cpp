@@ -44,7 +44,12 @@ int BodyRegistry::NewRecord(uint64_t userId) {
     records[std::size_t(index)] = BodyRecord{};
     records[std::size_t(index)].live = true;
     records[std::size_t(index)].userId = userId;
-    byUser[userId] = index;
+    if (userId >= byUser.size()) {
+        detail::RoomForMore(byUser, std::size_t(userId) + 1 - byUser.size());
+        byUser.resize(std::size_t(userId) + 1, -1);
+    }
+    if (byUser[std::size_t(userId)] < 0) ++liveRecords;
+    byUser[std::size_t(userId)] = index;
     return index;
 }
 
@@ -69,7 +74,10 @@ void BodyRegistry::RemoveRecord(int index, bool forgetPairs) {
     }
     if (r.terrain) terrainsKnown = false;
     uint64_t userId = r.userId;
-    byUser.erase(userId);
+    if (IndexOf(userId) >= 0) {
+        byUser[std::size_t(userId)] = -1;
+        --liveRecords;
+    }
     r = BodyRecord{};
     freeRecords.push_back(index);
     if (forgetPairs) forget(userId);
@@ -80,8 +88,8 @@ BodyRecord* BodyRegistry::RecordOf(const Rigidbody& rb) {
 }
 
 const BodyRecord* BodyRegistry::Find(uint64_t userId) const {
-    auto it = byUser.find(userId);
-    return it == byUser.end() ? nullptr : &records[std::size_t(it->second)];
+    const int index = IndexOf(userId);
+    return index < 0 ? nullptr : &records[std::size_t(index)];
 }
 
 Collider* BodyRegistry::Reported(uint64_t userId) const {

@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -117,7 +116,7 @@ public:
     const BodyRecord* Find(uint64_t userId) const;
     Collider* Reported(uint64_t userId) const;                    // the collider a trigger event names
     Collider* ColliderAt(uint64_t userId, int shapeIndex) const;  // the collider a ray struck
-    std::size_t Size() const { return byUser.size(); }
+    std::size_t Size() const { return liveRecords; }
 
     // A collider or Rigidbody still meant to be in the world: alive, enabled, active.
     static bool TakesPart(const Collider& c);
@@ -163,7 +162,11 @@ private:
     // Steady Rigidbodies are looked at again a few a step as well: a resized collider or a
     // new layer on a body shows within a second or so of steps.
     std::size_t steadySweepAt = 0;
-    std::unordered_map<uint64_t, int> byUser;
+    // The record of each user id, -1 for none. Every id is handed out here, one after the
+    // other, so a table by id stays about as long as the records are many.
+    std::vector<int> byUser;
+    std::size_t liveRecords = 0;
+    int IndexOf(uint64_t userId) const { return userId < byUser.size() ? byUser[std::size_t(userId)] : -1; }
     std::vector<Ref<Collider>> changedColliders;
     std::vector<Ref<Rigidbody>> changedBodies;
     uint64_t nextUserId = 1;
