@@ -213,6 +213,7 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
                 r.members.assign(members.begin(), members.end());
                 r.seenStamp = 0;
                 r.steady = false;
+                toWrite.push_back(index);
                 r.membersOnBody = std::all_of(members.begin(), members.end(),
                                               [&](const Collider* m) { return &m->transform() == &t; });
                 for (Collider* m : members) {
@@ -270,6 +271,7 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
     }
     rb.record = index;
     rb.handle = r.body;
+    toWrite.push_back(index);  // built between the sync and the step, or just now: looked at after
 
     if (r.kind != BodyKind::Dynamic || r.external) {
         if (rb.extra) {

@@ -135,6 +135,7 @@ private:
     void SyncRigidbody(int index);
     bool CheckRigidbody(int index, Rigidbody& rb, Transform& t, bool changed);
     void PrefetchGround(const BodyRecord& r) const;
+    void NoteWriteBack(int index);
     BodyRecord* RecordOf(const Rigidbody& rb);
     // Carrying walkers on the ground (true: carried this step).
     bool Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed);
@@ -171,6 +172,7 @@ private:
     std::vector<Ref<Rigidbody>> changedBodies;
     uint64_t nextUserId = 1;
     std::vector<int> terrains;  // records of height fields, for carried walkers
+    std::vector<int> toWrite;   // records the write-back after this step looks at
     bool terrainsKnown = false;
     uint32_t syncCount = 0;  // syncs so far
 };

@@ -130,6 +130,7 @@ void BodyRegistry::PrefetchGround(const BodyRecord& r) const {
 }
 
 void BodyRegistry::SyncPoses() {
+    toWrite.clear();
     if (!terrainsKnown) NoteTerrains();
     if (++syncCount == 0) {  // wrapped: no record may take an old mark for this sync's
         for (BodyRecord& r : records)
@@ -160,10 +161,12 @@ void BodyRegistry::SyncPoses() {
         }
         if (ahead(kNear) && records[i + kNear].live) PrefetchTransform(records[i + kNear], world);
         if (quiet[std::size_t(i)] || !records[std::size_t(i)].live) continue;
-        if (records[std::size_t(i)].ownsRigidbody)
+        if (records[std::size_t(i)].ownsRigidbody) {
             SyncRigidbody(i);
-        else
+            NoteWriteBack(i);
+        } else {
             SyncAlone(i);
+        }
     }
 }
 
@@ -348,16 +351,26 @@ bool BodyRegistry::WrittenAtSync(const BodyRecord& r) const {
     return r.carried && r.syncedAt == syncCount && !r.rotationFrozen && r.kind == BodyKind::Dynamic;
 }
 
+// After a record's sync: whether the write-back after the step has anything to do for it.
+// A carried walker was written at the sync and a kinematic body follows its transform, so a
+// herd leaves the write-back a handful of bodies (the car, the hunter, the fallen).
+void BodyRegistry::NoteWriteBack(int index) {
+    const BodyRecord& r = records[std::size_t(index)];
+    if (!r.live || !r.ownsRigidbody || WrittenAtSync(r)) return;
+    if (r.syncedAt != syncCount || r.kind == BodyKind::Dynamic || r.moveRequested) toWrite.push_back(index);
+}
+
 void BodyRegistry::WriteBack() {
-    const std::size_t n = records.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        // A dynamic body's transform is read a few records on: ask for it now, so that the
+    // In the order of the records, as a walk over all of them would take them.
+    std::sort(toWrite.begin(), toWrite.end());
+    toWrite.erase(std::unique(toWrite.begin(), toWrite.end()), toWrite.end());
+    const std::size_t n = toWrite.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        // A dynamic body's transform is read a few bodies on: ask for it now, so that the
         // walk does not wait on each one in turn.
-        if (i + kNear < n) {
-            const BodyRecord& ahead = records[i + kNear];
-            if (ahead.live && ahead.ownsRigidbody && ahead.kind == BodyKind::Dynamic && !WrittenAtSync(ahead))
-                __builtin_prefetch(ahead.transform);
-        }
+        if (k + kNear < n) __builtin_prefetch(records[std::size_t(toWrite[k + kNear])].transform);
+        const std::size_t i = std::size_t(toWrite[k]);
+        if (i >= records.size()) continue;
         BodyRecord& r = records[i];
         if (!r.live || !r.ownsRigidbody || WrittenAtSync(r)) continue;
         // Synced this step, its component is alive and its fields read: only a kinematic
@@ -401,6 +414,7 @@ void BodyRegistry::WriteBack() {
         r.writtenRotation = t.localRotation();
         r.seenStamp = t.ChangeStamp();
     }
+    toWrite.clear();
 }
 
 }  // namespace engine
