@@ -150,7 +150,8 @@ void BodyRegistry::SyncPoses() {
                 __builtin_prefetch(far.rigidbody.LifeUnchecked().get());
             else
                 PrefetchComponent(far);
-            world.PrefetchSlot(far.body);
+            // A steady kinematic body (an idle animal) is placed only when code moves it.
+            if (!far.steady || far.kind != BodyKind::Kinematic) world.PrefetchSlot(far.body);
         }
         if (ahead(kMid) && records[i + kMid].live) {
             if (!records[i + kMid].steady) {
