@@ -223,7 +223,10 @@ bool BodyRegistry::CheckRigidbody(int index, Rigidbody& component, Transform& t,
         return false;
     }
     for (const auto& m : r.members)
-        if (!m || !TakesPart(*m)) return Rebuild(*rb), false;
+        if (!m || !TakesPart(*m)) {
+            Rebuild(*rb);
+            return false;
+        }
     if (!r.external) {
         // A collider resized or moved on the body: build it again. Shapes on the body's own
         // object depend on its scale alone, which an unchanged stamp keeps.
@@ -231,14 +234,20 @@ bool BodyRegistry::CheckRigidbody(int index, Rigidbody& component, Transform& t,
             const Vector3 scale = changed ? t.lossyScale() : r.seenScale;
             for (std::size_t i = 0; i < r.members.size(); ++i) {
                 std::optional<ShapeDesc> s = r.members[i]->Shape(scale);
-                if (!s || !Same(*s, r.shapes[i])) return Rebuild(*rb), false;
+                if (!s || !Same(*s, r.shapes[i])) {
+                    Rebuild(*rb);
+                    return false;
+                }
             }
             r.seenScale = scale;
         } else {
             const BodyPose bodyPose = WorldPose(t);
             for (std::size_t i = 0; i < r.members.size(); ++i) {
                 std::optional<ShapeDesc> s = ShapeIn(*r.members[i], *rb, bodyPose);
-                if (!s || i >= r.shapes.size() || !Same(*s, r.shapes[i])) return Rebuild(*rb), false;
+                if (!s || i >= r.shapes.size() || !Same(*s, r.shapes[i])) {
+                    Rebuild(*rb);
+                    return false;
+                }
             }
         }
         BodySettings settings = rb->Settings();
@@ -345,77 +354,6 @@ void BodyRegistry::SyncRigidbody(int index) {
         to.turnTo.reset();
     }
     r.seenStamp = stamp;
-}
-
-// A walker carried in this step's sync had its transform set there (see Carry).
-bool BodyRegistry::WrittenAtSync(const BodyRecord& r) const {
-    return r.carried && r.syncedAt == syncCount && !r.rotationFrozen && r.kind == BodyKind::Dynamic;
-}
-
-// After a record's sync: whether the write-back after the step has anything to do for it.
-// A carried walker was written at the sync and a kinematic body follows its transform, so a
-// herd leaves the write-back a handful of bodies (the car, the hunter, the fallen).
-void BodyRegistry::NoteWriteBack(int index) {
-    const BodyRecord& r = records[std::size_t(index)];
-    if (!r.live || !r.ownsRigidbody || WrittenAtSync(r)) return;
-    if (r.syncedAt != syncCount || r.kind == BodyKind::Dynamic || r.moveRequested) toWrite.push_back(index);
-}
-
-void BodyRegistry::WriteBack() {
-    // In the order of the records, as a walk over all of them would take them.
-    std::sort(toWrite.begin(), toWrite.end());
-    toWrite.erase(std::unique(toWrite.begin(), toWrite.end()), toWrite.end());
-    const std::size_t n = toWrite.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        // A dynamic body's transform is read a few bodies on: ask for it now, so that the
-        // walk does not wait on each one in turn.
-        if (k + kNear < n) __builtin_prefetch(records[std::size_t(toWrite[k + kNear])].transform);
-        const std::size_t i = std::size_t(toWrite[k]);
-        if (i >= records.size()) continue;
-        BodyRecord& r = records[i];
-        if (!r.live || !r.ownsRigidbody || WrittenAtSync(r)) continue;
-        // Synced this step, its component is alive and its fields read: only a kinematic
-        // body asked to move needs the component itself.
-        const bool synced = r.syncedAt == syncCount;
-        Rigidbody* rb = nullptr;
-        if (!synced || (r.kind != BodyKind::Dynamic && r.moveRequested)) {
-            rb = r.rigidbody.get();
-            if (!rb) continue;
-        } else if (r.kind != BodyKind::Dynamic) {
-            continue;
-        }
-        Transform& t = *r.transform;
-        if (r.kind == BodyKind::Dynamic) {
-            // A body at rest (asleep, or held on the ground) leaves its transform alone, so
-            // that its stamp, and everything that reads it, stays as it was.
-            const bool untouched = t.ChangeStamp() == r.seenStamp;
-            if (synced ? r.rotationFrozen : rb->RotationFrozen()) {
-                const glm::vec3 p = world.Position(r.body);
-                if (untouched && p == r.wroteWorld.position) continue;
-                t.SetPosition(Vector3(p));
-                r.wroteWorld.position = p;
-            } else {
-                // A carried body stands where it was put: the step does not move it.
-                const BodyPose p = r.carried ? r.placed : world.Pose(r.body);
-                if (untouched && Same(p, r.wroteWorld)) continue;
-                t.SetPositionAndRotation(Vector3(p.position), Quaternion(p.rotation));
-                r.wroteWorld = p;
-            }
-        } else if (rb->MoveWaiting()) {
-            Rigidbody::Extra& to = *rb->extra;
-            if (to.moveTo) t.SetPosition(*to.moveTo);
-            if (to.turnTo) t.SetRotation(*to.turnTo);
-            to.moveTo.reset();
-            to.turnTo.reset();
-            r.placed = WorldPose(t);
-        } else {
-            continue;
-        }
-        r.writtenPosition = t.localPosition();
-        r.writtenRotation = t.localRotation();
-        r.seenStamp = t.ChangeStamp();
-    }
-    toWrite.clear();
 }
 
 }  // namespace engine
