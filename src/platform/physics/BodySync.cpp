@@ -322,9 +322,12 @@ void BodyRegistry::SyncRigidbody(int index) {
             if (!Same(target, r.placed)) world.SetPose(r.body, target);
             r.placed = target;
         }
-        // Should it turn dynamic, only moves after this one are teleports.
-        r.writtenPosition = t.localPosition();
-        r.writtenRotation = t.localRotation();
+        // Should it turn dynamic, only moves after this one are teleports. An unchanged
+        // stamp keeps the local pose written when the stamp was seen.
+        if (changed || r.moveRequested) {
+            r.writtenPosition = t.localPosition();
+            r.writtenRotation = t.localRotation();
+        }
         r.seenStamp = stamp;
         return;
     }
