@@ -53,7 +53,6 @@ struct BodyRecord {
     bool steady = false;
     BodyKind kind = BodyKind::Static;
     uint32_t syncedAt = 0;  // the sync that set these; 0: none yet
-    int layer = 0;
     BodyHandle body;
 
     // The transform the body follows (the collider's or the Rigidbody's own; it lives as long
@@ -63,6 +62,7 @@ struct BodyRecord {
     Transform* transform = nullptr;
     uint64_t seenStamp = 0;  // 0: never matched
     Vector3 seenScale;
+    int layer = 0;
     Ref<Rigidbody> rigidbody;  // a Rigidbody's body; or the one a trigger rides on
 
     // Where the transform was. A static, trigger or kinematic body is put where its

@@ -55,9 +55,9 @@ public:
     const T& operator[](std::size_t i) const { return data()[i]; }
 
 private:
-    T one{};
-    std::unique_ptr<T[]> many;
+    std::unique_ptr<T[]> many;  // first: the pointer's alignment leaves no gap before `one`
     uint32_t count = 0;
+    T one{};
 };
 
 }  // namespace engine::detail
