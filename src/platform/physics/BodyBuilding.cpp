@@ -170,9 +170,9 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
         DropRigidbody(rb);
         return;
     }
-    if (!rb.external.IsNull() && !world.IsValid(rb.external)) {
-        rb.external = {};  // its owner removed it without saying so
-        rb.externalTeleport = nullptr;
+    if (!rb.External().IsNull() && !world.IsValid(rb.External())) {
+        rb.extra->external = {};  // its owner removed it without saying so
+        rb.extra->externalTeleport = nullptr;
     }
     std::vector<Collider*> members;
     std::vector<ShapeDesc> shapes = ShapesOf(rb, &members);
@@ -181,17 +181,17 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
 
     Transform& t = rb.transform();
     int index = rb.record;
-    if (index >= 0 && records[std::size_t(index)].external != !rb.external.IsNull()) {
+    if (index >= 0 && records[std::size_t(index)].external != !rb.External().IsNull()) {
         RemoveRecord(index);
         index = -1;
     }
     glm::vec3 velocity(0), spin(0);
     bool keepMotion = false;
-    if (!rb.external.IsNull()) {
-        if (index < 0) index = NewRecord(rb.externalUserId);
+    if (!rb.External().IsNull()) {
+        if (index < 0) index = NewRecord(rb.extra->externalUserId);
         BodyRecord& r = records[std::size_t(index)];
         r.external = true;
-        r.body = rb.external;
+        r.body = rb.External();
         r.kind = world.Kind(r.body);
         r.layer = world.Layer(r.body);
         // Back in the world after a time out of it (an inactive walker carried along by the
@@ -199,7 +199,8 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
         const bool rejoining = !world.IsEnabled(r.body);
         world.SetEnabled(r.body, true);
         if (rejoining)
-            rb.externalTeleport ? rb.externalTeleport(WorldPose(t)) : world.SetPose(r.body, WorldPose(t));
+            rb.extra->externalTeleport ? rb.extra->externalTeleport(WorldPose(t))
+                                       : world.SetPose(r.body, WorldPose(t));
     } else {
         if (shapes.empty()) {
             if (index >= 0) RemoveRecord(index);
@@ -208,9 +209,11 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
         const BodyKind kind = rb.isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
         if (index >= 0) {
             BodyRecord& r = records[std::size_t(index)];
-            if (Same(r.shapes, shapes)) {
+            if (detail::SameShapes(r.shapes, shapes)) {
                 r.members.assign(members.begin(), members.end());
                 r.seenStamp = 0;
+                r.steady = false;
+                toWrite.push_back(index);
                 r.membersOnBody = std::all_of(members.begin(), members.end(),
                                               [&](const Collider* m) { return &m->transform() == &t; });
                 for (Collider* m : members) {
@@ -247,7 +250,6 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
         r.carried = rb.carried = false;  // a new body, solved until it stands
         r.resting = false;
         r.layer = d.layer;
-        r.settings = d.settings;
         r.shapes = std::move(shapes);
         r.placed = d.pose;
     }
@@ -260,6 +262,7 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
     r.writtenRotation = t.localRotation();
     r.transform = &t;
     r.seenStamp = 0;
+    r.steady = false;  // read in full at the next step
     r.membersOnBody =
         std::all_of(members.begin(), members.end(), [&](const Collider* m) { return &m->transform() == &t; });
     for (Collider* m : members) {
@@ -268,11 +271,14 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
     }
     rb.record = index;
     rb.handle = r.body;
+    toWrite.push_back(index);  // built between the sync and the step, or just now: looked at after
 
     if (r.kind != BodyKind::Dynamic || r.external) {
-        rb.heldVelocity.reset();
-        rb.heldSpin.reset();
-        rb.heldForces.clear();
+        if (rb.extra) {
+            rb.extra->heldVelocity.reset();
+            rb.extra->heldSpin.reset();
+            rb.extra->heldForces.clear();
+        }
         return;
     }
     if (keepMotion) {

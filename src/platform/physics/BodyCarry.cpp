@@ -36,14 +36,14 @@ void BodyRegistry::NoteTerrains() {
 // whole. A car, the hunter, a corpse or a falling body does.
 void BodyRegistry::MarkNearMovers() {
     for (auto [body, mover] : world.NearDynamics()) {
-        auto self = byUser.find(world.UserId(body));
-        if (self == byUser.end()) continue;
-        if (auto other = byUser.find(world.UserId(mover)); other != byUser.end()) {
-            const BodyRecord& m = records[std::size_t(other->second)];
+        const int self = IndexOf(world.UserId(body));
+        if (self < 0) continue;
+        if (const int other = IndexOf(world.UserId(mover)); other >= 0) {
+            const BodyRecord& m = records[std::size_t(other)];
             const Rigidbody* rb = m.ownsRigidbody ? m.rigidbody.get() : nullptr;
             if (rb && rb->walksOnGround && (rb->constraints & kUpright) == kUpright) continue;
         }
-        records[std::size_t(self->second)].nearMover = true;
+        records[std::size_t(self)].nearMover = true;
     }
 }
 
@@ -102,11 +102,10 @@ std::optional<float> BodyRegistry::StandingHeight(const BodyRecord& r, const Vec
 bool BodyRegistry::Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed) {
     const bool near = r.nearMover;
     r.nearMover = false;
-    const bool pushed = rb.heldVelocity || rb.heldSpin || !rb.heldForces.empty() || rb.moveTo || rb.turnTo;
     const bool shaped = r.shapes.size() == 1 && r.shapes[0].kind == ShapeKind::Box &&
                         r.shapes[0].rotation == glm::quat(1, 0, 0, 0);
-    if (!rb.walksOnGround || (rb.constraints & kUpright) != kUpright || pushed || near || !shaped ||
-        terrains.empty()) {
+    // What the sync last read of the component (this step, unless nothing told of a change).
+    if (!r.walksOnGround || !r.upright || r.pushed || near || !shaped || terrains.empty()) {
         if (r.carried) Uncarry(r, rb);
         return false;
     }
@@ -153,18 +152,22 @@ void BodyRegistry::Uncarry(BodyRecord& r, Rigidbody& rb) {
 // switch, so it is dropped.
 void BodyRegistry::Unhold(BodyRecord& r, Rigidbody& rb) {
     r.carried = rb.carried = false;
-    rb.heldVelocity.reset();
-    rb.heldSpin.reset();
-    rb.heldForces.clear();
+    if (rb.extra) {
+        rb.extra->heldVelocity.reset();
+        rb.extra->heldSpin.reset();
+        rb.extra->heldForces.clear();
+    }
 }
 
 void BodyRegistry::ApplyHeldMotion(BodyRecord& r, Rigidbody& rb) {
-    if (rb.heldVelocity) world.SetLinearVelocity(r.body, rb.heldVelocity->glm());
-    if (rb.heldSpin) world.SetAngularVelocity(r.body, rb.heldSpin->glm());
-    rb.heldVelocity.reset();
-    rb.heldSpin.reset();
-    auto forces = std::move(rb.heldForces);
-    rb.heldForces.clear();
+    if (!rb.extra) return;
+    Rigidbody::Extra& held = *rb.extra;
+    if (held.heldVelocity) world.SetLinearVelocity(r.body, held.heldVelocity->glm());
+    if (held.heldSpin) world.SetAngularVelocity(r.body, held.heldSpin->glm());
+    held.heldVelocity.reset();
+    held.heldSpin.reset();
+    auto forces = std::move(held.heldForces);
+    held.heldForces.clear();
     for (const auto& f : forces)
         rb.Push(f);
 }

@@ -20,7 +20,9 @@ inline bool Same(const ShapeDesc& a, const ShapeDesc& b) {
            a.height == b.height && a.center == b.center && a.rotation == b.rotation;
 }
 
-inline bool Same(const std::vector<ShapeDesc>& a, const std::vector<ShapeDesc>& b) {
+// Two lists of shapes, of whatever kind of list.
+template <class A, class B>
+bool SameShapes(const A& a, const B& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](const ShapeDesc& x, const ShapeDesc& y) { return Same(x, y); });
 }

@@ -3,6 +3,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/GentleGrowth.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -34,6 +35,8 @@ int BodyRegistry::NewRecord(uint64_t userId) {
         freeRecords.pop_back();
     } else {
         index = int(records.size());
+        detail::RoomForMore(records);
+        detail::RoomForMore(quiet);
         records.emplace_back();
         quiet.push_back(0);
     }
@@ -41,7 +44,12 @@ int BodyRegistry::NewRecord(uint64_t userId) {
     records[std::size_t(index)] = BodyRecord{};
     records[std::size_t(index)].live = true;
     records[std::size_t(index)].userId = userId;
-    byUser[userId] = index;
+    if (userId >= byUser.size()) {
+        detail::RoomForMore(byUser, std::size_t(userId) + 1 - byUser.size());
+        byUser.resize(std::size_t(userId) + 1, -1);
+    }
+    if (byUser[std::size_t(userId)] < 0) ++liveRecords;
+    byUser[std::size_t(userId)] = index;
     return index;
 }
 
@@ -66,7 +74,10 @@ void BodyRegistry::RemoveRecord(int index, bool forgetPairs) {
     }
     if (r.terrain) terrainsKnown = false;
     uint64_t userId = r.userId;
-    byUser.erase(userId);
+    if (IndexOf(userId) >= 0) {
+        byUser[std::size_t(userId)] = -1;
+        --liveRecords;
+    }
     r = BodyRecord{};
     freeRecords.push_back(index);
     if (forgetPairs) forget(userId);
@@ -77,8 +88,8 @@ BodyRecord* BodyRegistry::RecordOf(const Rigidbody& rb) {
 }
 
 const BodyRecord* BodyRegistry::Find(uint64_t userId) const {
-    auto it = byUser.find(userId);
-    return it == byUser.end() ? nullptr : &records[std::size_t(it->second)];
+    const int index = IndexOf(userId);
+    return index < 0 ? nullptr : &records[std::size_t(index)];
 }
 
 Collider* BodyRegistry::Reported(uint64_t userId) const {
@@ -115,6 +126,11 @@ void BodyRegistry::Note(Rigidbody& rb) {
     changedBodies.emplace_back(&rb);
 }
 
+void BodyRegistry::Unsteady(const Rigidbody& rb) {
+    if (rb.record >= 0 && std::size_t(rb.record) < records.size())
+        records[std::size_t(rb.record)].steady = false;
+}
+
 void BodyRegistry::Leave(Collider& c) {
     if (c.record >= 0) RemoveRecord(c.record);
     if (c.memberOf >= 0) {
@@ -130,10 +146,10 @@ void BodyRegistry::Leave(Rigidbody& rb) {
 }
 
 void BodyRegistry::DropRigidbody(Rigidbody& rb) {
-    if (!rb.external.IsNull() && world.IsValid(rb.external)) world.SetEnabled(rb.external, false);
+    if (!rb.External().IsNull() && world.IsValid(rb.External())) world.SetEnabled(rb.External(), false);
     BodyRecord* r = RecordOf(rb);
     if (!r) return;
-    std::vector<Ref<Collider>> members = r->members;
+    std::vector<Ref<Collider>> members(r->members.begin(), r->members.end());
     RemoveRecord(rb.record);
     // Its colliders stand still as static ones now, if they are still about.
     for (auto& m : members)
@@ -146,9 +162,10 @@ void BodyRegistry::DropRigidbody(Rigidbody& rb) {
 void BodyRegistry::UseExternal(Rigidbody& rb, BodyHandle body, uint64_t userId,
                                std::function<void(const BodyPose&)> teleport) {
     if (rb.record >= 0) RemoveRecord(rb.record);
-    rb.external = body;
-    rb.externalUserId = userId;
-    rb.externalTeleport = std::move(teleport);
+    Rigidbody::Extra& extra = rb.Extras();
+    extra.external = body;
+    extra.externalUserId = userId;
+    extra.externalTeleport = std::move(teleport);
     Rebuild(rb);  // at once, so hits on the new body name its colliders from the start
 }
 
@@ -159,9 +176,11 @@ void BodyRegistry::ReleaseExternal(BodyHandle body) {
         Ref<Rigidbody> rb = r.rigidbody;
         RemoveRecord(i);
         if (rb) {
-            rb->external = {};
-            rb->externalUserId = 0;
-            rb->externalTeleport = nullptr;
+            if (rb->extra) {
+                rb->extra->external = {};
+                rb->extra->externalUserId = 0;
+                rb->extra->externalTeleport = nullptr;
+            }
             Note(*rb);  // an ordinary body from now on, if it stays
         }
         return;

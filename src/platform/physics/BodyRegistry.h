@@ -13,12 +13,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Object.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/OneOrMore.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Shapes.h"
 
@@ -45,10 +45,14 @@ struct BodyRecord {
     // runs between the two, so it need not look at the component again.
     bool rotationFrozen = false;  // every turn frozen
     bool moveRequested = false;   // code asked for a move or a turn
+    bool walksOnGround = false;   // the Rigidbody's own switch
+    bool upright = false;         // turning about the vertical only
+    bool pushed = false;          // velocity, spin, forces or a move waiting for the step
+    // Everything above was read from components that have told of no change since: the
+    // sync reads the record and the transform alone.
+    bool steady = false;
     BodyKind kind = BodyKind::Static;
     uint32_t syncedAt = 0;  // the sync that set these; 0: none yet
-    int layer = 0;
-    uint64_t userId = 0;
     BodyHandle body;
 
     // The transform the body follows (the collider's or the Rigidbody's own; it lives as long
@@ -58,15 +62,8 @@ struct BodyRecord {
     Transform* transform = nullptr;
     uint64_t seenStamp = 0;  // 0: never matched
     Vector3 seenScale;
-
-    Ref<Collider> collider;              // a body of one collider: that collider
-    Ref<Rigidbody> rigidbody;            // a Rigidbody's body; or the one a trigger rides on
-    std::vector<Ref<Collider>> members;  // a Rigidbody's body: the collider of each shape
-
-    // What was built, to notice changes.
-    std::vector<ShapeDesc> shapes;
-    std::shared_ptr<const TerrainData> terrain;
-    BodySettings settings;
+    int layer = 0;
+    Ref<Rigidbody> rigidbody;  // a Rigidbody's body; or the one a trigger rides on
 
     // Where the transform was. A static, trigger or kinematic body is put where its
     // transform is whenever that differs from `placed`; a dynamic one is teleported when
@@ -75,6 +72,15 @@ struct BodyRecord {
     Vector3 writtenPosition;
     Quaternion writtenRotation;
     BodyPose wroteWorld;  // what WriteBack last read from a dynamic body
+
+    // What was built, to notice changes (a carried walker stands on its box each step).
+    detail::OneOrMore<ShapeDesc> shapes;
+
+    // What a step of a steady body never reads, after the rest.
+    uint64_t userId = 0;
+    Ref<Collider> collider;                    // a body of one collider: that collider
+    detail::OneOrMore<Ref<Collider>> members;  // a Rigidbody's body: the collider of each shape
+    std::shared_ptr<const TerrainData> terrain;
 };
 
 class BodyRegistry {
@@ -90,6 +96,7 @@ public:
     void Leave(Collider& c);  // disabled or destroyed: out of the world at once
     void Note(Rigidbody& rb);
     void Leave(Rigidbody& rb);
+    void Unsteady(const Rigidbody& rb);  // a field, a push or a move: read it at the next step
 
     // Bodies owned elsewhere. The owner builds its body with a user id from NewUserId and
     // releases it here before removing it from the world.
@@ -109,7 +116,7 @@ public:
     const BodyRecord* Find(uint64_t userId) const;
     Collider* Reported(uint64_t userId) const;                    // the collider a trigger event names
     Collider* ColliderAt(uint64_t userId, int shapeIndex) const;  // the collider a ray struck
-    std::size_t Size() const { return byUser.size(); }
+    std::size_t Size() const { return liveRecords; }
 
     // A collider or Rigidbody still meant to be in the world: alive, enabled, active.
     static bool TakesPart(const Collider& c);
@@ -126,6 +133,9 @@ private:
     std::vector<Collider*> Gather(const Rigidbody& rb) const;
     void SyncAlone(int index);
     void SyncRigidbody(int index);
+    bool CheckRigidbody(int index, Rigidbody& rb, Transform& t, bool changed);
+    void PrefetchGround(const BodyRecord& r) const;
+    void NoteWriteBack(int index);
     BodyRecord* RecordOf(const Rigidbody& rb);
     // Carrying walkers on the ground (true: carried this step).
     bool Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed);
@@ -150,11 +160,19 @@ private:
     // or the sweep, a few records a step, comes round to look at its fields again.
     std::vector<unsigned char> quiet;
     std::size_t sweepAt = 0;
-    std::unordered_map<uint64_t, int> byUser;
+    // Steady Rigidbodies are looked at again a few a step as well: a resized collider or a
+    // new layer on a body shows within a second or so of steps.
+    std::size_t steadySweepAt = 0;
+    // The record of each user id, -1 for none. Every id is handed out here, one after the
+    // other, so a table by id stays about as long as the records are many.
+    std::vector<int> byUser;
+    std::size_t liveRecords = 0;
+    int IndexOf(uint64_t userId) const { return userId < byUser.size() ? byUser[std::size_t(userId)] : -1; }
     std::vector<Ref<Collider>> changedColliders;
     std::vector<Ref<Rigidbody>> changedBodies;
     uint64_t nextUserId = 1;
     std::vector<int> terrains;  // records of height fields, for carried walkers
+    std::vector<int> toWrite;   // records the write-back after this step looks at
     bool terrainsKnown = false;
     uint32_t syncCount = 0;  // syncs so far
 };

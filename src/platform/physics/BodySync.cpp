@@ -1,6 +1,9 @@
 // BodyRegistry: carrying transforms into the world before a step and back after it.
 #include "platform/physics/BodyRegistry.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BodyMatch.h"
@@ -8,8 +11,13 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/physics/TerrainData.h"
 
 namespace engine {
+
+namespace {
+constexpr uint32_t kUpright = Rigidbody::FreezeRotationX | Rigidbody::FreezeRotationZ;
+}
 
 using detail::Same;
 using detail::ShapeIn;
@@ -92,9 +100,37 @@ void BodyRegistry::WakeMoved() {
     }
     for (std::size_t k = 0; k < kSweep && !quiet.empty(); ++k)
         quiet[sweepAt++ % quiet.size()] = 0;
+    // A whole round of the steady ones in some fifty steps.
+    const std::size_t steadyAgain = std::max<std::size_t>(1, records.size() / 48);
+    for (std::size_t k = 0; k < steadyAgain && !records.empty(); ++k)
+        records[steadySweepAt++ % records.size()].steady = false;
+}
+
+// The ground a carried walker's box stood on at its last placing: a step on, it reads
+// samples there again. Only addresses are worked out; nothing of the ground is read.
+void BodyRegistry::PrefetchGround(const BodyRecord& r) const {
+    if (!r.carried || terrains.empty() || r.shapes.empty()) return;
+    const BodyRecord& ground = records[std::size_t(terrains.front())];
+    const TerrainData& d = *ground.terrain;
+    const ShapeDesc& box = r.shapes[0];
+    const float reach =
+        std::max(std::fabs(box.center.x) + box.halfExtents.x, std::fabs(box.center.z) + box.halfExtents.z);
+    const float x = (r.placed.position.x - ground.placed.position.x) / d.cellSize;
+    const float z = (r.placed.position.z - ground.placed.position.z) / d.cellSize;
+    const float cells = reach / d.cellSize + 1;
+    const int x0 = std::clamp(int(x - cells), 0, d.columns - 1),
+              x1 = std::clamp(int(x + cells), 0, d.columns - 1);
+    const int z0 = std::clamp(int(z - cells), 0, d.rows - 1), z1 = std::clamp(int(z + cells), 0, d.rows - 1);
+    if (z1 - z0 > 4 || d.heights.size() < std::size_t(d.columns) * std::size_t(d.rows)) return;
+    for (int row = z0; row <= z1; ++row) {
+        const float* samples = d.heights.data() + std::size_t(row) * std::size_t(d.columns);
+        __builtin_prefetch(samples + x0);
+        __builtin_prefetch(samples + x1);
+    }
 }
 
 void BodyRegistry::SyncPoses() {
+    toWrite.clear();
     if (!terrainsKnown) NoteTerrains();
     if (++syncCount == 0) {  // wrapped: no record may take an old mark for this sync's
         for (BodyRecord& r : records)
@@ -108,19 +144,30 @@ void BodyRegistry::SyncPoses() {
         const std::size_t n = records.size();
         auto ahead = [&](std::size_t k) { return i + k < n && !quiet[i + k]; };
         if (ahead(kFar)) {
-            PrefetchComponent(records[i + kFar]);
-            world.PrefetchSlot(records[i + kFar].body);
+            // A steady body's components are not read, only whether its Rigidbody lives.
+            const BodyRecord& far = records[i + kFar];
+            if (far.steady)
+                __builtin_prefetch(far.rigidbody.LifeUnchecked().get());
+            else
+                PrefetchComponent(far);
+            // A steady kinematic body (an idle animal) is placed only when code moves it.
+            if (!far.steady || far.kind != BodyKind::Kinematic) world.PrefetchSlot(far.body);
         }
         if (ahead(kMid) && records[i + kMid].live) {
-            PrefetchObject(records[i + kMid]);
-            PrefetchMembers(records[i + kMid]);
+            if (!records[i + kMid].steady) {
+                PrefetchObject(records[i + kMid]);
+                PrefetchMembers(records[i + kMid]);
+            }
+            PrefetchGround(records[i + kMid]);
         }
         if (ahead(kNear) && records[i + kNear].live) PrefetchTransform(records[i + kNear], world);
         if (quiet[std::size_t(i)] || !records[std::size_t(i)].live) continue;
-        if (records[std::size_t(i)].ownsRigidbody)
+        if (records[std::size_t(i)].ownsRigidbody) {
             SyncRigidbody(i);
-        else
+            NoteWriteBack(i);
+        } else {
             SyncAlone(i);
+        }
     }
 }
 
@@ -166,21 +213,20 @@ void BodyRegistry::SyncAlone(int index) {
     r.seenStamp = stamp;
 }
 
-void BodyRegistry::SyncRigidbody(int index) {
+// Everything about a Rigidbody's body looked at again: its components still taking part,
+// their shapes, the settings. False when the record was rebuilt or dropped on the way.
+bool BodyRegistry::CheckRigidbody(int index, Rigidbody& component, Transform& t, bool changed) {
     BodyRecord& r = records[std::size_t(index)];
-    Rigidbody* rb = r.rigidbody.get();
-    if (!rb || !TakesPart(*rb)) {
-        if (rb)
-            DropRigidbody(*rb);
-        else
-            RemoveRecord(index);
-        return;
+    Rigidbody* rb = &component;
+    if (!TakesPart(*rb)) {
+        DropRigidbody(*rb);
+        return false;
     }
     for (const auto& m : r.members)
-        if (!m || !TakesPart(*m)) return Rebuild(*rb);
-    Transform& t = *r.transform;
-    const uint64_t stamp = t.ChangeStamp();
-    const bool changed = stamp != r.seenStamp;
+        if (!m || !TakesPart(*m)) {
+            Rebuild(*rb);
+            return false;
+        }
     if (!r.external) {
         // A collider resized or moved on the body: build it again. Shapes on the body's own
         // object depend on its scale alone, which an unchanged stamp keeps.
@@ -188,22 +234,28 @@ void BodyRegistry::SyncRigidbody(int index) {
             const Vector3 scale = changed ? t.lossyScale() : r.seenScale;
             for (std::size_t i = 0; i < r.members.size(); ++i) {
                 std::optional<ShapeDesc> s = r.members[i]->Shape(scale);
-                if (!s || !Same(*s, r.shapes[i])) return Rebuild(*rb);
+                if (!s || !Same(*s, r.shapes[i])) {
+                    Rebuild(*rb);
+                    return false;
+                }
             }
             r.seenScale = scale;
         } else {
             const BodyPose bodyPose = WorldPose(t);
             for (std::size_t i = 0; i < r.members.size(); ++i) {
                 std::optional<ShapeDesc> s = ShapeIn(*r.members[i], *rb, bodyPose);
-                if (!s || i >= r.shapes.size() || !Same(*s, r.shapes[i])) return Rebuild(*rb);
+                if (!s || i >= r.shapes.size() || !Same(*s, r.shapes[i])) {
+                    Rebuild(*rb);
+                    return false;
+                }
             }
         }
         BodySettings settings = rb->Settings();
-        if (!Same(settings, r.settings)) {
+        // The world keeps what the body was last given.
+        if (!Same(settings, world.Settings(r.body))) {
             world.SetSettings(r.body, settings);
             if (r.carried) world.SetCarried(r.body, true);  // still standing
             r.resting = false;
-            r.settings = settings;
         }
         BodyKind kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
         if (kind != r.kind) {
@@ -222,11 +274,32 @@ void BodyRegistry::SyncRigidbody(int index) {
         r.layer = layer;
     }
 
-    r.syncedAt = syncCount;
     r.rotationFrozen = rb->RotationFrozen();
-    r.moveRequested = rb->moveTo || rb->turnTo;
+    r.moveRequested = rb->MoveWaiting();
+    r.walksOnGround = rb->walksOnGround;
+    r.upright = (rb->constraints & kUpright) == kUpright;
+    r.pushed = rb->Pushed();
+    // Until a field, a push or a move tells otherwise (or the sweep comes round), the steps
+    // after this one take what was read here. Shapes on children move with them, and the
+    // body of a vehicle or walker is its owner's: those are looked at every step.
+    r.steady = !r.external && r.membersOnBody && !r.moveRequested && !r.pushed;
+    return true;
+}
 
-    if (!r.external && r.kind == BodyKind::Dynamic && (r.carried || rb->walksOnGround) &&
+void BodyRegistry::SyncRigidbody(int index) {
+    BodyRecord& r = records[std::size_t(index)];
+    Rigidbody* rb = r.rigidbody.get();
+    if (!rb) return RemoveRecord(index);
+    Transform& t = *r.transform;
+    const uint64_t stamp = t.ChangeStamp();
+    const bool changed = stamp != r.seenStamp;
+    // A steady body's shapes stay as they were while its scale does.
+    if (!r.steady || (changed && t.lossyScale() != r.seenScale)) {
+        if (!CheckRigidbody(index, *rb, t, changed)) return;
+    }
+    r.syncedAt = syncCount;
+
+    if (!r.external && r.kind == BodyKind::Dynamic && (r.carried || r.walksOnGround) &&
         Carry(r, *rb, t, changed)) {
         r.seenStamp = t.ChangeStamp();  // its own write just now included
         return;
@@ -234,13 +307,14 @@ void BodyRegistry::SyncRigidbody(int index) {
 
     if (r.kind == BodyKind::Kinematic && !r.external) {
         // A walker standing still (an idle animal) is only ever put somewhere.
-        if (const bool rest = rb->walksOnGround && !rb->moveTo && !rb->turnTo; rest != r.resting) {
+        if (const bool rest = r.walksOnGround && !r.moveRequested; rest != r.resting) {
             world.SetResting(r.body, rest);
             r.resting = rest;
         }
-        if (rb->moveTo || rb->turnTo) {
-            BodyPose target{rb->moveTo ? rb->moveTo->glm() : t.position().glm(),
-                            rb->turnTo ? rb->turnTo->glm() : t.rotation().glm()};
+        if (r.moveRequested) {
+            const Rigidbody::Extra& to = *rb->extra;
+            BodyPose target{to.moveTo ? to.moveTo->glm() : t.position().glm(),
+                            to.turnTo ? to.turnTo->glm() : t.rotation().glm()};
             world.MoveKinematic(r.body, target);  // swept: it pushes what is in its way
             r.placed = target;
         } else if (changed) {
@@ -248,9 +322,12 @@ void BodyRegistry::SyncRigidbody(int index) {
             if (!Same(target, r.placed)) world.SetPose(r.body, target);
             r.placed = target;
         }
-        // Should it turn dynamic, only moves after this one are teleports.
-        r.writtenPosition = t.localPosition();
-        r.writtenRotation = t.localRotation();
+        // Should it turn dynamic, only moves after this one are teleports. An unchanged
+        // stamp keeps the local pose written when the stamp was seen.
+        if (changed || r.moveRequested) {
+            r.writtenPosition = t.localPosition();
+            r.writtenRotation = t.localRotation();
+        }
         r.seenStamp = stamp;
         return;
     }
@@ -264,79 +341,22 @@ void BodyRegistry::SyncRigidbody(int index) {
         if (turned) pose.rotation = t.rotation().glm();
         if (!r.external)
             world.SetPose(r.body, pose);
-        else if (moved || !rb->RotationFrozen())  // a walker turns its transform, not its capsule
-            rb->externalTeleport ? rb->externalTeleport(pose) : world.SetPose(r.body, pose);
+        else if (moved || !r.rotationFrozen)  // a walker turns its transform, not its capsule
+            rb->PeekExtras().externalTeleport ? rb->extra->externalTeleport(pose)
+                                              : world.SetPose(r.body, pose);
         r.writtenPosition = t.localPosition();
         r.writtenRotation = t.localRotation();
     }
-    if (!r.external && (rb->moveTo || rb->turnTo)) {
+    if (!r.external && r.moveRequested) {
+        Rigidbody::Extra& to = *rb->extra;
         BodyPose pose = world.Pose(r.body);
-        if (rb->moveTo) pose.position = rb->moveTo->glm();
-        if (rb->turnTo) pose.rotation = rb->turnTo->glm();
+        if (to.moveTo) pose.position = to.moveTo->glm();
+        if (to.turnTo) pose.rotation = to.turnTo->glm();
         world.SetPose(r.body, pose);
-        rb->moveTo.reset();
-        rb->turnTo.reset();
+        to.moveTo.reset();
+        to.turnTo.reset();
     }
     r.seenStamp = stamp;
-}
-
-// A walker carried in this step's sync had its transform set there (see Carry).
-bool BodyRegistry::WrittenAtSync(const BodyRecord& r) const {
-    return r.carried && r.syncedAt == syncCount && !r.rotationFrozen && r.kind == BodyKind::Dynamic;
-}
-
-void BodyRegistry::WriteBack() {
-    const std::size_t n = records.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        // A dynamic body's transform is read a few records on: ask for it now, so that the
-        // walk does not wait on each one in turn.
-        if (i + kNear < n) {
-            const BodyRecord& ahead = records[i + kNear];
-            if (ahead.live && ahead.ownsRigidbody && ahead.kind == BodyKind::Dynamic && !WrittenAtSync(ahead))
-                __builtin_prefetch(ahead.transform);
-        }
-        BodyRecord& r = records[i];
-        if (!r.live || !r.ownsRigidbody || WrittenAtSync(r)) continue;
-        // Synced this step, its component is alive and its fields read: only a kinematic
-        // body asked to move needs the component itself.
-        const bool synced = r.syncedAt == syncCount;
-        Rigidbody* rb = nullptr;
-        if (!synced || (r.kind != BodyKind::Dynamic && r.moveRequested)) {
-            rb = r.rigidbody.get();
-            if (!rb) continue;
-        } else if (r.kind != BodyKind::Dynamic) {
-            continue;
-        }
-        Transform& t = *r.transform;
-        if (r.kind == BodyKind::Dynamic) {
-            // A body at rest (asleep, or held on the ground) leaves its transform alone, so
-            // that its stamp, and everything that reads it, stays as it was.
-            const bool untouched = t.ChangeStamp() == r.seenStamp;
-            if (synced ? r.rotationFrozen : rb->RotationFrozen()) {
-                const glm::vec3 p = world.Position(r.body);
-                if (untouched && p == r.wroteWorld.position) continue;
-                t.SetPosition(Vector3(p));
-                r.wroteWorld.position = p;
-            } else {
-                // A carried body stands where it was put: the step does not move it.
-                const BodyPose p = r.carried ? r.placed : world.Pose(r.body);
-                if (untouched && Same(p, r.wroteWorld)) continue;
-                t.SetPositionAndRotation(Vector3(p.position), Quaternion(p.rotation));
-                r.wroteWorld = p;
-            }
-        } else if (rb->moveTo || rb->turnTo) {
-            if (rb->moveTo) t.SetPosition(*rb->moveTo);
-            if (rb->turnTo) t.SetRotation(*rb->turnTo);
-            rb->moveTo.reset();
-            rb->turnTo.reset();
-            r.placed = WorldPose(t);
-        } else {
-            continue;
-        }
-        r.writtenPosition = t.localPosition();
-        r.writtenRotation = t.localRotation();
-        r.seenStamp = t.ChangeStamp();
-    }
 }
 
 }  // namespace engine

@@ -9,8 +9,9 @@
 //
 // Changed fields (size, radius, isTrigger, the object's scale and layer) are picked up at
 // the next fixed step; on a static collider or trigger that has stood still for a step,
-// whose fields nothing tells about, the size, radius, trigger flag and layer within a
-// second or so of steps (its moves and scale still at the next). Moving a collider under
+// and on the colliders of a Rigidbody whose own fields have not changed since the last
+// step, whose fields nothing tells about, the size, radius, trigger flag and layer within
+// a second or so of steps (moves and scale still at the next). Moving a collider under
 // another Rigidbody takes a disable and enable.
 #pragma once
 

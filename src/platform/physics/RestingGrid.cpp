@@ -6,6 +6,8 @@
 
 #include <glm/common.hpp>
 
+#include "platform/physics/GentleGrowth.h"
+
 namespace engine {
 
 namespace {
@@ -48,7 +50,10 @@ RestingGrid::Range RestingGrid::CellsOver(glm::vec3 low, glm::vec3 high) const {
 }
 
 void RestingGrid::Add(uint32_t slot, glm::vec3 centre, float reach) {
-    if (slot >= entries.size()) entries.resize(std::size_t(slot) + 1);
+    if (slot >= entries.size()) {
+        detail::RoomForMore(entries, std::size_t(slot) + 1 - entries.size());
+        entries.resize(std::size_t(slot) + 1);
+    }
     Entry& e = entries[slot];
     if (e.in) Unplace(e);
     e.centre = centre;
@@ -72,13 +77,50 @@ void RestingGrid::Remove(uint32_t slot) {
     --count;
 }
 
+std::size_t RestingGrid::Probe(int64_t key) const {
+    const std::size_t mask = table.size() - 1;
+    std::size_t at = std::size_t(uint64_t(key) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+    while (table[at].first != kNone && table[at].key != key)
+        at = (at + 1) & mask;
+    return at;
+}
+
+// Linear probing: the cells after the freed place that would be found past it move back.
+void RestingGrid::Erase(std::size_t at) {
+    const std::size_t mask = table.size() - 1;
+    table[at].first = kNone;
+    for (std::size_t next = (at + 1) & mask; table[next].first != kNone; next = (next + 1) & mask) {
+        const std::size_t home = std::size_t(uint64_t(table[next].key) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+        // Between the freed place and its own (cyclically): it stays.
+        if (((next - home) & mask) < ((next - at) & mask)) continue;
+        table[at] = table[next];
+        table[next].first = kNone;
+        at = next;
+    }
+    --cellsUsed;
+}
+
 void RestingGrid::Place(uint32_t slot, Entry& e) {
     e.cellX = CellOf(e.centre.x);
     e.cellZ = CellOf(e.centre.z);
-    std::vector<uint32_t>& list = cells[Key(e.cellX, e.cellZ)];
-    e.at = uint32_t(list.size());
+    if (2 * (cellsUsed + 1) > table.size()) {
+        std::vector<Cell> old(std::max<std::size_t>(16, table.size() * 2));
+        old.swap(table);
+        for (const Cell& c : old)
+            if (c.first != kNone) table[Probe(c.key)] = c;
+    }
+    const int64_t key = Key(e.cellX, e.cellZ);
+    Cell& cell = table[Probe(key)];
+    if (cell.first == kNone) {
+        cell.key = key;
+        ++cellsUsed;
+    } else {
+        entries[cell.first].prev = slot;
+    }
+    e.prev = kNone;
+    e.next = cell.first;
+    cell.first = slot;
     e.in = true;
-    list.push_back(slot);
     if (lowX > highX) {
         lowX = highX = e.cellX;
         lowZ = highZ = e.cellZ;
@@ -88,13 +130,17 @@ void RestingGrid::Place(uint32_t slot, Entry& e) {
 }
 
 void RestingGrid::Unplace(Entry& e) {
-    auto cell = cells.find(Key(e.cellX, e.cellZ));
-    std::vector<uint32_t>& list = cell->second;
-    const uint32_t last = list.back();
-    list[e.at] = last;
-    entries[last].at = e.at;
-    list.pop_back();
-    if (list.empty()) cells.erase(cell);
+    if (e.next != kNone) entries[e.next].prev = e.prev;
+    if (e.prev != kNone) {
+        entries[e.prev].next = e.next;
+    } else {
+        const std::size_t at = Probe(Key(e.cellX, e.cellZ));
+        if (e.next != kNone)
+            table[at].first = e.next;
+        else
+            Erase(at);
+    }
+    e.prev = e.next = kNone;
     e.in = false;
 }
 
@@ -121,9 +167,7 @@ void RestingGrid::Along(glm::vec3 from, glm::vec3 to, float radius, std::vector<
         const Range r = CellsOver(pieceLow, pieceHigh);
         for (int z = r.z0; z <= r.z1; ++z)
             for (int x = r.x0; x <= r.x1; ++x) {
-                auto cell = cells.find(Key(x, z));
-                if (cell == cells.end()) continue;
-                for (uint32_t slot : cell->second) {
+                for (uint32_t slot = FirstIn(Key(x, z)); slot != kNone; slot = entries[slot].next) {
                     Entry& e = entries[slot];
                     if (e.seen == walk) continue;
                     e.seen = walk;

@@ -5,11 +5,12 @@
 // store, and a step into the next cell a swap in two short lists.
 //
 // Each body is known by its slot index and by the cube round its centre that it fills at
-// any turn (half side `reach`).
+// any turn (half side `reach`). A grazing herd spreads out to a body or two a cell, so a
+// cell is only the first of its bodies, the rest chained through their entries, in one
+// flat table of the cells in use.
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -36,12 +37,9 @@ public:
         if (count == 0) return;
         const Range r = CellsOver(low, high);
         for (int z = r.z0; z <= r.z1; ++z)
-            for (int x = r.x0; x <= r.x1; ++x) {
-                auto cell = cells.find(Key(x, z));
-                if (cell == cells.end()) continue;
-                for (uint32_t slot : cell->second)
+            for (int x = r.x0; x <= r.x1; ++x)
+                for (uint32_t slot = FirstIn(Key(x, z)); slot != kNone; slot = entries[slot].next)
                     if (Meets(entries[slot], low, high)) f(slot);
-            }
     }
 
     // Each body whose cube, grown by `radius`, the segment passes through, once.
@@ -54,13 +52,18 @@ public:
     }
 
 private:
+    static constexpr uint32_t kNone = UINT32_MAX;
     struct Entry {
         bool in = false;
         int cellX = 0, cellZ = 0;
-        uint32_t at = 0;  // where in its cell's list
+        uint32_t prev = kNone, next = kNone;  // the bodies before and after it in its cell
         glm::vec3 centre{0};
         float reach = 0;
         uint32_t seen = 0;  // the last segment walk that reported it
+    };
+    struct Cell {
+        int64_t key = 0;
+        uint32_t first = kNone;  // kNone: an empty place in the table
     };
     struct Range {
         int x0, x1, z0, z1;
@@ -72,10 +75,15 @@ private:
     Range CellsOver(glm::vec3 low, glm::vec3 high) const;
     void Place(uint32_t slot, Entry& e);
     void Unplace(Entry& e);
+    // The table of cells: open addressing, a power of two long, at most half full.
+    std::size_t Probe(int64_t key) const;  // where the key is, or the empty place it would go
+    uint32_t FirstIn(int64_t key) const { return table.empty() ? kNone : table[Probe(key)].first; }
+    void Erase(std::size_t at);
     void Along(glm::vec3 from, glm::vec3 to, float radius, std::vector<uint32_t>& found);
 
     std::vector<Entry> entries;  // by slot
-    std::unordered_map<int64_t, std::vector<uint32_t>> cells;
+    std::vector<Cell> table;
+    std::size_t cellsUsed = 0;
     std::size_t count = 0;
     float maxReach = 0;  // of any body ever held: how far past a cell a body may stick out
     // The cells ever used, so that a long ray walks only the stretch over the herd.

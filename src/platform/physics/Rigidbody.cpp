@@ -20,6 +20,32 @@ bool IsDynamic(PhysicsWorld& w, BodyHandle body) {
 
 }  // namespace
 
+void RigidbodySettings::Told() {
+    static_cast<Rigidbody*>(this)->Unsteady();
+}
+
+void Rigidbody::Unsteady() {
+    if (record < 0) return;
+    if (Physics* p = Physics::Current()) p->Bodies().Unsteady(*this);
+}
+
+// Whatever is given to it here the next step takes in.
+Rigidbody::Extra& Rigidbody::Extras() {
+    if (!extra) extra = std::make_unique<Extra>();
+    Unsteady();
+    return *extra;
+}
+
+const Rigidbody::Extra& Rigidbody::PeekExtras() const {
+    static const Extra none;
+    return extra ? *extra : none;
+}
+
+bool Rigidbody::Pushed() const {
+    return extra && (extra->heldVelocity || extra->heldSpin || !extra->heldForces.empty() || extra->moveTo ||
+                     extra->turnTo);
+}
+
 BodySettings Rigidbody::Settings() const {
     BodySettings s;
     s.mass = mass;
@@ -34,9 +60,9 @@ BodySettings Rigidbody::Settings() const {
 }
 
 Vector3 Rigidbody::velocity() const {
-    if (carried) return heldVelocity.value_or(Vector3());
+    if (carried) return PeekExtras().heldVelocity.value_or(Vector3());
     if (PhysicsWorld* w = WorldOf(handle)) return Vector3(w->LinearVelocity(handle));
-    return heldVelocity.value_or(Vector3());
+    return PeekExtras().heldVelocity.value_or(Vector3());
 }
 
 // A carried body keeps what it is given until the next fixed step makes it solved again.
@@ -45,13 +71,13 @@ void Rigidbody::SetVelocity(const Vector3& v) {
         if (IsDynamic(*w, handle)) w->SetLinearVelocity(handle, v.glm());
         return;
     }
-    heldVelocity = v;
+    Extras().heldVelocity = v;
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-    if (carried) return heldSpin.value_or(Vector3());
+    if (carried) return PeekExtras().heldSpin.value_or(Vector3());
     if (PhysicsWorld* w = WorldOf(handle)) return Vector3(w->AngularVelocity(handle));
-    return heldSpin.value_or(Vector3());
+    return PeekExtras().heldSpin.value_or(Vector3());
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& v) {
@@ -59,13 +85,13 @@ void Rigidbody::SetAngularVelocity(const Vector3& v) {
         if (IsDynamic(*w, handle)) w->SetAngularVelocity(handle, v.glm());
         return;
     }
-    heldSpin = v;
+    Extras().heldSpin = v;
 }
 
 void Rigidbody::Push(const PendingForce& f) {
     PhysicsWorld* w = WorldOf(handle);
     if (!w || carried) {
-        heldForces.push_back(f);
+        Extras().heldForces.push_back(f);
         return;
     }
     if (!IsDynamic(*w, handle)) return;  // forces do not move a kinematic body
@@ -94,7 +120,7 @@ void Rigidbody::MovePosition(const Vector3& position) {
         transform().SetPosition(position);  // no body yet: it is built where the transform is
         return;
     }
-    moveTo = position;
+    Extras().moveTo = position;
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
@@ -102,7 +128,7 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
         transform().SetRotation(rotation);
         return;
     }
-    turnTo = rotation;
+    Extras().turnTo = rotation;
 }
 
 void Rigidbody::WakeUp() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/SettlingPairCache.h"
 #include "platform/physics/WorldState.h"
 
 namespace engine {
@@ -96,7 +97,9 @@ btRigidBody* WorldState::MakeAgain(uint32_t index) {
 void WorldState::GiveUpUnused() {
     // A herd settling lets its bodies go a block at a time: once a few dozen blocks have
     // fallen free, their pages go back to the system.
-    if (bodyPool.FreedBlocks() >= kFreedBlocksToReturn) {
+    // The broadphase's pairs empty out the same way, a little later.
+    const bool pairsSettled = pairCache->Settle();
+    if (bodyPool.FreedBlocks() >= kFreedBlocksToReturn || pairsSettled) {
         bodyPool.ClearFreed();
         ReturnFreePages();
     }

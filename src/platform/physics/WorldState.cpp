@@ -12,8 +12,10 @@
 #include "platform/engine/Debug.h"
 #include "platform/physics/BoxAgainstBox.h"
 #include "platform/physics/BoxOnGround.h"
+#include "platform/physics/GentleGrowth.h"
 #include "platform/physics/MovingBodiesWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SettlingPairCache.h"
 #include "platform/physics/StepSolver.h"
 
 namespace engine {
@@ -75,7 +77,8 @@ WorldState::WorldState() : bodyPool(sizeof(btRigidBody)) {
     dispatcher->registerCollisionCreateFunc(TERRAIN_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
                                             groundUnderBox.get());
     dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, boxAgainstBox.get());
-    auto dbvt = std::make_unique<btDbvtBroadphase>();
+    pairCache = std::make_unique<SettlingPairCache>();
+    auto dbvt = std::make_unique<btDbvtBroadphase>(pairCache.get());
     // A moving body's box is stretched ahead of it by three times its own half size, so a
     // walking animal leaves it every hundred steps or so rather than at nearly every one,
     // each time costing a search of both trees.
@@ -148,6 +151,7 @@ BodyHandle WorldState::Adopt(std::shared_ptr<const BuiltShape> shape, const Body
         freeSlots.pop_back();
     } else {
         index = uint32_t(slots.size());
+        detail::RoomForMore(slots);
         slots.emplace_back();
     }
     BodySlot& s = slots[index];

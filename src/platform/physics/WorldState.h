@@ -32,6 +32,10 @@ class btVector3;
 struct btOverlapFilterCallback;
 
 namespace engine {
+class SettlingPairCache;
+}
+
+namespace engine {
 
 btVector3 ToBullet(const glm::vec3& v);
 btQuaternion ToBullet(const glm::quat& q);
@@ -88,30 +92,31 @@ private:
 };
 
 struct BodySlot {
+    // The flags first, packed together (a herd keeps tens of thousands of slots).
     uint32_t generation = 1;
     bool live = false;
+    bool trigger = false;
+    bool enabled = true;
+    bool heightField = false;
+    bool pinned = false;   // owned by a vehicle or character: only it removes it
+    bool resting = false;  // kinematic and asleep: only Place moves it, and its box
+    // A resting body stands in the grid, not the library's world, unless a dynamic body is
+    // near enough to reach it: then it is admitted to the world as well for that step.
+    bool admitted = false;
+    // Placings of a body only in the grid wait in the held poses below, so that a walking
+    // herd never touches the library's bodies; anything that reads or tests the body settles
+    // them first. Once settled they stay as the last placing put on the body: the pose a
+    // body given up is made again in.
+    mutable bool poseHeld = false, startHeld = false;
+    BodyKind kind = BodyKind::Static;
+    int layer = 0;
     // Bodies of the same shapes about the same centre of mass (a herd of one kind) share
     // them. Before body: the body dies first.
     std::shared_ptr<const BuiltShape> shape;
     SlotBody body;
     uint64_t userId = 0;
-    int layer = 0;
-    BodyKind kind = BodyKind::Static;
-    bool trigger = false;
-    bool enabled = true;
-    bool heightField = false;
-    bool pinned = false;      // owned by a vehicle or character: only it removes it
-    bool resting = false;     // kinematic and asleep: only Place moves it, and its box
     float restingReach = -1;  // the farthest its shape reaches from its centre; -1: not worked out
-    // A resting body stands in the grid, not the library's world, unless a dynamic body is
-    // near enough to reach it: then it is admitted to the world as well for that step.
-    bool admitted = false;
-    uint32_t nearStep = 0;  // the last step a dynamic body was near it
-    // Placings of a body only in the grid wait here, so that a walking herd never touches
-    // the library's bodies; anything that reads or tests the body settles them first. Once
-    // settled they stay as the last placing put on the body: the pose a body given up is made
-    // again in.
-    mutable bool poseHeld = false, startHeld = false;
+    uint32_t nearStep = 0;    // the last step a dynamic body was near it
     glm::vec3 heldOrigin{0}, startOrigin{0};  // where the centre of mass goes
     glm::quat heldRotation{1, 0, 0, 0}, startRotation{1, 0, 0, 0};
     BodySettings settings;
@@ -172,6 +177,7 @@ struct WorldState {
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxOnGround, groundUnderBox, boxAgainstBox;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<SettlingPairCache> pairCache;  // before broadphase: it outlives the broadphase
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btOverlapFilterCallback> pairFilter;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;

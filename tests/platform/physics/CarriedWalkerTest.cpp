@@ -2,6 +2,7 @@
 // its height, kinematic in the world, and become solved bodies again whenever something
 // could push them.
 #include <cmath>
+#include <functional>
 
 #include "ComponentFixture.h"
 #include "platform/physics/TerrainCollider.h"
@@ -146,6 +147,50 @@ TEST_F(CarriedWalkerTest, StandsOnTheGroundAsItIsNowWhereverItWalked) {
     Frames(3);
     EXPECT_TRUE(Carried());
     EXPECT_NEAR(At().position().y, before + 3, 0.05f);
+}
+
+// A carried walker whose fields stay as they are is stepped from what was read of it before;
+// a field set by code still reaches its body at the next step, and its layer, which tells
+// nobody, within a second or so.
+TEST_F(CarriedWalkerTest, AFieldSetOnAStandingWalkerReachesItsBodyAtTheNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Rigidbody&)> set, undo;
+        std::function<bool(Rigidbody&)> reached;
+    };
+    auto settings = [&](Rigidbody& rb) { return physics().world().Settings(rb.body()); };
+    const uint32_t upright = Rigidbody::FreezeRotationX | Rigidbody::FreezeRotationZ;
+    const Case cases[] = {
+        {"mass", [](Rigidbody& rb) { rb.mass = 350; }, [](Rigidbody& rb) { rb.mass = 200; },
+         [&](Rigidbody& rb) { return settings(rb).mass == 350; }},
+        {"drag", [](Rigidbody& rb) { rb.drag = 3; }, [](Rigidbody& rb) { rb.drag = 0; },
+         [&](Rigidbody& rb) { return settings(rb).linearDrag == 3; }},
+        {"gravity", [](Rigidbody& rb) { rb.useGravity = false; }, [](Rigidbody& rb) { rb.useGravity = true; },
+         [&](Rigidbody& rb) { return !settings(rb).useGravity; }},
+        {"constraints", [](Rigidbody& rb) { rb.constraints &= ~uint32_t(Rigidbody::FreezeRotationX); },
+         [&](Rigidbody& rb) { rb.constraints = upright; }, [&](Rigidbody&) { return !Carried(); }},
+        {"walks", [](Rigidbody& rb) { rb.walksOnGround = false; },
+         [](Rigidbody& rb) { rb.walksOnGround = true; }, [&](Rigidbody&) { return !Carried(); }},
+    };
+    // Enough other bodies that the sweep is not what finds the change.
+    engine().Build([&] {
+        for (int i = 0; i < 200; ++i)
+            Add<BoxCollider>(Object("Post", {float(i % 20) * 6, 30, 200 + float(i / 20) * 6}));
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frames(160);
+        ASSERT_TRUE(Carried());
+        c.set(*walker);
+        Frames(2);  // at least one fixed step
+        EXPECT_TRUE(c.reached(*walker));
+        c.undo(*walker);
+        At().SetRotation(Quaternion::identity());
+    }
+    Frames(160);
+    walker->gameObject().layer = 7;
+    Frames(80);
+    EXPECT_EQ(physics().world().Layer(walker->body()), 7);
 }
 
 }  // namespace

@@ -208,6 +208,46 @@ TEST(RestingGrid, FindsEachBodyOnceByBoxAndBySegment) {
     EXPECT_TRUE(grid.Holds(3));
 }
 
+// Many bodies over many cells, moved and taken out at random: the grid finds what a walk
+// over all of them finds, as its table of cells grows and empties.
+TEST(RestingGrid, AgreesWithAWalkOverEveryBody) {
+    RestingGrid grid;
+    std::vector<glm::vec3> at(3000);
+    std::vector<bool> in(at.size(), false);
+    unsigned seed = 7;
+    auto random = [&](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * float(seed >> 8) / 16777216.0f;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        const auto slot = uint32_t(random(0, float(at.size()) - 0.5f));
+        const glm::vec3 p(random(-300, 300), 0, random(-300, 300));
+        if (!in[slot]) {
+            grid.Add(slot, p, 0.5f);
+        } else if (round % 3 == 0) {
+            grid.Remove(slot);
+            in[slot] = false;
+            continue;
+        } else {
+            grid.Move(slot, at[slot] + (p - at[slot]) * 0.05f);
+        }
+        at[slot] = in[slot] ? at[slot] + (p - at[slot]) * 0.05f : p;
+        in[slot] = true;
+    }
+    for (int probe = 0; probe < 200; ++probe) {
+        const glm::vec3 lo(random(-320, 300), -1, random(-320, 300)), hi = lo + glm::vec3(20, 2, 20);
+        std::vector<uint32_t> found, expected;
+        grid.Visit(lo, hi, [&](uint32_t s) { found.push_back(s); });
+        for (uint32_t s = 0; s < at.size(); ++s)
+            if (in[s] && at[s].x + 0.5f >= lo.x && at[s].x - 0.5f <= hi.x && at[s].z + 0.5f >= lo.z &&
+                at[s].z - 0.5f <= hi.z)
+                expected.push_back(s);
+        std::sort(found.begin(), found.end());
+        ASSERT_EQ(found, expected) << "probe " << probe;
+    }
+    EXPECT_EQ(grid.Size(), std::size_t(std::count(in.begin(), in.end(), true)));
+}
+
 // The room of let-go bodies: blocks empty as their places are given back, and taking again
 // fills the lowest block first, so that the bodies kept stay packed.
 TEST(BodyPool, EmptiedBlocksGoAndTheLowestFillsFirst) {

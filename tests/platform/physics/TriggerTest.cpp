@@ -3,6 +3,7 @@
 // as "k Enter trigger other".
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -187,6 +188,39 @@ TEST(Triggers, EventsCarryHandlesAndOverlapsMatch) {
     ASSERT_EQ(world.Overlaps().size(), 1u);
     EXPECT_EQ(world.Overlaps()[0].other, ball);
     EXPECT_TRUE(world.Step(PhysicsWorld::fixedStep).empty());  // staying inside is no news
+}
+
+// A crowd of overlaps that thins out: once the broadphase's table gives its room back, the
+// pairs left are still found, lost with their bodies and joined by new ones.
+TEST(Triggers, PairsStayFoundAfterACrowdThinsOut) {
+    LogBook log;
+    PhysicsWorld world;
+    world.AddBody(Body(BodyKind::Static, ShapeDesc::Box({200, 4, 200}), {0, 0, 0}, 1, true));
+    std::vector<BodyHandle> crowd;
+    for (int i = 0; i < 1500; ++i)
+        crowd.push_back(
+            world.AddBody(Body(BodyKind::Kinematic, ShapeDesc::Sphere(0.4f),
+                               {float(i % 40) * 2 - 40, 0, float(i / 40) * 2 - 40}, uint64_t(10 + i))));
+    world.Step(PhysicsWorld::fixedStep);
+    ASSERT_EQ(world.Overlaps().size(), crowd.size());
+    for (std::size_t i = 10; i < crowd.size(); ++i)
+        world.Remove(crowd[i]);
+    crowd.resize(10);
+    auto others = [&] {
+        std::vector<uint64_t> ids;
+        for (const TriggerPair& p : world.Overlaps())
+            ids.push_back(p.otherUserId);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    for (int k = 0; k < 3; ++k)
+        world.Step(PhysicsWorld::fixedStep);
+    EXPECT_EQ(others(), (std::vector<uint64_t>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    for (std::size_t i = 0; i < 10; i += 2)
+        world.Remove(crowd[i]);
+    world.AddBody(Body(BodyKind::Kinematic, ShapeDesc::Sphere(0.4f), {5, 0, 5}, 5000));
+    world.Step(PhysicsWorld::fixedStep);
+    EXPECT_EQ(others(), (std::vector<uint64_t>{11, 13, 15, 17, 19, 5000}));
 }
 
 // The tracker alone: duplicates collapse and the order is by ids whatever the input order.
