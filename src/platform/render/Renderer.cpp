@@ -161,8 +161,10 @@ void Renderer::EndFrame() {
         glm::ivec2 out = window.DrawableSize();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, frame->Framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        GLenum filter = out == frameSize ? GL_NEAREST : GL_LINEAR;
-        glBlitFramebuffer(0, 0, frameSize.x, frameSize.y, 0, 0, out.x, out.y, GL_COLOR_BUFFER_BIT, filter);
+        // Nearest even when stretching: the software rasteriser takes about twice as long to
+        // filter the window's pixels, and the world keeps its edges rather than blurring.
+        glBlitFramebuffer(0, 0, frameSize.x, frameSize.y, 0, 0, out.x, out.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     window.Swap();

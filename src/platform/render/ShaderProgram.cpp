@@ -203,22 +203,20 @@ in vec2 vLocal;
 in vec4 vColor;
 in vec2 vMode;
 
-uniform sampler2D uImage;
-uniform sampler2D uGlyphs;
+uniform sampler2D uTexture;  // the quad's image, or the font's glyphs
 
 layout(location = 0) out vec4 fragColor;
 
+// A software rasteriser runs both sides of a branch that differs across the screen, so
+// every mode takes the one sample and keeps what it needs of it by arithmetic.
 void main() {
-    vec4 c = vColor;
-    if (vMode.x > 1.5)
-        c.a *= texture(uGlyphs, vUv).r;
-    else if (vMode.x > 0.5)
-        c *= texture(uImage, vUv);
-    if (vMode.y > 0.5) {
-        float r = length(vLocal * 2.0 - 1.0);
-        float edge = max(fwidth(r), 0.0001);
-        c.a *= 1.0 - smoothstep(1.0 - edge, 1.0, r);
-    }
+    vec4 t = texture(uTexture, vUv);
+    float glyph = step(1.5, vMode.x);  // the atlas keeps a glyph's coverage in red
+    t = mix(t, vec4(1.0, 1.0, 1.0, t.r), glyph);
+    vec4 c = vColor * mix(vec4(1.0), t, step(0.5, vMode.x));
+    float r = length(vLocal * 2.0 - 1.0);
+    float edge = max(fwidth(r), 0.0001);
+    c.a *= mix(1.0, 1.0 - smoothstep(1.0 - edge, 1.0, r), vMode.y);
     fragColor = c;
 }
 )";

@@ -21,8 +21,7 @@ RenderResult<std::unique_ptr<UiPass>> UiPass::Create(GpuContextRef context) {
 
 UiPass::UiPass(ShaderProgram p, GpuContextRef c) : program(std::move(p)), context(std::move(c)) {
     uScreen = program.Uniform("uScreen");
-    uImage = program.Uniform("uImage");
-    uGlyphs = program.Uniform("uGlyphs");
+    uTexture = program.Uniform("uTexture");
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glBindVertexArray(vertexArray);
@@ -56,10 +55,9 @@ const GpuTexture* UiPass::Atlas(const Font& font) {
 }
 
 void UiPass::AddCorners(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const glm::vec2 (&local)[4],
-                        const glm::vec4& color, float kind, bool round, const GpuTexture* image,
-                        const GpuTexture* glyphs) {
-    if (batches.empty() || batches.back().image != image || batches.back().glyphs != glyphs)
-        batches.push_back({vertices.size(), 0, image, glyphs});
+                        const glm::vec4& color, float kind, bool round, const GpuTexture* texture) {
+    if (batches.empty() || batches.back().texture != texture)
+        batches.push_back({vertices.size(), 0, texture});
     uint8_t c[4];
     for (int k = 0; k < 4; ++k)
         c[k] = static_cast<uint8_t>(std::clamp(color[k], 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -91,9 +89,8 @@ void UiPass::AddQuad(const UiQuad& q) {
         if (q.texture && q.texture->BottomUp()) uv[i].y = 1 - uv[i].y;
     }
     // A solid quad samples nothing, so it keeps whatever is bound and joins the batch.
-    const GpuTexture* image = q.texture ? q.texture : batches.empty() ? nullptr : batches.back().image;
-    AddCorners(p, uv, local, q.color, q.texture ? 1.0f : 0.0f, q.circular, image,
-               batches.empty() ? nullptr : batches.back().glyphs);
+    const GpuTexture* texture = q.texture ? q.texture : batches.empty() ? nullptr : batches.back().texture;
+    AddCorners(p, uv, local, q.color, q.texture ? 1.0f : 0.0f, q.circular, texture);
 }
 
 void UiPass::AddText(const UiText& t) {
@@ -103,13 +100,12 @@ void UiPass::AddText(const UiText& t) {
     TextLayout layout =
         LayoutText(*t.font, t.text, t.size, {t.rect.z, t.rect.w}, t.horizontal, t.vertical, t.wrap);
     glm::vec2 origin(std::round(t.rect.x), std::round(t.rect.y));
-    const GpuTexture* image = batches.empty() ? nullptr : batches.back().image;
     for (const LaidGlyph& g : layout.glyphs) {
         glm::vec2 p0 = origin + g.p0, p1 = origin + g.p1;
         glm::vec2 p[4] = {p0, {p1.x, p0.y}, p1, {p0.x, p1.y}};
         glm::vec2 uv[4] = {g.uv0, {g.uv1.x, g.uv0.y}, g.uv1, {g.uv0.x, g.uv1.y}};
         glm::vec2 local[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        AddCorners(p, uv, local, t.color, 2.0f, false, image, atlas);
+        AddCorners(p, uv, local, t.color, 2.0f, false, atlas);
     }
 }
 
@@ -135,8 +131,7 @@ void UiPass::Draw(std::span<const UiQuad> quads, std::span<const UiText> texts, 
 
     program.Use();
     glUniform2f(uScreen, static_cast<float>(screen.x), static_cast<float>(screen.y));
-    glUniform1i(uImage, 0);
-    glUniform1i(uGlyphs, 1);
+    glUniform1i(uTexture, 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -145,15 +140,12 @@ void UiPass::Draw(std::span<const UiQuad> quads, std::span<const UiText> texts, 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
     for (const Batch& b : batches) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, b.image ? b.image->GlName() : 0);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, b.glyphs ? b.glyphs->GlName() : 0);
+        glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture->GlName() : 0);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
         ++stats.drawCalls;
     }
-    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }

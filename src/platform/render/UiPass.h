@@ -37,21 +37,19 @@ private:
         float mode[2];  // 0 solid, 1 image, 2 glyph; round
     };
     struct Batch {
-        size_t first, count;  // vertices
-        const GpuTexture* image;
-        const GpuTexture* glyphs;
+        size_t first, count;        // vertices
+        const GpuTexture* texture;  // an image, or a font's glyphs
     };
 
     void AddQuad(const UiQuad& q);
     void AddText(const UiText& t);
     void AddCorners(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const glm::vec2 (&local)[4],
-                    const glm::vec4& color, float kind, bool round, const GpuTexture* image,
-                    const GpuTexture* glyphs);
+                    const glm::vec4& color, float kind, bool round, const GpuTexture* texture);
     const GpuTexture* Atlas(const Font& font);
 
     ShaderProgram program;
     GpuContextRef context;
-    int uScreen, uImage, uGlyphs;
+    int uScreen, uTexture;
     unsigned vertexArray = 0, vertexBuffer = 0;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;

@@ -390,6 +390,29 @@ TEST_F(RendererTest, UiQuadsFillRoundAndRotate) {
     EXPECT_TRUE(Near(Pixel(img, 260, 210), {0, 0, 1})) << "higher order on top";
 }
 
+// Text, solid and image quads share one texture slot: a quad after a text run must neither
+// pick up the glyphs nor lose its own image.
+TEST_F(RendererTest, UiQuadsAfterTextKeepTheirOwnLook) {
+    const std::vector<uint8_t> blue = {0, 0, 255, 255};
+    auto image = renderer->UploadTexture(1, 1, blue, false);
+    ASSERT_TRUE(image);
+    UiText texts[] = {
+        {.font = font.get(), .text = "Ridgeback", .rect = {8, 8, 300, 40}, .size = 24},
+        {.font = font.get(), .text = "Ridgeback", .rect = {8, 190, 300, 40}, .size = 24, .order = 3}};
+    UiQuad quads[] = {{.rect = {20, 80, 60, 60}, .color = {1, 0, 0, 1}, .order = 1},
+                      {.rect = {120, 80, 60, 60}, .color = {1, 1, 1, 1}, .texture = image.get(), .order = 2}};
+    PixelImage img = Frame(Camera({0, 0, -3}), {}, quads, texts);
+    EXPECT_TRUE(Near(Pixel(img, 50, 110), {1, 0, 0}, 0)) << "solid after text";
+    EXPECT_TRUE(Near(Pixel(img, 150, 110), {0, 0, 1}, 0)) << "image after a solid";
+    for (int y0 : {8, 190}) {
+        int textPixels = 0;
+        for (int y = y0; y < y0 + 40; ++y)
+            for (int x = 8; x < 308; ++x)
+                textPixels += Pixel(img, x, y).r > 200;
+        EXPECT_GT(textPixels, 150) << "text at " << y0;
+    }
+}
+
 TEST_F(RendererTest, ScreenshotsNeedAFrameAndAWritablePath) {
     // A fresh renderer has nothing to read back yet.
     auto second = Renderer::Create(*window);
