@@ -27,39 +27,11 @@ private:
 
 // Members lie all over the heap: their records and transforms are asked for this many places
 // early.
-constexpr std::size_t kAhead = 8;
+constexpr std::size_t kAhead = 16;
 // The pass over the poses does less for each: its transforms are asked for further ahead.
 constexpr std::size_t kPosesAhead = 16;
-constexpr float kTurnRate = 5;
 // Members decided on before their walks are worked, and those written: see Herd::Run.
-constexpr std::size_t kBlock = 64;  // the turn covers frame time x 5 of what is left
-
-// The rotation that looks along the level direction (dx, 0, dz) of length `length`, world up:
-// a turn about the vertical only, built without the general look-rotation's matrix.
-inline Quaternion LookAlong(float dx, float dz, float length) {
-    const float w = length + dz;
-    const float n = std::sqrt(dx * dx + w * w);
-    if (n < 1e-6f * length) return {0, 1, 0, 0};  // straight behind: half a turn
-    return {0, dx / n, 0, w / n};
-}
-
-// Equal to within a millionth in every component (either sign: q and -q turn alike).
-inline bool SameRotation(const Quaternion& a, const Quaternion& b) {
-    const float sign = Quaternion::Dot(a, b) < 0 ? -1.0f : 1.0f;
-    return std::fabs(a.x - sign * b.x) + std::fabs(a.y - sign * b.y) + std::fabs(a.z - sign * b.z) +
-               std::fabs(a.w - sign * b.w) <
-           1e-6f;
-}
-
-// Normalised linear interpolation along the shorter arc, as Quaternion::Lerp, kept here
-// where the whole herd turns every frame.
-inline Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t) {
-    const float sign = Quaternion::Dot(a, b) < 0 ? -1.0f : 1.0f;
-    const float x = a.x + (sign * b.x - a.x) * t, y = a.y + (sign * b.y - a.y) * t;
-    const float z = a.z + (sign * b.z - a.z) * t, w = a.w + (sign * b.w - a.w) * t;
-    const float inv = 1.0f / std::sqrt(x * x + y * y + z * z + w * w);
-    return {x * inv, y * inv, z * inv, w * inv};
-}
+constexpr std::size_t kBlock = HerdBlock::kSize;
 
 }  // namespace
 
@@ -152,93 +124,11 @@ inline float Pick(bool c, float a, float b) {
                                   (engine::BitCast<uint32_t>(b) & ~mask));
 }
 
-}  // namespace
-
-inline void HerdMove::Aim() {
-    const float dx = targetX - position.x;
-    const float dz = targetZ - position.z;
-    left = std::sqrt(dx * dx + dz * dz);
-    // Standing on the target there is no direction to look along: the heading is kept.
-    if (left > 1e-6f) look = LookAlong(dx, dz, left);
-}
-
-inline bool HerdMove::Face(float t) {
-    turned = false;
-    // Standing on the target there is no direction to look along: the heading is kept.
-    if (left <= 1e-6f) return false;
-    if (rotation.x == 0 && rotation.z == 0) {
-        // Upright, as a living animal nearly always is: the look taken along the shorter arc
-        // here, and the turn, if it does not face along it already, left to TurnUpright.
-        const float sign = rotation.y * look.y + rotation.w * look.w < 0 ? -1.0f : 1.0f;
-        look.y *= sign;
-        look.w *= sign;
-        return std::fabs(rotation.y - look.y) + std::fabs(rotation.w - look.w) >= 1e-6f;
-    }
-    if (!SameRotation(rotation, look)) {
-        // Once it faces the target the turn gives back the same rotation: skip it.
-        rotation = Nlerp(rotation, look, t);
-        turned = true;
-    }
-    return false;
-}
-
-// Nlerp for two rotations about the vertical alone (x and z zero), summed in the same order
-// less the zero terms, so the result is the same to the bit.
-inline void HerdMove::TurnUpright(float t) {
-    const float y = rotation.y + (look.y - rotation.y) * t, w = rotation.w + (look.w - rotation.w) * t;
-    const float inv = 1.0f / std::sqrt(y * y + w * w);
-    rotation = {0, y * inv, 0, w * inv};
-    turned = true;
-}
-
-inline void HerdMove::Step(float dt) {
-    if (speed <= 0) return;
-    const float dx = targetX - position.x;
-    const float dz = targetZ - position.z;
-    const float step = speed * dt;
-    const bool arrives = step >= left;
-    const float along = step / left;
-    position.x = arrives ? targetX : position.x + dx * along;
-    position.y = arrives ? position.y : position.y + 0.0f * along;  // as the vector sum: -0 becomes 0
-    position.z = arrives ? targetZ : position.z + dz * along;
-}
-
-namespace {
-
 inline bool PoseIsLocal(const engine::Transform& t) {
     const engine::Transform* parent = t.parent();
     return !parent ||
            (!parent->parent() && parent->localPosition() == Vector3::zero() &&
             parent->localRotation() == Quaternion::identity() && parent->localScale() == Vector3::one());
-}
-
-// A move with nothing to walk: the passes leave it be and nothing is written.
-inline void ClearMove(HerdMove& move) {
-    move.self = nullptr;
-    move.position = Vector3::zero();
-    move.rotation = Quaternion::identity();
-    move.targetX = move.targetZ = move.speed = 0;
-    move.local = move.turned = false;
-}
-
-// One that steps under a parent at the origin writes its rotation with its position whether it
-// turned or not: an unturned rotation is written as it was, and which animals still turn is
-// as good as random from one to the next, where a wrong guess costs more than the write.
-void Write(const HerdMove& move) {
-    engine::Transform& self = *move.self;
-    if (move.speed > 0) {
-        if (move.local)
-            self.SetLocalPositionAndRotation(move.position, move.rotation);
-        else if (move.turned)
-            self.SetPositionAndRotation(move.position, move.rotation);
-        else
-            self.SetPosition(move.position);  // a world rotation written back may lose a bit
-    } else if (move.turned) {
-        if (move.local)
-            self.SetLocalRotation(move.rotation);
-        else
-            self.SetRotation(move.rotation);
-    }
 }
 
 }  // namespace
@@ -262,17 +152,24 @@ bool Herd::LookAtParent(const engine::Transform& self, uint64_t stamp) {
 
 // EnemyBase::Act for an animal without a body whose clip loops: the same pose read, the same
 // target and speed.
-inline void Herd::Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move) {
-    move.self = &self;
+inline void Herd::Move(EnemyBase& brain, uint8_t what, engine::Transform& self, std::size_t j) {
     const engine::Transform* parent = self.parent();
-    move.local =
+    const bool local =
         !parent || (parent == seenParent ? seenParentLocal : LookAtParent(self, parent->ChangeStamp()));
-    move.position = move.local ? self.localPosition() : self.position();
-    move.rotation = move.local ? self.localRotation() : self.rotation();
-    brain.targetPosition.y = move.position.y;
-    move.targetX = brain.targetPosition.x;
-    move.targetZ = brain.targetPosition.z;
-    move.speed = Pick(what & kWalks, brain.walkSpeed, Pick(what & kRuns, brain.runSpeed, 0.0f));
+    const Vector3 position = local ? self.localPosition() : self.position();
+    const Quaternion rotation = local ? self.localRotation() : self.rotation();
+    moves.local[j] = local;
+    moves.px[j] = position.x;
+    moves.py[j] = position.y;
+    moves.pz[j] = position.z;
+    moves.rx[j] = rotation.x;
+    moves.ry[j] = rotation.y;
+    moves.rz[j] = rotation.z;
+    moves.rw[j] = rotation.w;
+    brain.targetPosition.y = position.y;
+    moves.tx[j] = brain.targetPosition.x;
+    moves.tz[j] = brain.targetPosition.z;
+    moves.speed[j] = Pick(what & kWalks, brain.walkSpeed, Pick(what & kRuns, brain.runSpeed, 0.0f));
 }
 
 void Herd::Run(float dt) {
@@ -280,31 +177,13 @@ void Herd::Run(float dt) {
     if (engine::Time::timeScale() < 0.01f) return;  // paused: nobody decides or moves
     seenParent = nullptr;                           // parents may have come and gone since
     const std::size_t n = brains.size();            // one that joins now waits for the next frame
-    moves.resize(kBlock);
     // A block at a time, small enough that its transforms are still at hand when written.
     for (std::size_t from = 0; from < n; from += kBlock) {
         const std::size_t to = std::min(n, from + kBlock);
         const std::size_t count = Decide(dt, from, to, n);
-        // Short loops rather than one long one: more animals' sums are under way at once.
-        HerdMove* const first = moves.data();
-        HerdMove* const last = first + count;
-        for (HerdMove* move = first; move != last; ++move)
-            move->Aim();
-        // Which still turn, then the turns: which do is as good as random from one animal to
-        // the next, and those that face their target already skip the square root.
-        const float t = std::min(dt * kTurnRate, 1.0f);
-        uint16_t turning[kBlock];
-        std::size_t turns = 0;
-        for (std::size_t j = 0; j < count; ++j) {
-            turning[turns] = static_cast<uint16_t>(j);
-            turns += first[j].Face(t);
-        }
-        for (std::size_t k = 0; k < turns; ++k)
-            first[turning[k]].TurnUpright(t);
-        for (HerdMove* move = first; move != last; ++move)
-            move->Step(dt);
-        for (HerdMove* move = first; move != last; ++move)
-            if (brains[move->place]) Write(*move);  // unless it was switched off since
+        moves.Walk(dt, count);
+        for (std::size_t j = 0; j < count; ++j)
+            if (brains[moves.place[j]]) moves.Write(j);  // unless it was switched off since
     }
 }
 
@@ -322,12 +201,12 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
         EnemyBase* brain = brains[i];
         if (!brain) continue;
         uint8_t what = bits[i];
-        HerdMove& move = moves[count];
-        move.place = static_cast<uint32_t>(i);
-        move.unread = false;  // filled here
+        moves.place[count] = static_cast<uint32_t>(i);
         bool moved;
         if (what & kFull) {
+            HerdMove move;
             moved = brain->Think(dt, move);
+            if (moved) moves.Put(count, move);
         } else {
             // EnemyBase::Think for the rest: no flinch to play, so only the countdown and the walk.
             if (brain->hp <= 0) continue;
@@ -338,15 +217,17 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
                 brain->timethink -= dt;
             }
             if (what & kFull) {
+                HerdMove move;
                 moved = brain->Act(move);
+                if (moved) moves.Put(count, move);
             } else {
                 // Its pose is read in the next pass, over the movers alone: whether an animal
                 // walks is as good as random from one to the next, and a jump on it would be
                 // guessed wrong half the time.
                 moved = what & kMoves;
-                move.unread = true;
-                move.what = what;
-                move.self = selves[i];
+                moves.unread[count] = true;
+                moves.what[count] = what;
+                moves.self[count] = selves[i];
             }
         }
         count += moved;
@@ -355,14 +236,13 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
     // transform, so the parent once looked at stands as it was for the whole pass.
     seenParent = nullptr;
     for (std::size_t j = 0; j < count; ++j) {
-        if (j + kPosesAhead < count && moves[j + kPosesAhead].unread)
-            moves[j + kPosesAhead].self->PrefetchPose();
-        HerdMove& move = moves[j];
-        if (!move.unread) continue;
-        if (EnemyBase* brain = brains[move.place])
-            Move(*brain, move.what, *move.self, move);
+        if (j + kPosesAhead < count && moves.unread[j + kPosesAhead])
+            moves.self[j + kPosesAhead]->PrefetchPose();
+        if (!moves.unread[j]) continue;
+        if (EnemyBase* brain = brains[moves.place[j]])
+            Move(*brain, moves.what[j], *moves.self[j], j);
         else
-            ClearMove(move);  // switched off by another's decision: nothing to walk
+            moves.Clear(j);  // switched off by another's decision: nothing to walk
     }
     return count;
 }

@@ -18,38 +18,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "hunt/HerdBlock.h"
 #include "platform/engine/Service.h"
-#include "platform/math/Quaternion.h"
-#include "platform/math/Vector3.h"
 
 namespace engine {
 class Engine;
 class Transform;
 }  // namespace engine
 class EnemyBase;
-
-// One moving animal's pose for the frame: read from its transform, turned and stepped,
-// written back.
-struct HerdMove {
-    uint32_t place;  // the member's place in the herd
-    bool unread;     // the herd itself is still to read the pose
-    uint8_t what;    // the herd's bits for it, while unread
-    engine::Transform* self;
-    engine::Vector3 position;
-    engine::Quaternion rotation;
-    float targetX, targetZ;
-    float speed;              // world units a second; 0 turns on the spot
-    bool local;               // the parent stands at the origin unturned: the local pose is the world pose
-    bool turned;              // set by the walk
-    float left;               // distance to the target, from Aim
-    engine::Quaternion look;  // the heading that looks at the target, from Aim while left is above 0
-    // How far the target is and which way it lies; then a turn towards it, and a step along,
-    // never past it.
-    void Aim();
-    bool Face(float t);  // true when an upright one is still to TurnUpright
-    void TurnUpright(float t);
-    void Step(float dt);
-};
 
 class Herd : public engine::Service {
 public:
@@ -86,7 +62,7 @@ private:
     void Compact();
     bool IsLocal(const engine::Transform& self);
     bool LookAtParent(const engine::Transform& self, uint64_t stamp);  // IsLocal when the parent changed
-    void Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move);
+    void Move(EnemyBase& brain, uint8_t what, engine::Transform& self, std::size_t j);
     std::size_t Decide(float dt, std::size_t from, std::size_t to, std::size_t n);
 
     // One entry each per member, in the order they joined; a left place holds a null brain
@@ -96,8 +72,8 @@ private:
     std::vector<uint8_t> bits;
     std::vector<float> checkIn;      // seconds to the next distance check, while kLooks
     std::vector<uint8_t> shownPose;  // the clip player's hold and step flags as last set, or kPoseUnknown
-    std::vector<HerdMove> moves;  // one block's members that turn or walk this frame, in order, at the front
-    std::vector<uint32_t> due;    // the members whose distance check comes at this step
+    HerdBlock moves;            // one block's members that turn or walk this frame, in order, at the front
+    std::vector<uint32_t> due;  // the members whose distance check comes at this step
     std::size_t holes = 0;
     // The herd's parent, last seen standing at the origin unturned (or not), and when.
     const engine::Transform* seenParent = nullptr;
