@@ -65,52 +65,55 @@ void HerdBlock::Walk(float dt, std::size_t count) {
     const float t = std::min(dt * kTurnRate, 1.0f);
     const F4 zero = F4::All(0), one = F4::All(1), near = F4::All(kNear), signBit = F4::All(-0.0f);
     const F4 turnBy = F4::All(t), frame = F4::All(dt);
+    // Three short loops rather than one long one: each animal's sums hang one on the other,
+    // and in short loops more animals' sums are under way at once.
+    for (std::size_t j = 0; j < lanes; j += 4) {
+        const F4 dx = F4::Load(tx + j) - F4::Load(px + j), dz = F4::Load(tz + j) - F4::Load(pz + j);
+        const F4 distance = herd_lanes::Sqrt(dx * dx + dz * dz);
+        const F4 w = distance + dz;
+        const F4 n = herd_lanes::Sqrt(dx * dx + w * w);
+        const F4 behind = herd_lanes::Less(n, near * distance);  // straight behind: half a turn
+        distance.Store(left + j);
+        herd_lanes::Select(behind, one, dx / n).Store(lookY + j);
+        herd_lanes::Select(behind, zero, w / n).Store(lookW + j);
+    }
     uint64_t leaning = 0;  // those not upright, which turn the general way below
     for (std::size_t j = 0; j < lanes; j += 4) {
-        const F4 x = F4::Load(px + j), z = F4::Load(pz + j);
-        const F4 goalX = F4::Load(tx + j), goalZ = F4::Load(tz + j);
-        const F4 dx = goalX - x, dz = goalZ - z;
-        const F4 left = herd_lanes::Sqrt(dx * dx + dz * dz);
-        const F4 w = left + dz;
-        const F4 n = herd_lanes::Sqrt(dx * dx + w * w);
-        const F4 behind = herd_lanes::Less(n, near * left);  // straight behind: half a turn
-        F4 lookY4 = herd_lanes::Select(behind, one, dx / n), lookW4 = herd_lanes::Select(behind, zero, w / n);
-        lookY4.Store(lookY + j);
-        lookW4.Store(lookW + j);
-        const F4 hasWay = herd_lanes::Not(herd_lanes::LessEq(left, near));
-
         // Upright, as a living animal nearly always is: the look taken along the shorter arc.
+        const F4 hasWay = herd_lanes::Not(herd_lanes::LessEq(F4::Load(left + j), near));
         const F4 qx = F4::Load(rx + j), qy = F4::Load(ry + j), qz = F4::Load(rz + j), qw = F4::Load(rw + j);
+        F4 lookY4 = F4::Load(lookY + j), lookW4 = F4::Load(lookW + j);
         const F4 upright = herd_lanes::And(herd_lanes::Equal(qx, zero), herd_lanes::Equal(qz, zero));
         const F4 flip = herd_lanes::And(herd_lanes::Less(qy * lookY4 + qw * lookW4, zero), signBit);
         lookY4 = herd_lanes::Xor(lookY4, flip);
         lookW4 = herd_lanes::Xor(lookW4, flip);
         const F4 off = herd_lanes::Abs(qy - lookY4) + herd_lanes::Abs(qw - lookW4);
         const F4 turns = herd_lanes::And(herd_lanes::And(hasWay, upright), herd_lanes::GreaterEq(off, near));
-        const F4 y = qy + (lookY4 - qy) * turnBy, wq = qw + (lookW4 - qw) * turnBy;
-        const F4 inv = one / herd_lanes::Sqrt(y * y + wq * wq);
+        const F4 y = qy + (lookY4 - qy) * turnBy, w = qw + (lookW4 - qw) * turnBy;
+        const F4 inv = one / herd_lanes::Sqrt(y * y + w * w);
         herd_lanes::Select(turns, zero, qx).Store(rx + j);
         herd_lanes::Select(turns, y * inv, qy).Store(ry + j);
         herd_lanes::Select(turns, zero, qz).Store(rz + j);
-        herd_lanes::Select(turns, wq * inv, qw).Store(rw + j);
+        herd_lanes::Select(turns, w * inv, qw).Store(rw + j);
         const int turnBits = herd_lanes::Bits(turns);
         for (int k = 0; k < 4; ++k)
             turned[j + static_cast<std::size_t>(k)] = (turnBits >> k) & 1;
         leaning |= uint64_t(herd_lanes::Bits(herd_lanes::AndNot(upright, hasWay))) << j;
-
+    }
+    for (std::size_t j = 0; j < lanes; j += 4) {
         // The step along, never past the target; one with no speed stays where it is.
-        const F4 pace = F4::Load(speed + j);
+        const F4 x = F4::Load(px + j), y = F4::Load(py + j), z = F4::Load(pz + j);
+        const F4 goalX = F4::Load(tx + j), goalZ = F4::Load(tz + j);
+        const F4 pace = F4::Load(speed + j), distance = F4::Load(left + j);
         const F4 still = herd_lanes::LessEq(pace, zero);
         const F4 step = pace * frame;
-        const F4 arrives = herd_lanes::GreaterEq(step, left);
-        const F4 along = step / left;
-        const F4 y0 = F4::Load(py + j);
-        // As the vector sum: -0 becomes 0.
-        const F4 stepX = herd_lanes::Select(arrives, goalX, x + dx * along);
-        const F4 stepY = herd_lanes::Select(arrives, y0, y0 + zero * along);
-        const F4 stepZ = herd_lanes::Select(arrives, goalZ, z + dz * along);
+        const F4 arrives = herd_lanes::GreaterEq(step, distance);
+        const F4 along = step / distance;
+        const F4 stepX = herd_lanes::Select(arrives, goalX, x + (goalX - x) * along);
+        const F4 stepY = herd_lanes::Select(arrives, y, y + zero * along);  // as the vector sum: -0 becomes 0
+        const F4 stepZ = herd_lanes::Select(arrives, goalZ, z + (goalZ - z) * along);
         herd_lanes::Select(still, x, stepX).Store(px + j);
-        herd_lanes::Select(still, y0, stepY).Store(py + j);
+        herd_lanes::Select(still, y, stepY).Store(py + j);
         herd_lanes::Select(still, z, stepZ).Store(pz + j);
     }
     for (; leaning; leaning &= leaning - 1)

@@ -39,7 +39,8 @@ struct HerdBlock {
     alignas(16) float px[kSize], py[kSize], pz[kSize];
     alignas(16) float rx[kSize], ry[kSize], rz[kSize], rw[kSize];
     alignas(16) float tx[kSize], tz[kSize], speed[kSize];
-    alignas(16) float lookY[kSize], lookW[kSize];  // the heading towards the target, from the walk
+    // From the walk: the distance to the target and the heading that looks at it.
+    alignas(16) float left[kSize], lookY[kSize], lookW[kSize];
     engine::Transform* self[kSize];
     uint32_t place[kSize];  // the member's place in the herd
     uint8_t what[kSize];    // the herd's bits for it, while unread
