@@ -232,6 +232,27 @@ TEST_F(Lifecycle, DisablingAComponentCallsOnDisableAndStopsItsUpdates) {
     EXPECT_EQ(std::count(journal->begin(), journal->end(), "r.Start"), 1);
 }
 
+// The lists close up round a destroyed behaviour while another is switched off: the one
+// switched on again is walked in its old place, the rest as before.
+TEST_F(Lifecycle, ASwitchedOffBehaviourKeepsItsPlaceWhileTheListsCloseUp) {
+    auto& a = Add(Create("A"), "a");
+    auto& b = Add(Create("B"), "b");
+    auto& c = Add(Create("C"), "c");
+    Step(1);
+    b.SetEnabled(false);
+    engine::Destroy(a.gameObject());
+    Step(2);
+    EXPECT_EQ(b.updates, 1);
+    EXPECT_EQ(c.updates, 3);
+    b.SetEnabled(true);
+    c.recordFrames = b.recordFrames = true;
+    journal->clear();
+    Step(1);
+    EXPECT_EQ(b.updates, 2);
+    EXPECT_LT(IndexOf("b.Update"), IndexOf("c.Update"));
+    EXPECT_GE(IndexOf("b.Update"), 0);
+}
+
 TEST_F(Lifecycle, FrameOrderWithinOneFrame) {
     auto& o = Create("O");
     auto& r = Add(o, "r");
