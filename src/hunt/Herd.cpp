@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "hunt/EnemyBase.h"
+#include "hunt/HerdLanes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StdCompat.h"
 #include "platform/engine/Transform.h"
 
 using engine::Quaternion;
 using engine::Vector3;
+using herd_lanes::F4;
 
 namespace {
 
@@ -183,7 +185,8 @@ void Herd::Run(float dt) {
         const std::size_t count = Decide(dt, from, to, n);
         moves.Walk(dt, count);
         for (std::size_t j = 0; j < count; ++j)
-            if (brains[moves.place[j]]) moves.Write(j);  // unless it was switched off since
+            if (!brains[moves.place[j]]) moves.self[j] = nullptr;  // switched off since: left be
+        moves.Write(count);
     }
 }
 
@@ -251,12 +254,28 @@ void Herd::RunChecks(float fixedDt) {
     if (holes) Compact();
     seenParent = nullptr;
     const std::size_t n = brains.size();
-    // The countdowns first, over the herd's own arrays; then the checks that came due.
+    // The countdowns first, over the herd's own arrays, four at a time; then the checks that
+    // came due, in order.
     due.resize(n);
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t count = 0, i = 0;
+    const F4 step = F4::All(fixedDt), zero = F4::All(0), again = F4::All(EnemyBase::kDistanceCheck);
+    for (; i + 4 <= n; i += 4) {
+        const F4 looks = herd_lanes::HasBit(&bits[i], kLooks);  // alive, with a walker to look for
+        const F4 counts = herd_lanes::AndNot(herd_lanes::HasBit(&bits[i], kEveryStep), looks);
+        const F4 was = F4::LoadAny(&checkIn[i]);
+        const F4 left = was - step;
+        herd_lanes::Select(counts, herd_lanes::Select(herd_lanes::Less(zero, left), left, again), was)
+            .StoreAny(&checkIn[i]);
+        const int dueBits = herd_lanes::Bits(
+            herd_lanes::And(looks, herd_lanes::Or(herd_lanes::Not(counts), herd_lanes::LessEq(left, zero))));
+        for (std::size_t k = 0; k < 4; ++k) {
+            due[count] = static_cast<uint32_t>(i + k);
+            count += (dueBits >> k) & 1;
+        }
+    }
+    for (; i < n; ++i) {
         const uint8_t what = bits[i];
-        const bool looks = what & kLooks;  // alive, with a walker to look for
+        const bool looks = what & kLooks;
         const bool counts = looks && !(what & kEveryStep);
         const float left = checkIn[i] - fixedDt;
         checkIn[i] = counts ? (left > 0 ? left : EnemyBase::kDistanceCheck) : checkIn[i];

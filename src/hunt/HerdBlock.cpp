@@ -137,21 +137,24 @@ void HerdBlock::FaceLeaning(std::size_t j, float t) {
 // One that steps under a parent at the origin writes its rotation with its position whether
 // it turned or not: an unturned rotation is written as it was, and which animals still turn
 // is as good as random from one to the next, where a wrong guess costs more than the write.
-void HerdBlock::Write(std::size_t j) const {
-    engine::Transform& t = *self[j];
-    const Vector3 position{px[j], py[j], pz[j]};
-    const Quaternion rotation{rx[j], ry[j], rz[j], rw[j]};
-    if (speed[j] > 0) {
-        if (local[j])
-            t.SetLocalPositionAndRotation(position, rotation);
-        else if (turned[j])
-            t.SetPositionAndRotation(position, rotation);
-        else
-            t.SetPosition(position);  // a world rotation written back may lose a bit
-    } else if (turned[j]) {
-        if (local[j])
-            t.SetLocalRotation(rotation);
-        else
-            t.SetRotation(rotation);
+void HerdBlock::Write(std::size_t count) const {
+    for (std::size_t j = 0; j < count; ++j) {
+        engine::Transform* t = self[j];
+        if (!t) continue;
+        const Vector3 position{px[j], py[j], pz[j]};
+        const Quaternion rotation{rx[j], ry[j], rz[j], rw[j]};
+        if (speed[j] > 0) {
+            if (local[j])
+                t->SetLocalPositionAndRotation(position, rotation);
+            else if (turned[j])
+                t->SetPositionAndRotation(position, rotation);
+            else
+                t->SetPosition(position);  // a world rotation written back may lose a bit
+        } else if (turned[j]) {
+            if (local[j])
+                t->SetLocalRotation(rotation);
+            else
+                t->SetRotation(rotation);
+        }
     }
 }

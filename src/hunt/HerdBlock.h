@@ -33,8 +33,9 @@ struct HerdBlock {
     void Clear(std::size_t j);
     // Turns the first `count` towards their targets and steps them along, never past.
     void Walk(float dt, std::size_t count);
-    // The pose back to the transform, as set by the walk.
-    void Write(std::size_t j) const;
+    // The first `count` poses back to their transforms, as set by the walk; a place whose
+    // transform was cleared is skipped.
+    void Write(std::size_t count) const;
 
     alignas(16) float px[kSize], py[kSize], pz[kSize];
     alignas(16) float rx[kSize], ry[kSize], rz[kSize], rw[kSize];

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/engine/StdCompat.h"
 
@@ -20,8 +21,10 @@ namespace herd_lanes {
 struct F4 {
     __m128 v;
     static F4 Load(const float* p) { return {_mm_load_ps(p)}; }
+    static F4 LoadAny(const float* p) { return {_mm_loadu_ps(p)}; }  // not on a 16-byte boundary
     static F4 All(float f) { return {_mm_set1_ps(f)}; }
     void Store(float* p) const { _mm_store_ps(p, v); }
+    void StoreAny(float* p) const { _mm_storeu_ps(p, v); }
 };
 inline F4 operator+(F4 a, F4 b) {
     return {_mm_add_ps(a.v, b.v)};
@@ -63,20 +66,31 @@ inline F4 Xor(F4 a, F4 b) {
 inline F4 Select(F4 mask, F4 a, F4 b) {
     return Or(And(mask, a), AndNot(mask, b));
 }
+// Lane k's mask in bit k.
 inline int Bits(F4 mask) {
     return _mm_movemask_ps(mask.v);
-}  // lane k's mask in bit k
+}
+// A mask of the lanes whose byte p[k] has `bit` set.
+inline F4 HasBit(const uint8_t* p, uint8_t bit) {
+    int32_t four;
+    std::memcpy(&four, p, 4);
+    const __m128i none = _mm_setzero_si128(), flag = _mm_set1_epi32(bit);
+    const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), none), none);
+    return {_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(wide, flag), flag))};
+}
 
 #else
 
 struct F4 {
     float f[4];
     static F4 Load(const float* p) { return {{p[0], p[1], p[2], p[3]}}; }
+    static F4 LoadAny(const float* p) { return Load(p); }
     static F4 All(float x) { return {{x, x, x, x}}; }
     void Store(float* p) const {
         for (int k = 0; k < 4; ++k)
             p[k] = f[k];
     }
+    void StoreAny(float* p) const { Store(p); }
 };
 template <class Op>
 inline F4 Each(F4 a, F4 b, Op op) {
@@ -129,6 +143,12 @@ inline F4 Xor(F4 a, F4 b) {
 }
 inline F4 Select(F4 mask, F4 a, F4 b) {
     return Or(And(mask, a), AndNot(mask, b));
+}
+inline F4 HasBit(const uint8_t* p, uint8_t bit) {
+    return {{MaskOf(p[0] & bit), MaskOf(p[1] & bit), MaskOf(p[2] & bit), MaskOf(p[3] & bit)}};
+}
+inline F4 HasBit(const uint8_t* p, uint8_t bit) {
+    return {{MaskOf(p[0] & bit), MaskOf(p[1] & bit), MaskOf(p[2] & bit), MaskOf(p[3] & bit)}};
 }
 inline int Bits(F4 mask) {
     int bits = 0;
