@@ -167,15 +167,28 @@ void EnemyBase::Check(bool local) {
     const engine::Transform* walker = playerTransform.get();
     if (!walker) return;
     const Vector3 mine = local ? myTransform->localPosition() : myTransform->position();
-    const Vector3 his = PoseIsLocal(*walker) ? walker->localPosition() : walker->position();
-    const float sqrDistance = (mine - his).sqrMagnitude();
-    if (sqrDistance < sqrMaxRange) Panic(timethinkClosePanic);
+    Look(SqrDistance(mine, *walker));
+}
+
+float EnemyBase::SqrDistance(const Vector3& mine, const engine::Transform& walker) {
+    const Vector3 his = PoseIsLocal(walker) ? walker.localPosition() : walker.position();
+    return (mine - his).sqrMagnitude();
+}
+
+uint8_t EnemyBase::PoseFor(float sqrDistance) {
     const bool hold = !(sqrDistance < kSqrPoseDistance), step = !(sqrDistance < kSqrFullPoseDistance);
+    return static_cast<uint8_t>(hold | step << 1);
+}
+
+void EnemyBase::Look(float sqrDistance) {
+    if (hp <= 0) return;
+    if (sqrDistance < sqrMaxRange) Panic(timethinkClosePanic);
+    const uint8_t pose = PoseFor(sqrDistance);
     // The clip player lies elsewhere on the heap: it is only told when that changes.
-    if (herd->PoseChanged(herdPlace, hold, step))
+    if (herd->PoseChanged(herdPlace, pose))
         if (engine::Animation* clips = anim.get()) {
-            clips->holdPose = hold;
-            clips->stepPose = step;
+            clips->holdPose = pose & 1;
+            clips->stepPose = pose & 2;
         }
     if (testDamage > 0) {
         ApplyDamageCore(testDamage);

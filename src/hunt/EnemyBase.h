@@ -66,6 +66,13 @@ public:
     // Enemy3 (the herd counts that down): the walker's distance and the test damage. `local`:
     // its parent stands at the origin unturned, as the herd knows.
     void Check(bool local);
+    // The check once the walker's squared distance is known: the herd works that out itself
+    // and calls this only when the check has something to do.
+    void Look(float sqrDistance);
+    // The squared distance from `mine` to the walker, as the check takes it.
+    static float SqrDistance(const engine::Vector3& mine, const engine::Transform& walker);
+    // How the clip player is to pose at that distance: bit 0 holds the pose, bit 1 steps it.
+    static uint8_t PoseFor(float sqrDistance);
     static constexpr float kDistanceCheck = 0.1f;  // Enemy3's seconds between distance checks
     // Asks for the line the frame reads, some members ahead of its turn.
     static void PrefetchHot(const EnemyBase* brain) { __builtin_prefetch(&brain->hp, 1); }

@@ -64,6 +64,15 @@ uint8_t Herd::BitsOf(const EnemyBase& brain) {
         bits |= kFull;
     if (brain.hp > 0 && brain.playerTransform) bits |= kLooks;
     if (brain.everyStep) bits |= kEveryStep;
+    if (const engine::Transform* his = brain.playerTransform.get()) {
+        if (!walker) {
+            // The last walker is gone (a new level): those that looked for him look again.
+            for (uint8_t& b : this->bits)
+                b &= ~kHerdWalker;
+            walker = brain.playerTransform;
+        }
+        if (walker.get() == his) bits |= kHerdWalker;
+    }
     return bits;
 }
 
@@ -73,6 +82,7 @@ std::size_t Herd::Join(EnemyBase& brain, engine::Transform& self) {
     bits.push_back(BitsOf(brain));
     checkIn.push_back(brain.timeToCalcDistance);
     shownPose.push_back(kPoseUnknown);
+    sqrRange.push_back(brain.sqrMaxRange);
     return brains.size() - 1;
 }
 
@@ -86,11 +96,11 @@ void Herd::Leave(std::size_t place) {
 
 void Herd::Refresh(std::size_t place) {
     bits[place] = BitsOf(*brains[place]);
+    sqrRange[place] = brains[place]->sqrMaxRange;
     shownPose[place] = kPoseUnknown;  // what it was told may have been overridden meanwhile
 }
 
-bool Herd::PoseChanged(std::size_t place, bool hold, bool step) {
-    const uint8_t pose = static_cast<uint8_t>(hold | step << 1);
+bool Herd::PoseChanged(std::size_t place, uint8_t pose) {
     if (shownPose[place] == pose) return false;
     shownPose[place] = pose;
     return true;
@@ -106,6 +116,7 @@ void Herd::Compact() {
             bits[kept] = bits[i];
             checkIn[kept] = checkIn[i];
             shownPose[kept] = shownPose[i];
+            sqrRange[kept] = sqrRange[i];
             ++kept;
         }
     brains.resize(kept);
@@ -113,6 +124,7 @@ void Herd::Compact() {
     bits.resize(kept);
     checkIn.resize(kept);
     shownPose.resize(kept);
+    sqrRange.resize(kept);
     holes = 0;
 }
 
@@ -282,14 +294,35 @@ void Herd::RunChecks(float fixedDt) {
         due[count] = static_cast<uint32_t>(i);
         count += looks && (!counts || left <= 0);
     }
+    const engine::Transform* his = walker.get();
     for (std::size_t k = 0; k < count; ++k) {
         if (k + kAhead < count) {
             const std::size_t a = due[k + kAhead];
-            EnemyBase::PrefetchCheck(brains[a]);
+            if (bits[a] & kHerdWalker)
+                EnemyBase::PrefetchHot(brains[a]);
+            else
+                EnemyBase::PrefetchCheck(brains[a]);
             selves[a]->PrefetchPose();
         }
         const std::size_t i = due[k];
+        const uint8_t what = bits[i];
         // One switched off or killed by an earlier check is left alone.
-        if (bits[i] & kLooks) brains[i]->Check(IsLocal(*selves[i]));
+        if (!(what & kLooks)) continue;
+        EnemyBase& brain = *brains[i];
+        const bool local = IsLocal(*selves[i]);
+        if (!(what & kHerdWalker)) {
+            brain.Check(local);
+            continue;
+        }
+        // The walker's distance from the herd's own arrays; the animal is only opened when
+        // he frightens it, its pose is to change or a test hit waits. Without him (gone with
+        // his level) the check has nothing to do.
+        if (!his) continue;
+        const engine::Transform& self = *selves[i];
+        const float sqrDistance =
+            EnemyBase::SqrDistance(local ? self.localPosition() : self.position(), *his);
+        if (sqrDistance < sqrRange[i] || EnemyBase::PoseFor(sqrDistance) != shownPose[i] ||
+            brain.testDamage > 0)
+            brain.Look(sqrDistance);
     }
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "hunt/HerdBlock.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Service.h"
 
 namespace engine {
@@ -41,24 +42,25 @@ public:
     void Leave(std::size_t place);
     // The member's clip, flinch, health or walker changed: what the herd keeps is read again.
     void Refresh(std::size_t place);
-    // At a distance check: whether the member's clip player is to be told to hold or step its
-    // pose, as it was not told so last (the herd then takes it as told).
-    bool PoseChanged(std::size_t place, bool hold, bool step);
+    // At a distance check: whether the member's clip player is to be told the pose flags
+    // (EnemyBase::PoseFor), as it was not told so last (the herd then takes it as told).
+    bool PoseChanged(std::size_t place, uint8_t pose);
     std::size_t Size() const { return brains.size() - holes; }
 
 private:
     // What the herd knows of a member without opening it.
     enum Bits : uint8_t {
-        kWalks = 1,      // walk clip: steps at the walk speed
-        kRuns = 2,       // run clip: steps at the run speed
-        kTurns = 4,      // another clip that is not idle: turns on the spot
-        kFull = 8,       // needs the animal's whole frame logic (flinch, body, a clip that ends)
-        kLooks = 16,     // alive with a walker: its distance checks count down
-        kEveryStep = 32  // looks for the walker at every fixed step rather than every 0.1 s
+        kWalks = 1,       // walk clip: steps at the walk speed
+        kRuns = 2,        // run clip: steps at the run speed
+        kTurns = 4,       // another clip that is not idle: turns on the spot
+        kFull = 8,        // needs the animal's whole frame logic (flinch, body, a clip that ends)
+        kLooks = 16,      // alive with a walker: its distance checks count down
+        kEveryStep = 32,  // looks for the walker at every fixed step rather than every 0.1 s
+        kHerdWalker = 64  // its walker is the herd's: the herd works out his distance itself
     };
     static constexpr uint8_t kMoves = kWalks | kRuns | kTurns;
     static constexpr uint8_t kPoseUnknown = 0xff;
-    static uint8_t BitsOf(const EnemyBase& brain);
+    uint8_t BitsOf(const EnemyBase& brain);
     void Compact();
     bool IsLocal(const engine::Transform& self);
     bool LookAtParent(const engine::Transform& self, uint64_t stamp);  // IsLocal when the parent changed
@@ -72,10 +74,12 @@ private:
     std::vector<uint8_t> bits;
     std::vector<float> checkIn;      // seconds to the next distance check, while kLooks
     std::vector<uint8_t> shownPose;  // the clip player's hold and step flags as last set, or kPoseUnknown
+    std::vector<float> sqrRange;     // the squared distance below which the walker frightens it
     HerdBlock moves;            // one block's members that turn or walk this frame, in order, at the front
     std::vector<uint32_t> due;  // the members whose distance check comes at this step
     std::size_t holes = 0;
     // The herd's parent, last seen standing at the origin unturned (or not), and when.
+    engine::Ref<engine::Transform> walker;  // the members' walker, as the first to look found him
     const engine::Transform* seenParent = nullptr;
     uint64_t seenParentStamp = 0;
     bool seenParentLocal = false;
