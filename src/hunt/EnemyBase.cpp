@@ -21,17 +21,6 @@ namespace {
 
 constexpr float kFlinchSeconds = 0.25f;
 constexpr float kSettleTime = 5;  // seconds before an idle animal may be made kinematic
-// Past the rifle's reach an animal is a few pixels tall: its legs need not move.
-constexpr float kSqrPoseDistance = 300.0f * 300.0f;
-// Past this its legs are a few dozen pixels long: posed on one frame in four, nobody sees it.
-constexpr float kSqrFullPoseDistance = 80.0f * 80.0f;
-
-inline bool PoseIsLocal(const engine::Transform& t) {
-    const engine::Transform* parent = t.parent();
-    return !parent ||
-           (!parent->parent() && parent->localPosition() == Vector3::zero() &&
-            parent->localRotation() == Quaternion::identity() && parent->localScale() == Vector3::one());
-}
 
 void SendEvent(std::string_view prefix, Animal animal) {
     if (auto* analytics = engine::Engine::Current().GetService<engine::Analytics>())
@@ -168,16 +157,6 @@ void EnemyBase::Check(bool local) {
     if (!walker) return;
     const Vector3 mine = local ? myTransform->localPosition() : myTransform->position();
     Look(SqrDistance(mine, *walker));
-}
-
-float EnemyBase::SqrDistance(const Vector3& mine, const engine::Transform& walker) {
-    const Vector3 his = PoseIsLocal(walker) ? walker.localPosition() : walker.position();
-    return (mine - his).sqrMagnitude();
-}
-
-uint8_t EnemyBase::PoseFor(float sqrDistance) {
-    const bool hold = !(sqrDistance < kSqrPoseDistance), step = !(sqrDistance < kSqrFullPoseDistance);
-    return static_cast<uint8_t>(hold | step << 1);
 }
 
 void EnemyBase::Look(float sqrDistance) {

@@ -138,13 +138,6 @@ inline float Pick(bool c, float a, float b) {
                                   (engine::BitCast<uint32_t>(b) & ~mask));
 }
 
-inline bool PoseIsLocal(const engine::Transform& t) {
-    const engine::Transform* parent = t.parent();
-    return !parent ||
-           (!parent->parent() && parent->localPosition() == Vector3::zero() &&
-            parent->localRotation() == Quaternion::identity() && parent->localScale() == Vector3::one());
-}
-
 }  // namespace
 
 // The herd's animals share one parent: whether it stands at the origin unturned is asked
@@ -160,7 +153,7 @@ inline bool Herd::IsLocal(const engine::Transform& self) {
 bool Herd::LookAtParent(const engine::Transform& self, uint64_t stamp) {
     seenParent = self.parent();
     seenParentStamp = stamp;
-    seenParentLocal = PoseIsLocal(self);
+    seenParentLocal = EnemyBase::PoseIsLocal(self);
     return seenParentLocal;
 }
 

@@ -118,6 +118,12 @@ void HerdBlock::Walk(float dt, std::size_t count) {
     }
     for (; leaning; leaning &= leaning - 1)
         FaceLeaning(static_cast<std::size_t>(std::countr_zero(leaning)), t);
+    // The poses as the transform takes them, a while before they are written: built just
+    // before each write, they would be read back from stores not yet done.
+    for (std::size_t j = 0; j < count; ++j) {
+        pose[j].position = {px[j], py[j], pz[j]};
+        pose[j].rotation = {rx[j], ry[j], rz[j], rw[j]};
+    }
 }
 
 // One tipped over or leaning turns the general way; once it faces the target the turn gives
@@ -141,8 +147,8 @@ void HerdBlock::Write(std::size_t count) const {
     for (std::size_t j = 0; j < count; ++j) {
         engine::Transform* t = self[j];
         if (!t) continue;
-        const Vector3 position{px[j], py[j], pz[j]};
-        const Quaternion rotation{rx[j], ry[j], rz[j], rw[j]};
+        const Vector3& position = pose[j].position;
+        const Quaternion& rotation = pose[j].rotation;
         if (speed[j] > 0) {
             if (local[j])
                 t->SetLocalPositionAndRotation(position, rotation);

@@ -42,6 +42,11 @@ struct HerdBlock {
     alignas(16) float tx[kSize], tz[kSize], speed[kSize];
     // From the walk: the distance to the target and the heading that looks at it.
     alignas(16) float left[kSize], lookY[kSize], lookW[kSize];
+    struct Pose {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+    Pose pose[kSize];  // the walk's result, as written
     engine::Transform* self[kSize];
     uint32_t place[kSize];  // the member's place in the herd
     uint8_t what[kSize];    // the herd's bits for it, while unread
