@@ -147,9 +147,6 @@ inline F4 Select(F4 mask, F4 a, F4 b) {
 inline F4 HasBit(const uint8_t* p, uint8_t bit) {
     return {{MaskOf(p[0] & bit), MaskOf(p[1] & bit), MaskOf(p[2] & bit), MaskOf(p[3] & bit)}};
 }
-inline F4 HasBit(const uint8_t* p, uint8_t bit) {
-    return {{MaskOf(p[0] & bit), MaskOf(p[1] & bit), MaskOf(p[2] & bit), MaskOf(p[3] & bit)}};
-}
 inline int Bits(F4 mask) {
     int bits = 0;
     for (int k = 0; k < 4; ++k)
