@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -32,6 +33,16 @@ public:
         const size_t n = v.size();
         constexpr size_t kAhead = 4;  // behaviours lie all over the heap: ask for the next ones early
         for (size_t i = 0; i < n; ++i) {
+            if (i + 8 <= n) {
+                // A run of switched-off entries (a herd's idle clip players) is stepped over
+                // eight at a time.
+                uint64_t eight;
+                std::memcpy(&eight, &on[i], sizeof eight);
+                if (!eight) {
+                    i += 7;
+                    continue;
+                }
+            }
             if (i + kAhead < n && on[i + kAhead]) __builtin_prefetch(v[i + kAhead]);
             if (!on[i]) continue;
             Behaviour* b = v[i];
