@@ -33,18 +33,15 @@ public:
         const size_t n = v.size();
         constexpr size_t kAhead = 4;  // behaviours lie all over the heap: ask for the next ones early
         for (size_t i = 0; i < n; ++i) {
-            if (i + 8 <= n) {
+            if (!on[i]) {
                 // A run of switched-off entries (a herd's idle clip players) is stepped over
                 // eight at a time.
-                uint64_t eight;
-                std::memcpy(&eight, &on[i], sizeof eight);
-                if (!eight) {
-                    i += 7;
-                    continue;
-                }
+                uint64_t eight = 1;
+                if (i + 8 <= n) std::memcpy(&eight, &on[i], sizeof eight);
+                if (!eight) i += 7;
+                continue;
             }
             if (i + kAhead < n && on[i + kAhead]) __builtin_prefetch(v[i + kAhead]);
-            if (!on[i]) continue;
             Behaviour* b = v[i];
             if (b && b->live && b->started) hook(*b);
         }
