@@ -3,15 +3,17 @@
 // branches between one animal's arithmetic and the next cost more than the arithmetic. The
 // herd keeps, beside each member, what it needs to know without opening the animal: what its
 // clip makes it do, whether anything (a flinch, a body, a clip that ends) needs the animal's
-// whole frame logic, and the countdown to its next look for the walker. The animal tells the
-// herd whenever one of those changes. An animal joins at its Start, leaves while it is
-// switched off, and keeps its place in the order it joined.
+// whole frame logic, the countdown to its next look for the walker and how near he may come.
+// The animal tells the herd whenever one of those changes. An animal joins at its Start,
+// leaves while it is switched off, and keeps its place in the order it joined.
 //
 // A frame takes the members a batch at a time: their decisions in order, then the poses of
 // those that move, then each of the walk's sums over the whole batch in turn, then the writes.
 // Short loops of like work let the square roots and divisions of many animals overlap, and
 // no jump hangs on which animals walk or still turn, which is as good as random from one to
-// the next. A fixed step counts every member's check down first, then checks those due.
+// the next (see HerdBlock). A fixed step counts every member's check down first, then checks
+// those due: the herd works out the walker's distance itself, and opens the animal only when
+// that distance asks something of it.
 #pragma once
 
 #include <cstddef>
