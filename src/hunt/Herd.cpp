@@ -30,6 +30,7 @@ private:
 // Members lie all over the heap: their records and transforms are asked for this many places
 // early.
 constexpr std::size_t kAhead = 16;
+constexpr std::size_t kFullAhead = 8;
 // The pass over the poses does less for each: its transforms are asked for further ahead.
 constexpr std::size_t kPosesAhead = 16;
 // Members decided on before their walks are worked, and those written: see Herd::Run.
@@ -200,12 +201,11 @@ void Herd::Run(float dt) {
 std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t n) {
     std::size_t count = 0;
     for (std::size_t i = from; i < to; ++i) {
-        if (i + kAhead < n) {
-            if (bits[i + kAhead] & kFull)
-                EnemyBase::Prefetch(brains[i + kAhead]);
-            else if (brains[i + kAhead])
-                EnemyBase::PrefetchHot(brains[i + kAhead]);
-        }
+        // One with its whole frame logic asks for five lines, the rest for one: the first are
+        // asked for nearer their turn, so that no more are under way than the memory takes.
+        if (i + kFullAhead < n && bits[i + kFullAhead] & kFull) EnemyBase::Prefetch(brains[i + kFullAhead]);
+        if (i + kAhead < n && !(bits[i + kAhead] & kFull) && brains[i + kAhead])
+            EnemyBase::PrefetchHot(brains[i + kAhead]);
         EnemyBase* brain = brains[i];
         if (!brain) continue;
         uint8_t what = bits[i];
