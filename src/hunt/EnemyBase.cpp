@@ -21,17 +21,6 @@ namespace {
 
 constexpr float kFlinchSeconds = 0.25f;
 constexpr float kSettleTime = 5;  // seconds before an idle animal may be made kinematic
-// Past the rifle's reach an animal is a few pixels tall: its legs need not move.
-constexpr float kSqrPoseDistance = 300.0f * 300.0f;
-// Past this its legs are a few dozen pixels long: posed on one frame in four, nobody sees it.
-constexpr float kSqrFullPoseDistance = 80.0f * 80.0f;
-
-inline bool PoseIsLocal(const engine::Transform& t) {
-    const engine::Transform* parent = t.parent();
-    return !parent ||
-           (!parent->parent() && parent->localPosition() == Vector3::zero() &&
-            parent->localRotation() == Quaternion::identity() && parent->localScale() == Vector3::one());
-}
 
 void SendEvent(std::string_view prefix, Animal animal) {
     if (auto* analytics = engine::Engine::Current().GetService<engine::Analytics>())
@@ -167,15 +156,18 @@ void EnemyBase::Check(bool local) {
     const engine::Transform* walker = playerTransform.get();
     if (!walker) return;
     const Vector3 mine = local ? myTransform->localPosition() : myTransform->position();
-    const Vector3 his = PoseIsLocal(*walker) ? walker->localPosition() : walker->position();
-    const float sqrDistance = (mine - his).sqrMagnitude();
+    Look(SqrDistance(mine, *walker));
+}
+
+void EnemyBase::Look(float sqrDistance) {
+    if (hp <= 0) return;
     if (sqrDistance < sqrMaxRange) Panic(timethinkClosePanic);
-    const bool hold = !(sqrDistance < kSqrPoseDistance), step = !(sqrDistance < kSqrFullPoseDistance);
+    const uint8_t pose = PoseFor(sqrDistance);
     // The clip player lies elsewhere on the heap: it is only told when that changes.
-    if (herd->PoseChanged(herdPlace, hold, step))
+    if (herd->PoseChanged(herdPlace, pose))
         if (engine::Animation* clips = anim.get()) {
-            clips->holdPose = hold;
-            clips->stepPose = step;
+            clips->holdPose = pose & 1;
+            clips->stepPose = pose & 2;
         }
     if (testDamage > 0) {
         ApplyDamageCore(testDamage);

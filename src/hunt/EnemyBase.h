@@ -66,6 +66,28 @@ public:
     // Enemy3 (the herd counts that down): the walker's distance and the test damage. `local`:
     // its parent stands at the origin unturned, as the herd knows.
     void Check(bool local);
+    // The check once the walker's squared distance is known: the herd works that out itself
+    // and calls this only when the check has something to do.
+    void Look(float sqrDistance);
+    // Under no parent, or one that stands at the origin unturned: the local pose is the world pose.
+    static bool PoseIsLocal(const engine::Transform& t) {
+        const engine::Transform* parent = t.parent();
+        return !parent || (!parent->parent() && parent->localPosition() == engine::Vector3::zero() &&
+                           parent->localRotation() == engine::Quaternion::identity() &&
+                           parent->localScale() == engine::Vector3::one());
+    }
+    // The squared distance from `mine` to the walker, as the check takes it.
+    static float SqrDistance(const engine::Vector3& mine, const engine::Transform& walker) {
+        const engine::Vector3 his = PoseIsLocal(walker) ? walker.localPosition() : walker.position();
+        return (mine - his).sqrMagnitude();
+    }
+    // How the clip player is to pose at that distance: bit 0 holds the pose, bit 1 steps it.
+    // Past the rifle's reach an animal is a few pixels tall: its legs need not move. Past 80
+    // its legs are a few dozen pixels long: posed on one frame in four, nobody sees it.
+    static uint8_t PoseFor(float sqrDistance) {
+        const bool hold = !(sqrDistance < 300.0f * 300.0f), step = !(sqrDistance < 80.0f * 80.0f);
+        return static_cast<uint8_t>(hold | step << 1);
+    }
     static constexpr float kDistanceCheck = 0.1f;  // Enemy3's seconds between distance checks
     // Asks for the line the frame reads, some members ahead of its turn.
     static void PrefetchHot(const EnemyBase* brain) { __builtin_prefetch(&brain->hp, 1); }

@@ -3,53 +3,32 @@
 // branches between one animal's arithmetic and the next cost more than the arithmetic. The
 // herd keeps, beside each member, what it needs to know without opening the animal: what its
 // clip makes it do, whether anything (a flinch, a body, a clip that ends) needs the animal's
-// whole frame logic, and the countdown to its next look for the walker. The animal tells the
-// herd whenever one of those changes. An animal joins at its Start, leaves while it is
-// switched off, and keeps its place in the order it joined.
+// whole frame logic, the countdown to its next look for the walker and how near he may come.
+// The animal tells the herd whenever one of those changes. An animal joins at its Start,
+// leaves while it is switched off, and keeps its place in the order it joined.
 //
 // A frame takes the members a batch at a time: their decisions in order, then the poses of
 // those that move, then each of the walk's sums over the whole batch in turn, then the writes.
 // Short loops of like work let the square roots and divisions of many animals overlap, and
 // no jump hangs on which animals walk or still turn, which is as good as random from one to
-// the next. A fixed step counts every member's check down first, then checks those due.
+// the next (see HerdBlock). A fixed step counts every member's check down first, then checks
+// those due: the herd works out the walker's distance itself, and opens the animal only when
+// that distance asks something of it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "hunt/HerdBlock.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Service.h"
-#include "platform/math/Quaternion.h"
-#include "platform/math/Vector3.h"
 
 namespace engine {
 class Engine;
 class Transform;
 }  // namespace engine
 class EnemyBase;
-
-// One moving animal's pose for the frame: read from its transform, turned and stepped,
-// written back.
-struct HerdMove {
-    uint32_t place;  // the member's place in the herd
-    bool unread;     // the herd itself is still to read the pose
-    uint8_t what;    // the herd's bits for it, while unread
-    engine::Transform* self;
-    engine::Vector3 position;
-    engine::Quaternion rotation;
-    float targetX, targetZ;
-    float speed;              // world units a second; 0 turns on the spot
-    bool local;               // the parent stands at the origin unturned: the local pose is the world pose
-    bool turned;              // set by the walk
-    float left;               // distance to the target, from Aim
-    engine::Quaternion look;  // the heading that looks at the target, from Aim while left is above 0
-    // How far the target is and which way it lies; then a turn towards it, and a step along,
-    // never past it.
-    void Aim();
-    bool Face(float t);  // true when an upright one is still to TurnUpright
-    void TurnUpright(float t);
-    void Step(float dt);
-};
 
 class Herd : public engine::Service {
 public:
@@ -65,28 +44,29 @@ public:
     void Leave(std::size_t place);
     // The member's clip, flinch, health or walker changed: what the herd keeps is read again.
     void Refresh(std::size_t place);
-    // At a distance check: whether the member's clip player is to be told to hold or step its
-    // pose, as it was not told so last (the herd then takes it as told).
-    bool PoseChanged(std::size_t place, bool hold, bool step);
+    // At a distance check: whether the member's clip player is to be told the pose flags
+    // (EnemyBase::PoseFor), as it was not told so last (the herd then takes it as told).
+    bool PoseChanged(std::size_t place, uint8_t pose);
     std::size_t Size() const { return brains.size() - holes; }
 
 private:
     // What the herd knows of a member without opening it.
     enum Bits : uint8_t {
-        kWalks = 1,      // walk clip: steps at the walk speed
-        kRuns = 2,       // run clip: steps at the run speed
-        kTurns = 4,      // another clip that is not idle: turns on the spot
-        kFull = 8,       // needs the animal's whole frame logic (flinch, body, a clip that ends)
-        kLooks = 16,     // alive with a walker: its distance checks count down
-        kEveryStep = 32  // looks for the walker at every fixed step rather than every 0.1 s
+        kWalks = 1,       // walk clip: steps at the walk speed
+        kRuns = 2,        // run clip: steps at the run speed
+        kTurns = 4,       // another clip that is not idle: turns on the spot
+        kFull = 8,        // needs the animal's whole frame logic (flinch, body, a clip that ends)
+        kLooks = 16,      // alive with a walker: its distance checks count down
+        kEveryStep = 32,  // looks for the walker at every fixed step rather than every 0.1 s
+        kHerdWalker = 64  // its walker is the herd's: the herd works out his distance itself
     };
     static constexpr uint8_t kMoves = kWalks | kRuns | kTurns;
     static constexpr uint8_t kPoseUnknown = 0xff;
-    static uint8_t BitsOf(const EnemyBase& brain);
+    uint8_t BitsOf(const EnemyBase& brain);
     void Compact();
     bool IsLocal(const engine::Transform& self);
     bool LookAtParent(const engine::Transform& self, uint64_t stamp);  // IsLocal when the parent changed
-    void Move(EnemyBase& brain, uint8_t what, engine::Transform& self, HerdMove& move);
+    void Move(EnemyBase& brain, uint8_t what, engine::Transform& self, std::size_t j);
     std::size_t Decide(float dt, std::size_t from, std::size_t to, std::size_t n);
 
     // One entry each per member, in the order they joined; a left place holds a null brain
@@ -96,10 +76,12 @@ private:
     std::vector<uint8_t> bits;
     std::vector<float> checkIn;      // seconds to the next distance check, while kLooks
     std::vector<uint8_t> shownPose;  // the clip player's hold and step flags as last set, or kPoseUnknown
-    std::vector<HerdMove> moves;  // one block's members that turn or walk this frame, in order, at the front
-    std::vector<uint32_t> due;    // the members whose distance check comes at this step
+    std::vector<float> sqrRange;     // the squared distance below which the walker frightens it
+    HerdBlock moves;            // one block's members that turn or walk this frame, in order, at the front
+    std::vector<uint32_t> due;  // the members whose distance check comes at this step
     std::size_t holes = 0;
     // The herd's parent, last seen standing at the origin unturned (or not), and when.
+    engine::Ref<engine::Transform> walker;  // the members' walker, as the first to look found him
     const engine::Transform* seenParent = nullptr;
     uint64_t seenParentStamp = 0;
     bool seenParentLocal = false;

@@ -166,4 +166,22 @@ TEST_F(HerdTest, AnAnimalSwitchedOffKeepsItsPlaceInTheCheckCount) {
     EXPECT_TRUE(e.panic);
 }
 
+// The herd works out its animals' distance to the walker they share. Once he is gone (his
+// level ended), one that looked for him frightens at nobody, and animals that take a new
+// walker are frightened by him alone.
+TEST_F(HerdTest, AnimalsWhoseWalkerIsGoneAreFrightenedByNobody) {
+    BuildLevel();
+    Enemy2& old = AddAnimal<Enemy2>({0, 0, 0});
+    Fixed();
+    engine::Destroy(*walker);
+    Fixed(2);
+    engine::GameObject& next = Create("Walker2");
+    next.transform().SetPosition({5, 0, 0});
+    controller->SetPlayer(&next);
+    Enemy2& fresh = AddAnimal<Enemy2>({0, 0, 2});
+    Fixed(2);
+    EXPECT_FALSE(old.panic);
+    EXPECT_TRUE(fresh.panic);
+}
+
 }  // namespace

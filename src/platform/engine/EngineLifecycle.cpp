@@ -31,6 +31,7 @@ void Engine::WakeBehaviour(Behaviour& b) {
 void Engine::GoLive(Behaviour& b) {
     if (b.live || b.destroyed) return;
     b.live = true;
+    hookLists.SetLive(b, true);
     if (!b.started) pendingStart.emplace_back(&b);
     b.OnEnable();
 }
@@ -38,6 +39,7 @@ void Engine::GoLive(Behaviour& b) {
 void Engine::GoDormant(Behaviour& b) {
     if (!b.live) return;
     b.live = false;
+    hookLists.SetLive(b, false);
     b.OnDisable();
 }
 

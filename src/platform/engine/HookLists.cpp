@@ -9,6 +9,16 @@ void HookLists::Add(Behaviour& b) {
         if (!(b.hooks & (1 << l))) continue;
         b.slots[l] = static_cast<int>(lists[l].size());
         lists[l].push_back(&b);
+        live[l].push_back(b.live);
+    }
+}
+
+void HookLists::SetLive(Behaviour& b, bool on) {
+    for (int l = 0; l < kLists; ++l) {
+        const int slot = b.slots[l];
+        if (slot >= 0 && static_cast<size_t>(slot) < lists[l].size() &&
+            lists[l][static_cast<size_t>(slot)] == &b)
+            live[l][static_cast<size_t>(slot)] = on;
     }
 }
 
@@ -18,6 +28,7 @@ void HookLists::Remove(Behaviour& b) {
         auto& v = lists[l];
         if (slot >= 0 && static_cast<size_t>(slot) < v.size() && v[static_cast<size_t>(slot)] == &b) {
             v[static_cast<size_t>(slot)] = nullptr;
+            live[l][static_cast<size_t>(slot)] = 0;
             ++holes;
         }
         b.slots[l] = -1;
@@ -27,9 +38,16 @@ void HookLists::Remove(Behaviour& b) {
 void HookLists::CloseHoles() {
     if (holes == 0) return;
     for (int l = 0; l < kLists; ++l) {
-        std::erase(lists[l], nullptr);
+        size_t kept = 0;
         for (size_t i = 0; i < lists[l].size(); ++i)
-            lists[l][i]->slots[l] = static_cast<int>(i);
+            if (Behaviour* b = lists[l][i]) {
+                b->slots[l] = static_cast<int>(kept);
+                lists[l][kept] = b;
+                live[l][kept] = live[l][i];
+                ++kept;
+            }
+        lists[l].resize(kept);
+        live[l].resize(kept);
     }
     holes = 0;
 }

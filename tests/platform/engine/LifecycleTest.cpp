@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "support/EngineFixture.h"
 #include "support/Recorder.h"
@@ -230,6 +232,42 @@ TEST_F(Lifecycle, DisablingAComponentCallsOnDisableAndStopsItsUpdates) {
     Step(1);
     EXPECT_EQ(r.updates, 2);
     EXPECT_EQ(std::count(journal->begin(), journal->end(), "r.Start"), 1);
+}
+
+// The lists close up round a destroyed behaviour while another is switched off: the one
+// switched on again is walked in its old place, the rest as before.
+TEST_F(Lifecycle, ASwitchedOffBehaviourKeepsItsPlaceWhileTheListsCloseUp) {
+    auto& a = Add(Create("A"), "a");
+    auto& b = Add(Create("B"), "b");
+    auto& c = Add(Create("C"), "c");
+    Step(1);
+    b.SetEnabled(false);
+    engine::Destroy(a.gameObject());
+    Step(2);
+    EXPECT_EQ(b.updates, 1);
+    EXPECT_EQ(c.updates, 3);
+    b.SetEnabled(true);
+    c.recordFrames = b.recordFrames = true;
+    journal->clear();
+    Step(1);
+    EXPECT_EQ(b.updates, 2);
+    EXPECT_LT(IndexOf("b.Update"), IndexOf("c.Update"));
+    EXPECT_GE(IndexOf("b.Update"), 0);
+}
+
+// Among many switched off, in runs long and short, the live ones and they alone are walked.
+TEST_F(Lifecycle, OnlyTheLiveAmongManySwitchedOffAreWalked) {
+    std::vector<Recorder*> all;
+    for (int i = 0; i < 21; ++i)
+        all.push_back(&Add(Create("O" + std::to_string(i)), "r" + std::to_string(i)));
+    const std::vector<bool> live = {true,  false, false, false, false, false, false,
+                                    false, false, true,  false, false, false, false,
+                                    false, false, false, true,  true,  false, true};
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i]->SetEnabled(live[i]);
+    Step(2);
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(all[i]->updates, live[i] ? 2 : 0) << i;
 }
 
 TEST_F(Lifecycle, FrameOrderWithinOneFrame) {
