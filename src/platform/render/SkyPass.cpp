@@ -1,5 +1,6 @@
 #include "platform/render/SkyPass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -151,16 +152,28 @@ bool SkyPass::FromCube(const View& view) {
            view.projection[1][1] <= kCubeMaxZoom;
 }
 
+bool SkyPass::Look::JumpsFrom(const Look& o) const {
+    // About a degree of the sun's way, or a step a fiftieth of the way from black to white.
+    constexpr float kStep = 0.02f;
+    auto far = [](const glm::vec3& a, const glm::vec3& b) {
+        glm::vec3 d = glm::abs(a - b);
+        return std::max({d.x, d.y, d.z}) > kStep;
+    };
+    return far(zenith, o.zenith) || far(horizon, o.horizon) || far(toSun, o.toSun) ||
+           far(sunColor, o.sunColor) || std::abs(cover - o.cover) > kStep;
+}
+
 void SkyPass::Prepare(const View& view) {
     if (!FromCube(view)) return;
     glm::vec3 dir = view.light.direction;
     Look look{view.sky.zenith, view.sky.horizon,
               glm::length(dir) > 0 ? -glm::normalize(dir) : glm::vec3(0, 1, 0),
               view.light.color * std::min(view.light.intensity, 1.0f), view.sky.cloudCover};
-    bool changed = !(look == drawnLook);
+    bool jumped = look.JumpsFrom(drawnLook);
     // The clouds drift a texel in seconds: a face every other frame keeps the whole cube
     // within a fifth of a second of the clock, for a sixth of the pixels of a frame's sky.
-    if (!changed && calls++ % 2 != 0) return;
+    if (!jumped && calls++ % 2 != 0) return;
+    drawnLook = look;
     glBindFramebuffer(GL_FRAMEBUFFER, cubeFramebuffer);
     glViewport(0, 0, kCubeSize, kCubeSize);
     glDisable(GL_SCISSOR_TEST);
@@ -170,8 +183,7 @@ void SkyPass::Prepare(const View& view) {
     cloudy.program.Use();
     SetSkyUniforms(cloudy, view);
     glBindVertexArray(vertexArray);
-    if (changed) {
-        drawnLook = look;
+    if (jumped) {
         for (int face = 0; face < 6; ++face)
             DrawFace(face);
     } else {

@@ -22,7 +22,7 @@ public:
     SkyPass(const SkyPass&) = delete;
     SkyPass& operator=(const SkyPass&) = delete;
 
-    // Brings the cube up to date for the view's sky: every face when the sky has changed,
+    // Brings the cube up to date for the view's sky: every face when the sky has jumped,
     // else the next face in turn every other call, as the clouds drift. Binds its own
     // framebuffer: call it before the view's target is bound.
     void Prepare(const View& view);
@@ -41,11 +41,12 @@ private:
         ShaderProgram program;
         int uInverseViewProjection, uEye, uZenith, uHorizon, uToSun, uSunColor, uClouds, uCloudMap;
     };
-    // What the cube was worked out for; a change shows at once in every face.
+    // What the cube was worked out for. A jump (another level, a cut) shows at once in every
+    // face; a sun that moves slowly is followed a face at a time, as the clouds are.
     struct Look {
         glm::vec3 zenith{-1}, horizon{-1}, toSun{0}, sunColor{-1};
         float cover = -1;
-        bool operator==(const Look&) const = default;
+        bool JumpsFrom(const Look& other) const;
     };
     void SetSkyUniforms(const Variant& v, const View& view) const;
     void DrawFace(int face);

@@ -27,11 +27,11 @@ protected:
         if (IsSkipped()) return;
         gl->SetGraphics(PresetSettings(GraphicsPreset::high));
         GameObject& env = Create("Environment");
-        auto& air = env.AddComponent<RenderSettings>();
-        air.cloudCover = 0.6f;
-        air.skyColor = {0.2f, 0.4f, 0.9f, 1};  // overhead
-        air.fog = true;
-        air.fogColor = {0.9f, 0.9f, 0.95f, 1};  // the horizon
+        air = &env.AddComponent<RenderSettings>();
+        air->cloudCover = 0.6f;
+        air->skyColor = {0.2f, 0.4f, 0.9f, 1};  // overhead
+        air->fog = true;
+        air->fogColor = {0.9f, 0.9f, 0.95f, 1};  // the horizon
         sun = &Create("Sun");
         sun->transform().SetEulerAngles({35, 60, 0});
         sun->AddComponent<Light>();
@@ -55,6 +55,7 @@ protected:
 
     Camera* camera = nullptr;
     GameObject* sun = nullptr;
+    RenderSettings* air = nullptr;
 };
 
 TEST_F(SkyTest, AWideViewShowsTheSameSkyAsAScopeOnEveryFace) {
@@ -78,6 +79,19 @@ TEST_F(SkyTest, AWideViewShowsTheSameSkyAsAScopeOnEveryFace) {
     glm::ivec3 up = Looking({0.1f, 1, 0}, 60), flat = Looking({1, 0.02f, 0}, 60), disc = Looking(toSun, 60);
     EXPECT_GT(up.b - up.r, flat.b - flat.r);
     EXPECT_GT(disc.r + disc.g + disc.b, up.r + up.g + up.b + 60);
+}
+
+TEST_F(SkyTest, ASkyThatJumpsShowsInEveryFaceAtOnce) {
+    Looking({1, 0.3f, 0}, 60);
+    // The sun swings round to the other side and the clouds thicken, as on a cut to another level.
+    sun->transform().SetEulerAngles({40, 0, 0});
+    air->cloudCover = 0.9f;
+    Vector3 toSun = -sun->transform().forward();
+    for (Vector3 dir : {toSun, Vector3(0.2f, 1, 0.1f), Vector3(1, 0.3f, 0)}) {
+        glm::ivec3 wide = Looking(dir, 60), narrow = Looking(dir, 15);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(wide[i], narrow[i], 12) << "channel " << i;
+    }
 }
 
 }  // namespace
