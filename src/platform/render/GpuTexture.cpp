@@ -102,8 +102,10 @@ void GpuTexture::MakeTiled(bool smooth) {
     }
     tiled = true;
     tiledSmooth = smooth;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+    // Texels smaller than a pixel take the nearest one of the level that fits: the level
+    // already averages them, and the rasteriser then reads one texel, not four, over most
+    // of the ground. Texels larger than a pixel, near the camera, blend when smooth.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth && smoothTexels ? GL_LINEAR : GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
 }

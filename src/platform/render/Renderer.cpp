@@ -114,9 +114,10 @@ void Renderer::DrawView(const View& view, std::span<const DrawItem> items) {
     y0 = std::clamp(y0, 0, targetSize.y);
     y1 = std::clamp(y1, 0, targetSize.y);
     if (x1 <= x0 || y1 <= y0) return;
-    // The sun's map first: it has its own framebuffer and viewport.
+    // The sun's map and the sky's cube first: they have their own framebuffers and viewports.
     bool shadowed = shadow->Draw(view, items, stats);
-    if (shadowed) glBindFramebuffer(GL_FRAMEBUFFER, view.target ? view.target->Framebuffer() : Target());
+    sky->Prepare(view);
+    glBindFramebuffer(GL_FRAMEBUFFER, view.target ? view.target->Framebuffer() : Target());
     glViewport(x0, y0, x1 - x0, y1 - y0);
 
     if (view.clear != ClearNothing) {

@@ -124,6 +124,8 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
         // Small things that throw no shadow of their own (tufts, puffs) are shaded by the map
         // at their vertices.
         bool small = !item.castsShadow && !item.ground && s.w >= 0 && s.w < kSmallReceiver;
+        // Nor does one that no caster's shadow can reach.
+        if (small && shadowed) shadowed = shadow->CanShade(glm::vec3(s), s.w);
         uint8_t shadingOf = !shadowed ? 0 : small ? 3 : view.shadows.softEdges ? 2 : 1;
         entries.push_back(
             {&item, mesh, depth, std::max(s.w, 0.0f), transparent, shadingOf, static_cast<uint32_t>(i)});

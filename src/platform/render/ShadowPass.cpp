@@ -19,6 +19,10 @@ constexpr float kBehind = 120;              // world units towards the sun that 
 constexpr float kReuseStep = 1.5f;          // world units the eye may move for the last map to do
 constexpr float kReuseTurn = 0.995f;        // cosine of the turn (about 6 degrees) it may make
 constexpr float kReceiverMargin = 4;        // world units the shadowed slice is widened by
+// How far below a caster's sphere its shadow may still land (the ground falls away down a
+// slope), and the room left round it for a caster that moves while the map is kept a frame.
+constexpr float kShadowDrop = 8;
+constexpr float kMoveMargin = 1;
 
 // Whether a caster's shadow can land inside the view's slice up to the shadows' reach: the
 // sphere swept away from the sun must not lie wholly outside any of the slice's planes. A
@@ -141,6 +145,10 @@ uint64_t ShadowPass::Gather(const View& view, std::span<const DrawItem> items,
     glm::vec3 sweep =
         glm::length(view.light.direction) > 0 ? glm::normalize(view.light.direction) : glm::vec3(0, -1, 0);
     entries.clear();
+    reaches.clear();
+    shadesAll = false;
+    // A sun near the horizon throws long shadows; past the map's depth they are cut anyway.
+    float along = std::min((1 / std::max(-sweep.y, 0.05f)), kBehind);
     uint64_t signature = 0;
     for (const DrawItem& item : items) {
         if (!item.mesh || !item.castsShadow || item.unlit || item.color.a < 1) continue;
@@ -153,9 +161,35 @@ uint64_t ShadowPass::Gather(const View& view, std::span<const DrawItem> items,
         while (mesh->Lod())
             mesh = mesh->Lod();
         entries.push_back({mesh, glm::value_ptr(item.model)});
+        if (s.w < 0) {
+            shadesAll = true;
+        } else {
+            glm::vec3 from(s);
+            glm::vec3 to = from + sweep * std::min(along * (2 * s.w + kShadowDrop), kBehind);
+            float r = s.w + kMoveMargin;
+            reaches.push_back({glm::vec2(std::min(from.x, to.x), std::min(from.z, to.z)) - r,
+                               glm::vec2(std::max(from.x, to.x), std::max(from.z, to.z)) + r, from, to, r});
+        }
         signature = signature * 1099511628211u + mesh->Id();
     }
     return signature * 1099511628211u + entries.size();
+}
+
+bool ShadowPass::CanShade(const glm::vec3& centre, float radius) const {
+    if (shadesAll) return true;
+    for (const Reach& r : reaches) {
+        if (centre.x + radius < r.low.x || centre.x - radius > r.high.x || centre.z + radius < r.low.y ||
+            centre.z - radius > r.high.y)
+            continue;
+        // Distance from the centre to the swept segment.
+        glm::vec3 span = r.to - r.from;
+        float t =
+            std::clamp(glm::dot(centre - r.from, span) / std::max(glm::dot(span, span), 1e-6f), 0.0f, 1.0f);
+        float reach = r.radius + radius;
+        glm::vec3 off = centre - (r.from + span * t);
+        if (glm::dot(off, off) < reach * reach) return true;
+    }
+    return false;
 }
 
 bool ShadowPass::Draw(const View& view, std::span<const DrawItem> items, RenderStats& stats) {

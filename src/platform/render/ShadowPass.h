@@ -34,6 +34,10 @@ public:
     int MapSize() const { return size; }
     float TexelWorld() const { return texelWorld; }  // world units one texel covers
 
+    // Whether any caster of the last Draw can throw its shadow on the sphere: false leaves
+    // the thing in full sun, and it need not look the map up at all.
+    bool CanShade(const glm::vec3& centre, float radius) const;
+
     // The sun's view and projection for a camera view; public for tests of the fit.
     static glm::mat4 FitLight(const View& view, int mapSize, float* texelWorld = nullptr);
 
@@ -41,6 +45,13 @@ private:
     struct Entry {
         const GpuMesh* mesh;
         const float* model;
+    };
+    // The room a caster's shadow can fall in: its sphere swept away from the sun, down to a
+    // little below its foot. `low`/`high` bound it across the ground (x, z).
+    struct Reach {
+        glm::vec2 low, high;
+        glm::vec3 from, to;
+        float radius;
     };
     // What the map was fitted to: a view near enough to it can use the map as it is.
     struct Fit {
@@ -71,6 +82,8 @@ private:
     // Kept between frames so a steady scene allocates nothing.
     std::vector<Entry> entries;
     std::vector<float> models;
+    std::vector<Reach> reaches;
+    bool shadesAll = false;  // a caster without bounds may shade anything
 };
 
 }  // namespace engine

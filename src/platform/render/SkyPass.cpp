@@ -1,5 +1,6 @@
 #include "platform/render/SkyPass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -11,6 +12,43 @@ namespace engine {
 namespace {
 
 constexpr int kCloudSize = 128;  // texels a side of the tiling cloud picture
+constexpr int kCubeSize = 256;   // texels a side of a face of the cube: a third of a degree each
+// A lens narrower than this (the scope's) looks at the sky through the full shader, as the
+// cube's texels would show there: cot of half the vertical field of view, about 44 degrees.
+constexpr float kCubeMaxZoom = 2.5f;
+
+// The cube's faces seen from inside, as GL lays them out: the direction under a face's point
+// (s, t) in -1..1 is s * across + t * down + out, t growing with the texel rows.
+struct Face {
+    glm::vec3 across, down, out;
+};
+constexpr Face kFaces[6] = {
+    {{0, 0, -1}, {0, -1, 0}, {1, 0, 0}}, {{0, 0, 1}, {0, -1, 0}, {-1, 0, 0}},
+    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{1, 0, 0}, {0, 0, -1}, {0, -1, 0}},
+    {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
+};
+
+// The view's sky looked up in the cube: the direction needs no normalising for that.
+constexpr const char* kCubeVertex = R"(
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+out vec3 vDir;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(p, 1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vDir = far.xyz / far.w - uEye;
+}
+)";
+
+constexpr const char* kCubeFragment = R"(
+in vec3 vDir;
+uniform samplerCube uCube;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = texture(uCube, vDir);
+}
+)";
 
 // Value noise on a grid that wraps at `period`, so the picture tiles without a seam.
 float Lattice(int x, int y, int period) {
@@ -54,7 +92,10 @@ RenderResult<std::unique_ptr<SkyPass>> SkyPass::Create() {
     if (!sky) return RenderError{sky.Error()};
     RenderResult<ShaderProgram> clear = ShaderProgram::Build(ShaderProgram::Kind::ClearSky);
     if (!clear) return RenderError{clear.Error()};
-    return std::make_unique<SkyPass>(std::move(sky.Value()), std::move(clear.Value()));
+    RenderResult<ShaderProgram> cube = ShaderProgram::FromSources("sky cube", kCubeVertex, kCubeFragment);
+    if (!cube) return RenderError{cube.Error()};
+    return std::make_unique<SkyPass>(std::move(sky.Value()), std::move(clear.Value()),
+                                     std::move(cube.Value()));
 }
 
 SkyPass::Variant::Variant(ShaderProgram p) : program(std::move(p)) {
@@ -68,8 +109,11 @@ SkyPass::Variant::Variant(ShaderProgram p) : program(std::move(p)) {
     uCloudMap = program.Uniform("uCloudMap");
 }
 
-SkyPass::SkyPass(ShaderProgram cloudyProgram, ShaderProgram clearProgram)
-    : cloudy(std::move(cloudyProgram)), clear(std::move(clearProgram)) {
+SkyPass::SkyPass(ShaderProgram cloudyProgram, ShaderProgram clearProgram, ShaderProgram cubeProgram)
+    : cloudy(std::move(cloudyProgram)), clear(std::move(clearProgram)), fromCube(std::move(cubeProgram)) {
+    uCubeInverseViewProjection = fromCube.Uniform("uInverseViewProjection");
+    uCubeEye = fromCube.Uniform("uEye");
+    uCube = fromCube.Uniform("uCube");
     glGenVertexArrays(1, &vertexArray);  // the triangle comes from the vertex index alone
     std::vector<uint8_t> clouds = CloudPicture();
     glGenTextures(1, &cloudTexture);
@@ -82,22 +126,87 @@ SkyPass::SkyPass(ShaderProgram cloudyProgram, ShaderProgram clearProgram)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+
+    glGenTextures(1, &cubeTexture);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, cubeTexture);
+    for (int face = 0; face < 6; ++face)
+        glTexImage2D(static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), 0, GL_RGBA8, kCubeSize,
+                     kCubeSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    glGenFramebuffers(1, &cubeFramebuffer);
 }
 
 SkyPass::~SkyPass() {
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteTextures(1, &cloudTexture);
+    glDeleteTextures(1, &cubeTexture);
+    glDeleteFramebuffers(1, &cubeFramebuffer);
 }
 
-void SkyPass::Draw(const View& view) {
-    if (!view.sky.enabled || view.projection[3][3] != 0) return;
-    const Variant& v = view.sky.clouds ? cloudy : clear;
-    v.program.Use();
-    // The sky is infinitely far: only the camera's turn matters, its position is added back.
-    glm::mat4 inverse = glm::inverse(view.projection * view.view);
-    glUniformMatrix4fv(v.uInverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
-    glm::vec3 eye(glm::inverse(view.view)[3]);
-    glUniform3fv(v.uEye, 1, glm::value_ptr(eye));
+bool SkyPass::FromCube(const View& view) {
+    return view.sky.enabled && view.sky.clouds && view.projection[3][3] == 0 &&
+           view.projection[1][1] <= kCubeMaxZoom;
+}
+
+bool SkyPass::Look::JumpsFrom(const Look& o) const {
+    // About a degree of the sun's way, or a step a fiftieth of the way from black to white.
+    constexpr float kStep = 0.02f;
+    auto far = [](const glm::vec3& a, const glm::vec3& b) {
+        glm::vec3 d = glm::abs(a - b);
+        return std::max({d.x, d.y, d.z}) > kStep;
+    };
+    return far(zenith, o.zenith) || far(horizon, o.horizon) || far(toSun, o.toSun) ||
+           far(sunColor, o.sunColor) || std::abs(cover - o.cover) > kStep;
+}
+
+void SkyPass::Prepare(const View& view) {
+    if (!FromCube(view)) return;
+    glm::vec3 dir = view.light.direction;
+    Look look{view.sky.zenith, view.sky.horizon,
+              glm::length(dir) > 0 ? -glm::normalize(dir) : glm::vec3(0, 1, 0),
+              view.light.color * std::min(view.light.intensity, 1.0f), view.sky.cloudCover};
+    bool jumped = look.JumpsFrom(drawnLook);
+    // The clouds drift a texel in seconds: a face every other frame keeps the whole cube
+    // within a fifth of a second of the clock, for a sixth of the pixels of a frame's sky.
+    if (!jumped && calls++ % 2 != 0) return;
+    drawnLook = look;
+    glBindFramebuffer(GL_FRAMEBUFFER, cubeFramebuffer);
+    glViewport(0, 0, kCubeSize, kCubeSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    cloudy.program.Use();
+    SetSkyUniforms(cloudy, view);
+    glBindVertexArray(vertexArray);
+    if (jumped) {
+        for (int face = 0; face < 6; ++face)
+            DrawFace(face);
+    } else {
+        DrawFace(nextFace);
+        nextFace = (nextFace + 1) % 6;
+    }
+    glBindVertexArray(0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+}
+
+void SkyPass::DrawFace(int face) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                           static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), cubeTexture, 0);
+    // The face's point (s, t) on the far plane maps to its direction from an eye at the origin.
+    const Face& f = kFaces[face];
+    glm::mat4 toDirection(glm::vec4(f.across, 0), glm::vec4(f.down, 0), glm::vec4(f.out, 0),
+                          glm::vec4(0, 0, 0, 1));
+    glUniformMatrix4fv(cloudy.uInverseViewProjection, 1, GL_FALSE, glm::value_ptr(toDirection));
+    glUniform3f(cloudy.uEye, 0, 0, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void SkyPass::SetSkyUniforms(const Variant& v, const View& view) const {
     glUniform3fv(v.uZenith, 1, glm::value_ptr(view.sky.zenith));
     glUniform3fv(v.uHorizon, 1, glm::value_ptr(view.sky.horizon));
     glm::vec3 dir = view.light.direction;
@@ -111,6 +220,27 @@ void SkyPass::Draw(const View& view) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, cloudTexture);
         glUniform1i(v.uCloudMap, 0);
+    }
+}
+
+void SkyPass::Draw(const View& view) {
+    if (!view.sky.enabled || view.projection[3][3] != 0) return;
+    // The sky is infinitely far: only the camera's turn matters, its position is added back.
+    glm::mat4 inverse = glm::inverse(view.projection * view.view);
+    glm::vec3 eye(glm::inverse(view.view)[3]);
+    if (FromCube(view)) {
+        fromCube.Use();
+        glUniformMatrix4fv(uCubeInverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+        glUniform3fv(uCubeEye, 1, glm::value_ptr(eye));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, cubeTexture);
+        glUniform1i(uCube, 0);
+    } else {
+        const Variant& v = view.sky.clouds ? cloudy : clear;
+        v.program.Use();
+        glUniformMatrix4fv(v.uInverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+        glUniform3fv(v.uEye, 1, glm::value_ptr(eye));
+        SetSkyUniforms(v, view);
     }
 
     glEnable(GL_DEPTH_TEST);

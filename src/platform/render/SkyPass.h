@@ -1,7 +1,9 @@
 // The sky behind a perspective view: a gradient from the horizon (the fog's colour) to the
 // zenith, the sun's disc and glow, and clouds drifting on a layer overhead. Drawn after the
 // opaque scene at the far plane, so only the pixels nothing covers pay for it. A view that
-// wants no clouds gets a shorter shader without the cloud lookup.
+// wants no clouds gets a shorter shader without the cloud lookup. A cloudy sky seen through
+// a wide lens is worked out into a cube of pictures round the eye, a face at a time, and the
+// view only looks that up: the sky turns with the camera but does not move with it.
 #pragma once
 
 #include <memory>
@@ -15,14 +17,23 @@ class SkyPass {
 public:
     static RenderResult<std::unique_ptr<SkyPass>> Create();
 
-    SkyPass(ShaderProgram cloudy, ShaderProgram clear);
+    SkyPass(ShaderProgram cloudy, ShaderProgram clear, ShaderProgram fromCube);
     ~SkyPass();
     SkyPass(const SkyPass&) = delete;
     SkyPass& operator=(const SkyPass&) = delete;
 
+    // Brings the cube up to date for the view's sky: every face when the sky has jumped,
+    // else the next face in turn every other call, as the clouds drift. Binds its own
+    // framebuffer: call it before the view's target is bound.
+    void Prepare(const View& view);
     // Into the bound framebuffer and viewport, behind what is there; nothing for a view
     // without a sky or a flat one.
     void Draw(const View& view);
+
+    // Whether Draw looks the view's sky up in the cube rather than working it out a pixel at a
+    // time: a cloudy sky through a lens no narrower than a scope's, where the cube's texels
+    // would show.
+    static bool FromCube(const View& view);
 
 private:
     struct Variant {
@@ -30,8 +41,23 @@ private:
         ShaderProgram program;
         int uInverseViewProjection, uEye, uZenith, uHorizon, uToSun, uSunColor, uClouds, uCloudMap;
     };
+    // What the cube was worked out for. A jump (another level, a cut) shows at once in every
+    // face; a sun that moves slowly is followed a face at a time, as the clouds are.
+    struct Look {
+        glm::vec3 zenith{-1}, horizon{-1}, toSun{0}, sunColor{-1};
+        float cover = -1;
+        bool JumpsFrom(const Look& other) const;
+    };
+    void SetSkyUniforms(const Variant& v, const View& view) const;
+    void DrawFace(int face);
+
     Variant cloudy, clear;
-    unsigned vertexArray = 0, cloudTexture = 0;
+    ShaderProgram fromCube;
+    int uCubeInverseViewProjection = -1, uCubeEye = -1, uCube = -1;
+    unsigned vertexArray = 0, cloudTexture = 0, cubeTexture = 0, cubeFramebuffer = 0;
+    Look drawnLook;
+    int nextFace = 0;
+    int calls = 0;
 };
 
 }  // namespace engine

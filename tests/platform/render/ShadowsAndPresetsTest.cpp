@@ -2,6 +2,8 @@
 // rasteriser with no X server (SDL's offscreen driver); skipped where no context can be made.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "GlSceneTest.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderService.h"
@@ -9,7 +11,9 @@
 #include "platform/render/GraphicsPresetProbe.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/ShadowPass.h"
 #include "platform/system/PrefStore.h"
 #include "support/EngineFixture.h"
 
@@ -156,6 +160,36 @@ TEST_F(ShadowsTest, ShadowsEndAtTheirDistance) {
     };
     gl->SetGraphics({.shadowMapSize = 0});
     EXPECT_NEAR(boxTop(medium), boxTop(Shot()), 3);
+}
+
+// Which things the casters of a map can shade at all: what no shadow can reach skips the map.
+TEST_F(ShadowsTest, OnlyWhatLiesInACastersSweptShadowCanBeShaded) {
+    auto pass = ShadowPass::Create();
+    ASSERT_TRUE(pass.Ok()) << pass.Error();
+    std::shared_ptr<GpuMesh> cube = gl->renderer().UploadMesh(Primitives::Cube());
+    ASSERT_NE(cube, nullptr);
+    View view;
+    view.view = glm::lookAtLH(glm::vec3(0, 9, -7), glm::vec3(0), glm::vec3(0, 1, 0));
+    view.projection = glm::perspectiveLH_NO(glm::radians(60.0f), 4.0f / 3, 0.1f, 500.0f);
+    view.light.direction = {1, -1, 0};  // towards +X and down at 45 degrees
+    view.shadows = {.mapSize = 256, .distance = 40};
+    DrawItem box;
+    box.mesh = cube.get();
+    box.model = glm::translate(glm::mat4(1), glm::vec3(0, 2, 0));
+    box.boundingSphere = {0, 2, 0, 0.9f};
+    RenderStats stats;
+    ASSERT_TRUE(pass.Value()->Draw(view, std::span(&box, 1), stats));
+    const ShadowPass& map = *pass.Value();
+    EXPECT_TRUE(map.CanShade({2, 0.2f, 0}, 0.3f)) << "where its shadow lands, down from the sun";
+    EXPECT_TRUE(map.CanShade({0.5f, 1.5f, 0.5f}, 0.3f)) << "beside it";
+    EXPECT_FALSE(map.CanShade({-3, 0.2f, 0}, 0.3f)) << "on the sun's side";
+    EXPECT_FALSE(map.CanShade({2, 0.2f, 6}, 0.3f)) << "off to one side";
+
+    // A caster without bounds may shade anything.
+    DrawItem land = box;
+    land.boundingSphere.w = -1;
+    ASSERT_TRUE(pass.Value()->Draw(view, std::span(&land, 1), stats));
+    EXPECT_TRUE(map.CanShade({2, 0.2f, 6}, 0.3f));
 }
 
 // Each preset's claims, as the renderer carries them out.
