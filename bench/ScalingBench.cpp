@@ -67,6 +67,7 @@ void BM_SavannaWithHerd(benchmark::State& state) {
         state.counters["heap_free_B_per_animal"] =
             (double(mallocAfter.fordblks) - double(mallocBefore.fordblks)) / n;
         state.counters["free_resident_B_per_animal"] = double(freeResident) / n;
+        state.counters["rss_played_B_per_animal"] = double(rssEnd - rssBefore) / n;
         state.counters["us_per_animal"] = benchmark::Counter(
             double(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
