@@ -47,6 +47,12 @@ void BM_SavannaWithHerd(benchmark::State& state) {
     for (auto _ : state)
         level.engine.Frame(kFrame);
     if (std::getenv("RB_EXIT_AFTER")) std::_Exit(0);
+    // Of the resident growth, what is only free room the allocator still holds in whole pages:
+    // what handing every free page back now would give. The heap's free count overstates it,
+    // as pages handed back stay counted free.
+    const long long rssEnd = ResidentBytes();
+    malloc_trim(0);
+    const long long freeResident = rssEnd - ResidentBytes();
     // Animals the step still solves: falling, pushed, or near the car or the hunter.
     int solved = 0;
     for (Transform* a : level.engine.Find("Animals")->transform().Children())
@@ -60,6 +66,8 @@ void BM_SavannaWithHerd(benchmark::State& state) {
             (double(mallocAfter.uordblks) - double(mallocBefore.uordblks)) / n;
         state.counters["heap_free_B_per_animal"] =
             (double(mallocAfter.fordblks) - double(mallocBefore.fordblks)) / n;
+        state.counters["free_resident_B_per_animal"] = double(freeResident) / n;
+        state.counters["rss_played_B_per_animal"] = double(rssEnd - rssBefore) / n;
         state.counters["us_per_animal"] = benchmark::Counter(
             double(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }

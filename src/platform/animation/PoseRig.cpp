@@ -14,9 +14,20 @@ namespace engine {
 namespace {
 // The distinct parts the rules name, in the rules' order: a rig resolves the shared rules'
 // parts in this order, so part i of every rig sharing them is the i-th path here.
+// Every motion of the rules: no more distinct parts than this.
+size_t MotionCount(const PoseRig::Rules& rules) {
+    size_t n = 0;
+    for (const auto& [clip, rule] : rules)
+        n += rule.motions.size();
+    return n;
+}
+
 template <class F>
 void ForEachSharedPath(const PoseRig::Rules& rules, F&& fn) {
+    // Sized once: a herd resolving its rigs on its first frame leaves no trail of small
+    // grown-and-dropped lists between the animals' blocks.
     std::vector<std::string_view> seen;
+    seen.reserve(MotionCount(rules));
     for (const auto& [clip, rule] : rules)
         for (const PoseMotion& m : rule.motions)
             if (std::find(seen.begin(), seen.end(), m.part) == seen.end()) {
@@ -98,6 +109,7 @@ int PoseRig::Resolve(const std::string& path) {
 void PoseRig::ResolveShared() {
     // Before any own rule, in the rules' order: the indices come out alike in every rig.
     std::vector<const std::string*> paths;
+    paths.reserve(MotionCount(*sharedRules));
     ForEachSharedPath(*sharedRules, [&](const std::string& p) { paths.push_back(&p); });
     const size_t count = paths.size();
     parts = std::make_unique<Ref<Transform>[]>(count);

@@ -82,8 +82,13 @@ void Engine::EndBuild() {
     if (--buildDepth > 0) return;
     auto objects = std::move(built);
     built.clear();
-    auto behavioursOf = [](GameObject& o) {
-        std::vector<Ref<Behaviour>> list;
+    // One list for the whole tree, refilled per object: a herd built one animal at a time
+    // would otherwise grow and drop a fresh list per object twice over, and leave the heap
+    // full of small holes between the animals' own blocks.
+    std::vector<Ref<Behaviour>> list;
+    auto behavioursOf = [&list](GameObject& o) -> std::vector<Ref<Behaviour>>& {
+        list.clear();
+        list.reserve(o.components.size());
         for (auto& c : o.components)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
         return list;
@@ -103,6 +108,7 @@ void Engine::EndBuild() {
         for (auto& b : behavioursOf(*ref))
             if (b && b->awoken && b->enabledFlag && ref && ref->activeInHierarchy()) GoLive(*b);
     }
+    list = {};
     // The handles of the wake are done with: what nothing else holds needs no life block.
     std::vector<GameObject*> woken;
     woken.reserve(objects.size());
