@@ -237,6 +237,17 @@ void main() {
 }
 )";
 
+// The view's sky looked up in the cube the sky pass keeps: the direction needs no
+// normalising for that.
+constexpr const char* kSkyCubeFragment = R"(
+in vec3 vDir;
+uniform samplerCube uCube;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = texture(uCube, vDir);
+}
+)";
+
 constexpr const char* kSkyFragment = R"(
 in vec3 vDir;
 uniform vec3 uZenith;
@@ -321,6 +332,9 @@ RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
             break;
         case Kind::ClearSky:
             vs = kSkyVertex, fs = kSkyFragment, label = "clear sky";
+            break;
+        case Kind::SkyCube:
+            vs = kSkyVertex, fs = kSkyCubeFragment, label = "sky cube";
             break;
         case Kind::SceneTextured:
             label = "textured scene";

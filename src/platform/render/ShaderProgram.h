@@ -11,7 +11,7 @@ namespace engine {
 
 class ShaderProgram {
 public:
-    enum class Kind { Scene, SceneTextured, Ui, ShadowCaster, Sky, ClearSky };
+    enum class Kind { Scene, SceneTextured, Ui, ShadowCaster, Sky, ClearSky, SkyCube };
     // How the scene kinds take the sun: without a shadow map, looking it up once or twice a
     // pixel, or once a vertex (small things, whose pixels the map's lookups would cost most).
     enum class Shading { Unshadowed, HardShadows, SoftShadows, VertexShadows };

@@ -28,28 +28,6 @@ constexpr Face kFaces[6] = {
     {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
 };
 
-// The view's sky looked up in the cube: the direction needs no normalising for that.
-constexpr const char* kCubeVertex = R"(
-uniform mat4 uInverseViewProjection;
-uniform vec3 uEye;
-out vec3 vDir;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    gl_Position = vec4(p, 1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
-    vDir = far.xyz / far.w - uEye;
-}
-)";
-
-constexpr const char* kCubeFragment = R"(
-in vec3 vDir;
-uniform samplerCube uCube;
-layout(location = 0) out vec4 fragColor;
-void main() {
-    fragColor = texture(uCube, vDir);
-}
-)";
-
 // Value noise on a grid that wraps at `period`, so the picture tiles without a seam.
 float Lattice(int x, int y, int period) {
     x = ((x % period) + period) % period;
@@ -92,7 +70,7 @@ RenderResult<std::unique_ptr<SkyPass>> SkyPass::Create() {
     if (!sky) return RenderError{sky.Error()};
     RenderResult<ShaderProgram> clear = ShaderProgram::Build(ShaderProgram::Kind::ClearSky);
     if (!clear) return RenderError{clear.Error()};
-    RenderResult<ShaderProgram> cube = ShaderProgram::FromSources("sky cube", kCubeVertex, kCubeFragment);
+    RenderResult<ShaderProgram> cube = ShaderProgram::Build(ShaderProgram::Kind::SkyCube);
     if (!cube) return RenderError{cube.Error()};
     return std::make_unique<SkyPass>(std::move(sky.Value()), std::move(clear.Value()),
                                      std::move(cube.Value()));
