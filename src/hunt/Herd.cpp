@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/StdCompat.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Rigidbody.h"
 
 using engine::Quaternion;
 using engine::Vector3;
@@ -31,10 +32,18 @@ private:
 // early.
 constexpr std::size_t kAhead = 16;
 constexpr std::size_t kFullAhead = 8;
+constexpr std::size_t kBodyAhead = 4;  // their bodies and poses, read from the records asked for
 // The pass over the poses does less for each: its transforms are asked for further ahead.
 constexpr std::size_t kPosesAhead = 16;
 // Members decided on before their walks are worked, and those written: see Herd::Run.
 constexpr std::size_t kBlock = HerdBlock::kSize;
+
+// Asks for the body's line that the frame logic sets (whether it is kinematic), and its
+// life, which says whether it is there.
+inline void PrefetchBody(const EnemyBase& brain) {
+    __builtin_prefetch(brain.rb.LifeUnchecked().get());
+    if (const engine::Rigidbody* body = brain.rb.RawUnchecked()) __builtin_prefetch(&body->isKinematic, 1);
+}
 
 }  // namespace
 
@@ -206,6 +215,13 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
         if (i + kFullAhead < n && bits[i + kFullAhead] & kFull) EnemyBase::Prefetch(brains[i + kFullAhead]);
         if (i + kAhead < n && !(bits[i + kAhead] & kFull) && brains[i + kAhead])
             EnemyBase::PrefetchHot(brains[i + kAhead]);
+        // The whole frame logic of one with a body tells the body whether it is kinematic,
+        // and reads the pose of one that moves: asked for once its record, asked for
+        // earlier, is at hand to say where the body is.
+        if (i + kBodyAhead < n && bits[i + kBodyAhead] & kFull && brains[i + kBodyAhead]) {
+            PrefetchBody(*brains[i + kBodyAhead]);
+            if (bits[i + kBodyAhead] & kMoves) selves[i + kBodyAhead]->PrefetchPose();
+        }
         EnemyBase* brain = brains[i];
         if (!brain) continue;
         uint8_t what = bits[i];

@@ -158,12 +158,10 @@ void PoseRig::Apply(std::span<const Sample> playing) {
     constexpr std::size_t kOnStack = 16;
     std::array<Offset, kOnStack> onStack;
     std::vector<Offset> onHeap;
-    // The parts' transforms lie all over the heap: ask for them now, while the rules are summed.
     size_t count = PartCount();
-    for (size_t i = 0; i < count; ++i) {
-        __builtin_prefetch(parts[i].RawUnchecked());
-        __builtin_prefetch(parts[i].LifeUnchecked().get());
-    }
+    // The parts this pose may write: those the playing rules move, and those not yet back at
+    // rest. A grazing animal moves one part of six: the others' transforms are not asked for.
+    uint64_t touched = ~atRest;
     for (const Sample& s : playing) {
         if (s.weight <= 0) continue;
         const PoseRule* rule = RuleFor(s.clip);
@@ -173,8 +171,15 @@ void PoseRig::Apply(std::span<const Sample> playing) {
                 m.resolvedPart = Resolve(m.part);
                 count = PartCount();
             }
+            if (m.resolvedPart < 64) touched |= uint64_t(1) << m.resolvedPart;
         }
     }
+    // Their transforms lie all over the heap: asked for together, while the rules are summed.
+    for (size_t i = 0; i < count; ++i)
+        if (i >= 64 || (touched >> i & 1)) {
+            __builtin_prefetch(parts[i].RawUnchecked());
+            __builtin_prefetch(parts[i].LifeUnchecked().get());
+        }
     std::span<Offset> offsets;
     if (count <= kOnStack) {
         offsets = std::span<Offset>(onStack.data(), count);
