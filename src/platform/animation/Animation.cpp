@@ -303,6 +303,11 @@ bool Animation::Stops(const AnimationState& s) {
 }
 
 void Animation::Update() {
+    // One that is to pose this frame asks for its rig while its clips are worked: the rig
+    // lies elsewhere on the heap, and what it reads hangs on it.
+    if (const PoseRig* r = rig.RawUnchecked();
+        r && !holdPose && (!stepPose || (holdPhase >= 0 && OnOwnFrame())))
+        PoseRig::Prefetch(r);
     Rebind();
     float dt = Time::deltaTime();
     if (dt <= 0 || !isPlaying()) return;

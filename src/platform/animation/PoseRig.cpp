@@ -95,12 +95,16 @@ int PoseRig::Resolve(const std::string& path) {
     if (int i = IndexOf(path); i >= 0) return i;
     Transform* t = transform().Find(path);
     if (!t) Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, path));
-    // Own parts are few and found once each: the handles move to a block one longer.
+    // Own parts are few and found once each: past the rig's own room, the handles move to a
+    // block one longer.
     const size_t count = PartCount();
-    auto more = std::make_unique<Ref<Transform>[]>(count + 1);
-    std::move(parts.get(), parts.get() + count, more.get());
-    more[count] = t;
-    parts = std::move(more);
+    if (count >= kNearParts) {
+        const size_t far = count - kNearParts;
+        auto more = std::make_unique<Ref<Transform>[]>(far + 1);
+        std::move(farParts.get(), farParts.get() + far, more.get());
+        farParts = std::move(more);
+    }
+    Part(count) = t;
     if (!own) own = std::make_unique<std::vector<OwnPart>>();
     own->push_back({path, t ? Rest{t->localPosition(), t->localRotation()} : Rest{}});
     return static_cast<int>(count);
@@ -112,14 +116,14 @@ void PoseRig::ResolveShared() {
     paths.reserve(MotionCount(*sharedRules));
     ForEachSharedPath(*sharedRules, [&](const std::string& p) { paths.push_back(&p); });
     const size_t count = paths.size();
-    parts = std::make_unique<Ref<Transform>[]>(count);
+    if (count > kNearParts) farParts = std::make_unique<Ref<Transform>[]>(count - kNearParts);
     for (size_t i = 0; i < count; ++i) {
         Transform* t = transform().Find(*paths[i]);
         if (!t) Debug::LogWarning(fmt::format("PoseRig on '{}': no part '{}'", gameObject().name, *paths[i]));
-        parts[i] = t;
+        Part(i) = t;
     }
     auto restAt = [this](size_t i) {
-        const Transform* t = parts[i].get();
+        const Transform* t = Part(i).get();
         return t ? Rest{t->localPosition(), t->localRotation()} : Rest{};
     };
     SharedRests* cache = nullptr;
@@ -141,7 +145,10 @@ void PoseRig::ResolveShared() {
 }
 
 const PoseRule* PoseRig::RuleFor(std::string_view clip) const {
-    if (auto own = rules.find(clip); own != rules.end()) return &own->second;
+    // The shared rules' copies have no own rules: the map's count lies beside what a pose
+    // reads, its tree on the rig's first line.
+    if (!rules.empty())
+        if (auto own = rules.find(clip); own != rules.end()) return &own->second;
     if (!sharedRules) return nullptr;
     auto shared = sharedRules->find(clip);
     return shared == sharedRules->end() ? nullptr : &shared->second;
@@ -177,8 +184,8 @@ void PoseRig::Apply(std::span<const Sample> playing) {
     // Their transforms lie all over the heap: asked for together, while the rules are summed.
     for (size_t i = 0; i < count; ++i)
         if (i >= 64 || (touched >> i & 1)) {
-            __builtin_prefetch(parts[i].RawUnchecked());
-            __builtin_prefetch(parts[i].LifeUnchecked().get());
+            __builtin_prefetch(Part(i).RawUnchecked());
+            __builtin_prefetch(Part(i).LifeUnchecked().get());
         }
     std::span<Offset> offsets;
     if (count <= kOnStack) {
@@ -223,7 +230,7 @@ void PoseRig::Apply(std::span<const Sample> playing) {
         const bool rest = o.turn == Vector3::zero() && o.move == Vector3::zero();
         const uint64_t bit = i < 64 ? uint64_t(1) << i : 0;
         if (rest && (atRest & bit)) continue;
-        Transform* t = parts[i].get();
+        Transform* t = Part(i).get();
         if (!t) continue;
         const Rest& r = RestOf(i);
         t->SetLocalPosition(r.position + o.move);

@@ -7,6 +7,7 @@
 // When nothing plays the parts keep their last pose, so a body that tipped over stays down.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -38,6 +39,12 @@ public:
         float weight;  // 0..1 blend weight
     };
     void Apply(std::span<const Sample> playing);
+    // Asks for the lines a pose reads of the rig and its first parts' handles.
+    static void Prefetch(const PoseRig* rig) {
+        __builtin_prefetch(&rig->atRest);
+        __builtin_prefetch(&rig->nearParts.front());
+        __builtin_prefetch(&rig->nearParts.back());
+    }
 
     // Where a part stands when no rule moves it.
     struct Rest {
@@ -58,11 +65,9 @@ private:
     const Rest& RestOf(size_t part) const;
     size_t PartCount() const { return (sharedRest ? sharedRest->size() : 0) + (own ? own->size() : 0); }
 
+    Ref<Transform>& Part(size_t i) { return i < kNearParts ? nearParts[i] : farParts[i - kNearParts]; }
+
     // ---- run-time ----
-    // The parts' transforms, the shared rules' parts first, then the own ones; empty where
-    // there is no such child (warned about once).
-    // Exactly as many as the rest tables hold, so the count is theirs.
-    std::unique_ptr<Ref<Transform>[]> parts;
     // Bit i: part i was last given its rest pose (the first 64 parts): one that stays at rest,
     // as a standing animal's legs do, is not posed again.
     uint64_t atRest = 0;
@@ -71,6 +76,14 @@ private:
     std::shared_ptr<const std::vector<Rest>> sharedRest;
     // The parts after the shared ones; a copy of a model posed by shared rules alone has none.
     std::unique_ptr<std::vector<OwnPart>> own;
+    // The parts' transforms, the shared rules' parts first, then the own ones; empty where
+    // there is no such child (warned about once). Exactly as many as the rest tables hold, so
+    // the count is theirs. An animal's six lie last in the rig, on the lines after what a
+    // pose reads first, rather than in a block elsewhere reached only once the rig is read;
+    // more go in a block of their own.
+    static constexpr size_t kNearParts = 6;
+    std::unique_ptr<Ref<Transform>[]> farParts;
+    std::array<Ref<Transform>, kNearParts> nearParts;
 };
 
 }  // namespace engine

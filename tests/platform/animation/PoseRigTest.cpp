@@ -143,4 +143,35 @@ TEST_F(PoseRigTest, OwnRulesBesideSharedOnesMoveThePartsTheyName) {
     EXPECT_NEAR(Roll("Body"), 0, 1e-3f);
 }
 
+// Past the handful of parts an animal has, more are found one at a time: each still moves
+// by its own motion and goes back to rest, and the first ones keep theirs.
+TEST_F(PoseRigTest, ARigWithManyPartsPosesEachOfThem) {
+    const char* extra[] = {"Tail", "EarL", "EarR", "Jaw"};
+    engine().Build([&] {
+        for (const char* part : extra)
+            Create(part, root->transform().Find("Body"));
+    });
+    rig->sharedRules = std::make_shared<PoseRig::Rules>(rig->rules);
+    rig->rules.clear();
+    PoseRule flick;
+    for (int i = 0; i < 4; ++i)
+        flick.motions.push_back(
+            {std::string("Body/") + extra[i], PoseChannel::TurnY, PoseShape::Ramp, 10.0f * (i + 1), 1, 0, 1});
+    rig->rules["Flick"] = flick;
+    const PoseRig::Sample walk{"Walk", 0.25f, 1}, flicking{"Flick", 1, 1};
+    const PoseRig::Sample both[] = {walk, flicking};
+    rig->Apply(both);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(root->transform().Find(std::string("Body/") + extra[i])->localEulerAngles().y,
+                    10.0f * (i + 1), 0.5f)
+            << extra[i];
+    EXPECT_NEAR(std::abs(Pitch("Body/LegFL")), 25, 0.5f);
+    EXPECT_NEAR(std::abs(Pitch("Body/LegBL")), 25, 0.5f);
+    rig->Apply({&walk, 1});
+    for (const char* part : extra)
+        EXPECT_NEAR(root->transform().Find(std::string("Body/") + part)->localEulerAngles().y, 0, 1e-3f)
+            << part;
+    EXPECT_NEAR(std::abs(Pitch("Body/LegFR")), 25, 0.5f);
+}
+
 }  // namespace
