@@ -68,6 +68,7 @@ AnimationState* Animation::Bind(int clipIndex) {
         if (!rare) rare = std::make_unique<Rare>();
         const size_t had = rare->extraStates.size();
         rare->extraStates.resize(room);
+        hasExtra = !rare->extraStates.empty();
         slot = &rare->extraStates[had];
     }
     *slot = AnimationState{};
@@ -304,10 +305,10 @@ bool Animation::Stops(const AnimationState& s) {
 
 void Animation::Update() {
     // One that is to pose this frame asks for its rig while its clips are worked: the rig
-    // lies elsewhere on the heap, and what it reads hangs on it.
-    if (const PoseRig* r = rig.RawUnchecked();
-        r && !holdPose && (!stepPose || (holdPhase >= 0 && OnOwnFrame())))
-        PoseRig::Prefetch(r);
+    // lies elsewhere on the heap, and what it reads hangs on it. The rig's handle is on a
+    // line that the frame of a held or stepped model leaves be, so they do not look.
+    if (!holdPose && (!stepPose || (holdPhase >= 0 && OnOwnFrame())))
+        if (const PoseRig* r = rig.RawUnchecked()) PoseRig::Prefetch(r);
     Rebind();
     float dt = Time::deltaTime();
     if (dt <= 0 || !isPlaying()) return;

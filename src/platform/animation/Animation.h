@@ -22,27 +22,37 @@ namespace engine {
 class Animation : public Behaviour {
 public:
     // Authored with the model (the flags first, where they pack into the behaviour's own).
-    bool playAutomatically = true;  // plays `clip` at Start
+    bool playAutomatically : 1 = true;  // plays `clip` at Start
     // Set by game code for a model too far away to see move: its parts keep the pose they
     // have until it is cleared, and its clips run on in steps of a few frames at a time
     // (their events and ends come up to kHeldFrames - 1 frames late).
-    bool holdPose = false;
+    bool holdPose : 1 = false;
     static constexpr int kHeldFrames = 4;
     // Set by game code for a model far enough that a coarser motion goes unseen: its clips
     // run on every frame as ever (events and ends on time), but its parts are posed only on
     // one frame in kHeldFrames, and on the frame a clip stops, so it comes to rest as posed.
-    bool stepPose = false;
+    bool stepPose : 1 = false;
 
 private:
-    // Two small run-time fields beside the flags, in the rest of the behaviour's padding.
-    int8_t holdPhase = -1;  // which of every kHeldFrames frames a held model steps on
-    int16_t current = -1;   // the clip last played or faded to
+    // What a held model's frame reads lies on the player's first two lines: the flags, its
+    // saved-up time, the shared clips its states are checked against, and the two states.
+    bool hasExtra : 1 = false;  // states past the first two were made (they never go again)
+    int8_t holdPhase = -1;      // which of every kHeldFrames frames a held model steps on
+    float heldTime = 0;         // seconds saved up while the pose is held
 
 public:
-    std::vector<AnimationClip> clips;  // the clips it can play
     // Clips every copy of a model plays alike, held once for all of them; they come before
     // `clips`.
     std::shared_ptr<const std::vector<AnimationClip>> sharedClips;
+
+private:
+    // The states of the clips playing, or last played: two fit in the player itself (one
+    // clip, or a cross-fade between two); more go in a block with room for every clip.
+    static constexpr size_t kInlineStates = 2;
+    std::array<AnimationState, kInlineStates> firstStates;
+
+public:
+    std::vector<AnimationClip> clips;  // the clips it can play
     // (`clip` and `rig` are authored too: they come last, after what every frame reads.)
 
     void AddClip(AnimationClip c);
@@ -83,7 +93,7 @@ private:
         return i < clips.size() ? clips.data() + i : nullptr;
     }
     int IndexOf(std::string_view name) const;  // of the clip, -1 for none
-    size_t ExtraCount() const { return rare ? rare->extraStates.size() : 0; }
+    size_t ExtraCount() const { return hasExtra ? rare->extraStates.size() : 0; }
     size_t SlotCount() const { return kInlineStates + ExtraCount(); }
     AnimationState& Slot(size_t i) {
         return i < kInlineStates ? firstStates[i] : rare->extraStates[i - kInlineStates];
@@ -108,17 +118,13 @@ private:
     bool Warn(const std::string& what);  // true the first time it is told of this
 
     // ---- run-time ----
-    // The states of the clips playing, or last played: two fit in the player itself (one
-    // clip, or a cross-fade between two); more go in a block with room for every clip.
-    static constexpr size_t kInlineStates = 2;
-    std::array<AnimationState, kInlineStates> firstStates;
     // What few players need, made the first time one does.
     struct Rare {
         std::vector<AnimationState> extraStates;    // past the first two
         std::set<std::string, std::less<>> warned;  // what it has warned of
     };
     std::unique_ptr<Rare> rare;
-    float heldTime = 0;          // seconds saved up while the pose is held
+    int16_t current = -1;        // the clip last played or faded to
     uint32_t rigSearchedAt = 0;  // the object's component count when last searched for a rig
 
 public:
