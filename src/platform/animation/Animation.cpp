@@ -308,7 +308,10 @@ void Animation::Update() {
     // lies elsewhere on the heap, and what it reads hangs on it. The rig's handle is on a
     // line that the frame of a held or stepped model leaves be, so they do not look.
     if (!holdPose && (!stepPose || (holdPhase >= 0 && OnOwnFrame())))
-        if (const PoseRig* r = rig.RawUnchecked()) PoseRig::Prefetch(r);
+        if (const PoseRig* r = rig.RawUnchecked()) {
+            __builtin_prefetch(rig.LifeUnchecked().get());  // what says the rig is there
+            PoseRig::Prefetch(r);
+        }
     Rebind();
     float dt = Time::deltaTime();
     if (dt <= 0 || !isPlaying()) return;

@@ -181,10 +181,11 @@ void PoseRig::Apply(std::span<const Sample> playing) {
             if (m.resolvedPart < 64) touched |= uint64_t(1) << m.resolvedPart;
         }
     }
-    // Their transforms lie all over the heap: asked for together, while the rules are summed.
+    // Their transforms lie all over the heap: asked for together, while the rules are summed
+    // (both lines a pose write touches: the pose, and the count of its changes).
     for (size_t i = 0; i < count; ++i)
         if (i >= 64 || (touched >> i & 1)) {
-            __builtin_prefetch(Part(i).RawUnchecked());
+            if (const Transform* t = Part(i).RawUnchecked()) t->PrefetchPose();
             __builtin_prefetch(Part(i).LifeUnchecked().get());
         }
     std::span<Offset> offsets;
