@@ -218,10 +218,11 @@ std::size_t Herd::Decide(float dt, std::size_t from, std::size_t to, std::size_t
         // The whole frame logic of one with a body tells the body whether it is kinematic,
         // and reads the pose of one that moves: asked for once its record, asked for
         // earlier, is at hand to say where the body is.
-        if (i + kBodyAhead < n && bits[i + kBodyAhead] & kFull && brains[i + kBodyAhead]) {
-            PrefetchBody(*brains[i + kBodyAhead]);
-            if (bits[i + kBodyAhead] & kMoves) selves[i + kBodyAhead]->PrefetchPose();
-        }
+        if (i + kBodyAhead < n)
+            if (const uint8_t ahead = bits[i + kBodyAhead]; ahead & kFull) {  // a left place has none
+                PrefetchBody(*brains[i + kBodyAhead]);
+                if (ahead & kMoves) selves[i + kBodyAhead]->PrefetchPose();
+            }
         EnemyBase* brain = brains[i];
         if (!brain) continue;
         uint8_t what = bits[i];
