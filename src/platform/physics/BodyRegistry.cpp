@@ -1,7 +1,10 @@
 // BodyRegistry: its entries, and what the components tell it.
 #include "platform/physics/BodyRegistry.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
+#include "platform/physics/BodyMatch.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/GentleGrowth.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -72,7 +75,7 @@ void BodyRegistry::RemoveRecord(int index, bool forgetPairs) {
         rb->handle = {};
         rb->carried = false;
     }
-    if (r.terrain) terrainsKnown = false;
+    if (r.heightField) SetHeightField(index, nullptr);
     uint64_t userId = r.userId;
     if (IndexOf(userId) >= 0) {
         byUser[std::size_t(userId)] = -1;
@@ -81,6 +84,37 @@ void BodyRegistry::RemoveRecord(int index, bool forgetPairs) {
     r = BodyRecord{};
     freeRecords.push_back(index);
     if (forgetPairs) forget(userId);
+}
+
+void BodyRegistry::SetHeightField(int index, std::shared_ptr<const TerrainData> data) {
+    auto at = std::lower_bound(terrains.begin(), terrains.end(), index,
+                               [](const Ground& g, int i) { return g.record < i; });
+    const bool known = at != terrains.end() && at->record == index;
+    if (!data) {
+        if (known) terrains.erase(at);
+    } else if (known) {
+        at->data = std::move(data);
+    } else {
+        terrains.insert(at, Ground{index, std::move(data)});
+    }
+}
+
+const TerrainData* BodyRegistry::HeightFieldOf(int index) const {
+    auto at = std::lower_bound(terrains.begin(), terrains.end(), index,
+                               [](const Ground& g, int i) { return g.record < i; });
+    return at != terrains.end() && at->record == index ? at->data.get() : nullptr;
+}
+
+void BodyRegistry::NoteBox(BodyRecord& r, const std::vector<ShapeDesc>& shapes) {
+    r.oneBox = shapes.size() == 1 && shapes[0].kind == ShapeKind::Box &&
+               shapes[0].rotation == glm::quat(1, 0, 0, 0);
+    r.boxCenter = r.oneBox ? shapes[0].center : glm::vec3(0);
+    r.boxHalf = r.oneBox ? shapes[0].halfExtents : glm::vec3(0);
+}
+
+bool BodyRegistry::BuiltOf(const BodyRecord& r, const ShapeDesc& shape) const {
+    const std::span<const ShapeDesc> built = world.Shapes(r.body);
+    return built.size() == 1 && detail::Same(built[0], shape);
 }
 
 BodyRecord* BodyRegistry::RecordOf(const Rigidbody& rb) {

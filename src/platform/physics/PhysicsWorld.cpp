@@ -163,6 +163,13 @@ BodySettings PhysicsWorld::Settings(BodyHandle body) const {
     return s ? s->settings : BodySettings{};
 }
 
+std::span<const ShapeDesc> PhysicsWorld::Shapes(BodyHandle body) const {
+    if (body.index >= state->slots.size()) return {};
+    const BodySlot& s = state->slots[body.index];
+    if (!s.live || s.generation != body.generation || !s.shape) return {};
+    return s.shape->descs;
+}
+
 void PhysicsWorld::SetPose(BodyHandle body, const BodyPose& pose) {
     if (BodySlot* s = state->Find(body, "SetPose")) state->Place(*s, pose, true);
 }
