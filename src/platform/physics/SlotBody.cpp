@@ -16,6 +16,9 @@ namespace {
 // repeated each frame over the same animals does not make them again each time.
 constexpr uint32_t kKeepSteps = 50;
 constexpr std::size_t kFreedBlocksToReturn = 128;  // some 1.5 MB
+// Steps without a block falling free after which a burst is over: what it freed goes back
+// even when it was smaller than the above (a herd of a thousand frees some sixty blocks).
+constexpr uint32_t kBurstOverSteps = 10;
 
 btTransform Held(const glm::quat& rotation, const glm::vec3& origin) {
     return btTransform(ToBullet(rotation), ToBullet(origin));
@@ -99,8 +102,12 @@ void WorldState::GiveUpUnused() {
     // fallen free, their pages go back to the system.
     // The broadphase's pairs empty out the same way, a little later.
     const bool pairsSettled = pairCache->Settle();
-    if (bodyPool.FreedBlocks() >= kFreedBlocksToReturn || pairsSettled) {
+    const std::size_t freed = bodyPool.FreedBlocks();
+    if (freed != freedBefore) freedBefore = freed, freedStep = step;
+    const bool burstOver = freed > 0 && step - freedStep >= kBurstOverSteps;
+    if (freed >= kFreedBlocksToReturn || pairsSettled || burstOver) {
         bodyPool.ClearFreed();
+        freedBefore = 0;
         ReturnFreePages();
     }
     std::erase_if(madeAgain, [&](BodyHandle h) {

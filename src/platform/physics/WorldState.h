@@ -184,6 +184,8 @@ struct WorldState {
     std::unordered_map<std::string, std::weak_ptr<const BuiltShape>> shapes;  // by what they are built of
     std::size_t shapesMade = 0;
     BodyPool bodyPool;            // before slots: the room outlives the bodies in it
+    std::size_t freedBefore = 0;  // the pool's freed blocks at the last look, and the step
+    uint32_t freedStep = 0;       // that count last changed in
     std::vector<BodySlot> slots;  // before world: bodies outlive the world that holds them
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::vector<uint32_t> freeSlots;
