@@ -130,7 +130,7 @@ void BodyRegistry::BuildAlone(Collider& c, Rigidbody* rb) {
         return;
     }
     r.body = body;
-    r.collider = &c;
+    r.members.assign(&c, &c + 1);
     r.rigidbody = rb;
     NoteBox(r, shape ? std::vector<ShapeDesc>{*shape} : std::vector<ShapeDesc>{});
     r.heightField = terrain != nullptr;

@@ -61,7 +61,7 @@ void BodyRegistry::RemoveRecord(int index, bool forgetPairs) {
     if (!r.live) return;
     quiet[std::size_t(index)] = 0;
     if (!r.external && !r.body.IsNull()) world.Remove(r.body);
-    if (Collider* c = r.collider.get(); c && !r.ownsRigidbody && c->record == index) {
+    if (Collider* c = r.Alone(); c && c->record == index) {
         c->record = -1;
         c->handle = {};
     }
@@ -129,7 +129,7 @@ const BodyRecord* BodyRegistry::Find(uint64_t userId) const {
 Collider* BodyRegistry::Reported(uint64_t userId) const {
     const BodyRecord* r = Find(userId);
     if (!r) return nullptr;
-    if (!r->ownsRigidbody) return r->collider.get();
+    if (!r->ownsRigidbody) return r->Alone();
     for (const auto& m : r->members)
         if (m && TakesPart(*m)) return m.get();
     return nullptr;
@@ -138,7 +138,7 @@ Collider* BodyRegistry::Reported(uint64_t userId) const {
 Collider* BodyRegistry::ColliderAt(uint64_t userId, int shapeIndex) const {
     const BodyRecord* r = Find(userId);
     if (!r) return nullptr;
-    if (!r->ownsRigidbody) return r->collider.get();
+    if (!r->ownsRigidbody) return r->Alone();
     if (shapeIndex >= 0 && std::size_t(shapeIndex) < r->members.size()) {
         Collider* c = r->members[std::size_t(shapeIndex)].get();
         if (c && TakesPart(*c)) return c;
@@ -189,8 +189,7 @@ void BodyRegistry::DropRigidbody(Rigidbody& rb) {
     for (auto& m : members)
         if (m) Note(*m);
     for (auto& other : records)
-        if (other.live && !other.ownsRigidbody && other.rigidbody == &rb && other.collider)
-            Note(*other.collider);
+        if (Collider* c = other.Alone(); other.live && c && other.rigidbody == &rb) Note(*c);
 }
 
 void BodyRegistry::UseExternal(Rigidbody& rb, BodyHandle body, uint64_t userId,

@@ -81,8 +81,11 @@ struct BodyRecord {
 
     // What a step of a steady body never reads, after the rest.
     uint64_t userId = 0;
-    Ref<Collider> collider;                    // a body of one collider: that collider
-    detail::OneOrMore<Ref<Collider>> members;  // a Rigidbody's body: the collider of each shape
+    // A Rigidbody's body: the collider of each shape. A body of one collider: that collider
+    // alone (kept in place, the list being of one).
+    detail::OneOrMore<Ref<Collider>> members;
+
+    Collider* Alone() const { return ownsRigidbody || members.empty() ? nullptr : members[0].get(); }
 };
 
 class BodyRegistry {

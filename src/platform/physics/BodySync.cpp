@@ -35,7 +35,7 @@ constexpr std::size_t kFar = 12, kMid = 8, kNear = 4;
 // Null once the component is gone: only its life block is read to know.
 const Component* Owner(const BodyRecord& r) {
     return r.ownsRigidbody ? static_cast<const Component*>(r.rigidbody.get())
-                           : static_cast<const Component*>(r.collider.get());
+                           : static_cast<const Component*>(r.Alone());
 }
 
 void PrefetchComponent(const BodyRecord& r) {
@@ -46,9 +46,9 @@ void PrefetchComponent(const BodyRecord& r) {
         for (std::size_t line = 0; line < 4; ++line)
             __builtin_prefetch(rb + 64 * line);
         __builtin_prefetch(r.rigidbody.LifeUnchecked().get());
-    } else {
-        __builtin_prefetch(r.collider.RawUnchecked());
-        __builtin_prefetch(r.collider.LifeUnchecked().get());
+    } else if (!r.members.empty()) {
+        __builtin_prefetch(r.members[0].RawUnchecked());
+        __builtin_prefetch(r.members[0].LifeUnchecked().get());
     }
     // The list of a body's colliders, whose entries PrefetchMembers reads.
     if (!r.members.empty()) __builtin_prefetch(r.members.data());
@@ -85,7 +85,7 @@ void BodyRegistry::Wake(Transform& t) {
         if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->record >= 0) {
             // A transform of another engine's (moved while this one was current) is not ours.
             const std::size_t at = std::size_t(collider->record);
-            if (at < records.size() && records[at].collider.get() == collider) quiet[at] = 0;
+            if (at < records.size() && records[at].Alone() == collider) quiet[at] = 0;
         }
     for (Transform* child : t.Children())
         if (child->Watched()) Wake(*child);
@@ -170,7 +170,7 @@ void BodyRegistry::SyncPoses() {
 
 void BodyRegistry::SyncAlone(int index) {
     BodyRecord& r = records[std::size_t(index)];
-    Collider* c = r.collider.get();
+    Collider* c = r.Alone();
     if (!c || !TakesPart(*c)) {
         if (c)
             Leave(*c);
