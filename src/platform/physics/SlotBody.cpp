@@ -28,26 +28,26 @@ btTransform Held(const glm::quat& rotation, const glm::vec3& origin) {
 
 void PooledBody::operator()(btRigidBody* body) const {
     body->~btRigidBody();
-    pool->Give(body);
+    state->bodyPool.Give(body);
 }
 
 void SlotBody::reset() {
     made.reset();
-    owner = nullptr;
+    givenUp = false;
 }
 
 void WorldState::MakeBody(BodySlot& s) {
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape->root.get());
     info.m_friction = s.friction;
     info.m_restitution = s.restitution;
-    s.body.owner = nullptr;
+    s.body.givenUp = false;
     s.body.made = std::unique_ptr<btRigidBody, PooledBody>(new (bodyPool.Take()) btRigidBody(info),
-                                                           PooledBody{&bodyPool});
+                                                           PooledBody{this});
     s.body.made->setUserIndex(int(HandleOf(s).index));
 }
 
 btRigidBody* SlotBody::Remake() const {
-    return owner ? owner->MakeAgain(index) : nullptr;
+    return givenUp ? made.get_deleter().state->MakeAgain(index) : nullptr;
 }
 
 bool WorldState::InWorld(const BodySlot& s) const {
@@ -81,7 +81,7 @@ void WorldState::GiveUp(BodySlot& s) {
     }
     s.poseHeld = true;
     s.body.made.reset();
-    s.body.owner = this;
+    s.body.givenUp = true;
     s.body.index = index;
 }
 

@@ -63,9 +63,10 @@ BuiltShape BuildHeightField(const HeightFieldDesc& desc);
 
 struct WorldState;
 
-// A library body lives in room of its world's pool.
+// A library body lives in room of its world's pool. The world also makes a body given up
+// again: the deleter stays with the slot's pointer when the body goes.
 struct PooledBody {
-    BodyPool* pool = nullptr;
+    WorldState* state = nullptr;
     void operator()(btRigidBody* body) const;
 };
 
@@ -79,16 +80,16 @@ public:
     btRigidBody& operator*() const { return *operator->(); }
     btRigidBody* get() const { return operator->(); }
     btRigidBody* existing() const { return made.get(); }
-    bool GivenUp() const { return owner != nullptr; }
-    explicit operator bool() const { return made || owner; }
+    bool GivenUp() const { return givenUp; }
+    explicit operator bool() const { return made || givenUp; }
     void reset();
 
 private:
     friend struct WorldState;
     btRigidBody* Remake() const;
     mutable std::unique_ptr<btRigidBody, PooledBody> made;
-    mutable WorldState* owner = nullptr;  // while given up: the world that makes it again
-    uint32_t index = 0;                   // and the slot it belongs to
+    uint32_t index = 0;            // while given up: the slot it belongs to
+    mutable bool givenUp = false;  // made again by the world in the deleter
 };
 
 struct BodySlot {
@@ -109,19 +110,19 @@ struct BodySlot {
     // body given up is made again in.
     mutable bool poseHeld = false, startHeld = false;
     BodyKind kind = BodyKind::Static;
-    int layer = 0;
+    uint8_t layer = 0;        // 0..31, as the world checks
+    uint32_t nearStep = 0;    // the last step a dynamic body was near it
+    float restingReach = -1;  // the farthest its shape reaches from its centre; -1: not worked out
     // Bodies of the same shapes about the same centre of mass (a herd of one kind) share
     // them. Before body: the body dies first.
     std::shared_ptr<const BuiltShape> shape;
     SlotBody body;
     uint64_t userId = 0;
-    float restingReach = -1;  // the farthest its shape reaches from its centre; -1: not worked out
-    uint32_t nearStep = 0;    // the last step a dynamic body was near it
+    uint32_t madeStep = 0;                    // the step it was last made again in
     glm::vec3 heldOrigin{0}, startOrigin{0};  // where the centre of mass goes
     glm::quat heldRotation{1, 0, 0, 0}, startRotation{1, 0, 0, 0};
     BodySettings settings;
     float friction = 0.5f, restitution = 0;  // as built, for a body made again
-    uint32_t madeStep = 0;                   // the step it was last made again in
 };
 
 struct WorldState {
