@@ -38,8 +38,8 @@ void SlotBody::reset() {
 
 void WorldState::MakeBody(BodySlot& s) {
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape->root.get());
-    info.m_friction = s.friction;
-    info.m_restitution = s.restitution;
+    info.m_friction = MakingOf(s).friction;
+    info.m_restitution = MakingOf(s).restitution;
     s.body.givenUp = false;
     s.body.made = std::unique_ptr<btRigidBody, PooledBody>(new (bodyPool.Take()) btRigidBody(info),
                                                            PooledBody{this});

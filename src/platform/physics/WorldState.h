@@ -92,6 +92,13 @@ private:
     mutable bool givenUp = false;  // made again by the world in the deleter
 };
 
+// What a body is made with besides its shapes. Alike for every body of a kind (a herd's
+// species, a level's rocks), so the slots share them.
+struct BodyMaking {
+    BodySettings settings;
+    float friction = 0.5f, restitution = 0;
+};
+
 struct BodySlot {
     // The flags first, packed together (a herd keeps tens of thousands of slots).
     uint32_t generation = 1;
@@ -121,8 +128,7 @@ struct BodySlot {
     uint32_t madeStep = 0;                    // the step it was last made again in
     glm::vec3 heldOrigin{0}, startOrigin{0};  // where the centre of mass goes
     glm::quat heldRotation{1, 0, 0, 0}, startRotation{1, 0, 0, 0};
-    BodySettings settings;
-    float friction = 0.5f, restitution = 0;  // as built, for a body made again
+    uint32_t making = 0;  // its place in the world's shared makings, for a body made again too
 };
 
 struct WorldState {
@@ -175,6 +181,12 @@ struct WorldState {
 
     std::vector<TriggerPair> ScanTriggers();  // after a step: the pairs really touching
 
+    // The makings the slots share: a slot takes one with Share and lets it go with Drop.
+    uint32_t ShareMaking(const BodyMaking& making);
+    void DropMaking(uint32_t at);
+    const BodyMaking& MakingOf(const BodySlot& s) const { return makings[s.making].making; }
+    void SetSettings(BodySlot& s, const BodySettings& settings);
+
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxOnGround, groundUnderBox, boxAgainstBox;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -196,6 +208,13 @@ struct WorldState {
     std::vector<BodyHandle> madeAgain;  // bodies made again while only in the grid
     uint32_t step = 0;
     std::vector<uint32_t> triggerSlots;  // every trigger body, for the resting ones' pairs
+    struct SharedMaking {
+        BodyMaking making;
+        uint32_t users = 0;  // slots on it; none: its place is free
+    };
+    std::vector<SharedMaking> makings;
+    std::vector<uint32_t> freeMakings;
+    std::unordered_map<std::string, uint32_t> makingAt;  // by what they are
     bool triggersStale = true;
     std::size_t liveCount = 0;
     TriggerTracker triggers;
