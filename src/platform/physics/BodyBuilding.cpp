@@ -91,8 +91,7 @@ void BodyRegistry::BuildAlone(Collider& c, Rigidbody* rb) {
         }
         if (old) {
             old->rigidbody = rb;
-            if (BuiltOf(*old, *shape) && old->trigger == c.isTrigger && old->kind == kind)
-                return;
+            if (BuiltOf(*old, *shape) && old->trigger == c.isTrigger && old->kind == kind) return;
             if (old->trigger != c.isTrigger) forget(old->userId);  // a different thing now
         }
     }

@@ -106,8 +106,8 @@ const TerrainData* BodyRegistry::HeightFieldOf(int index) const {
 }
 
 void BodyRegistry::NoteBox(BodyRecord& r, const std::vector<ShapeDesc>& shapes) {
-    r.oneBox = shapes.size() == 1 && shapes[0].kind == ShapeKind::Box &&
-               shapes[0].rotation == glm::quat(1, 0, 0, 0);
+    r.oneBox =
+        shapes.size() == 1 && shapes[0].kind == ShapeKind::Box && shapes[0].rotation == glm::quat(1, 0, 0, 0);
     r.boxCenter = r.oneBox ? shapes[0].center : glm::vec3(0);
     r.boxHalf = r.oneBox ? shapes[0].halfExtents : glm::vec3(0);
 }

@@ -186,8 +186,8 @@ private:
         std::shared_ptr<const TerrainData> data;
     };
     std::vector<Ground> terrains;
-    std::vector<int> toWrite;   // records the write-back after this step looks at
-    uint32_t syncCount = 0;  // syncs so far
+    std::vector<int> toWrite;  // records the write-back after this step looks at
+    uint32_t syncCount = 0;    // syncs so far
 };
 
 }  // namespace engine

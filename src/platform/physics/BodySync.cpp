@@ -112,7 +112,8 @@ void BodyRegistry::PrefetchGround(const BodyRecord& r) const {
     if (!r.carried || terrains.empty() || !r.oneBox) return;
     const BodyRecord& ground = records[std::size_t(terrains.front().record)];
     const TerrainData& d = *terrains.front().data;
-    const float reach = std::max(std::fabs(r.boxCenter.x) + r.boxHalf.x, std::fabs(r.boxCenter.z) + r.boxHalf.z);
+    const float reach =
+        std::max(std::fabs(r.boxCenter.x) + r.boxHalf.x, std::fabs(r.boxCenter.z) + r.boxHalf.z);
     const float x = (r.placed.position.x - ground.placed.position.x) / d.cellSize;
     const float z = (r.placed.position.z - ground.placed.position.z) / d.cellSize;
     const float cells = reach / d.cellSize + 1;

@@ -41,8 +41,8 @@ void WorldState::MakeBody(BodySlot& s) {
     info.m_friction = MakingOf(s).friction;
     info.m_restitution = MakingOf(s).restitution;
     s.body.givenUp = false;
-    s.body.made = std::unique_ptr<btRigidBody, PooledBody>(new (bodyPool.Take()) btRigidBody(info),
-                                                           PooledBody{this});
+    s.body.made =
+        std::unique_ptr<btRigidBody, PooledBody>(new (bodyPool.Take()) btRigidBody(info), PooledBody{this});
     s.body.made->setUserIndex(int(HandleOf(s).index));
 }
 
