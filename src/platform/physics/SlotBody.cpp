@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/MovingBodiesWorld.h"
 #include "platform/physics/SettlingPairCache.h"
 #include "platform/physics/WorldState.h"
 
@@ -108,6 +109,7 @@ void WorldState::GiveUpUnused() {
     if (freed >= kFreedBlocksToReturn || pairsSettled || burstOver) {
         bodyPool.ClearFreed();
         freedBefore = 0;
+        static_cast<MovingBodiesWorld&>(*world).GiveRoomBack();
         ReturnFreePages();
     }
     std::erase_if(madeAgain, [&](BodyHandle h) {
