@@ -18,8 +18,11 @@ namespace {
 constexpr uint32_t kKeepSteps = 50;
 constexpr std::size_t kFreedBlocksToReturn = 128;  // some 1.5 MB
 // Steps without a block falling free after which a burst is over: what it freed goes back
-// even when it was smaller than the above (a herd of a thousand frees some sixty blocks).
+// even when it was smaller than the above (a herd of a thousand frees some sixty blocks),
+// though not for the odd block a body made again for a query leaves: the walk over the heap
+// costs more than the block is worth.
 constexpr uint32_t kBurstOverSteps = 10;
+constexpr std::size_t kBurstBlocks = 16;
 
 btTransform Held(const glm::quat& rotation, const glm::vec3& origin) {
     return btTransform(ToBullet(rotation), ToBullet(origin));
@@ -105,7 +108,7 @@ void WorldState::GiveUpUnused() {
     const bool pairsSettled = pairCache->Settle();
     const std::size_t freed = bodyPool.FreedBlocks();
     if (freed != freedBefore) freedBefore = freed, freedStep = step;
-    const bool burstOver = freed > 0 && step - freedStep >= kBurstOverSteps;
+    const bool burstOver = freed >= kBurstBlocks && step - freedStep >= kBurstOverSteps;
     if (freed >= kFreedBlocksToReturn || pairsSettled || burstOver) {
         bodyPool.ClearFreed();
         freedBefore = 0;
