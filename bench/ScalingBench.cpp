@@ -33,9 +33,6 @@ void BM_SavannaWithHerd(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     bench_support::HeadlessGame level;
     level.Load("hunt_savanna");
-    // Pages an earlier run left free inside the heap would be taken up again unseen: the
-    // second of two runs in one process would count less than it grows.
-    malloc_trim(0);
     const long long rssBefore = ResidentBytes(), heapBefore = liveBytes.load();
     // The allocator's own count takes in the physics library's blocks as well, and the
     // free room left inside the heap (a landing herd's contacts, gone by now).
