@@ -62,7 +62,7 @@ void BuildAnimals(engine::Scene& scene, const WorldLayout& w, GameController2& c
             animal.transform().SetParent(&animals.transform(), true);
             // The animals look for the newer controller unless told otherwise: they find the
             // hunter, and strike him, through this one.
-            if (auto* brainOf = animal.GetComponent<EnemyBase>()) brainOf->level = &controller;
+            if (auto* brainOf = animal.GetComponent<EnemyBase>()) brainOf->SetLevel(&controller);
             auto& award = animal.AddComponent<ClassicAward>();
             award.moneyAward = Species(a).moneyAward;
             award.display = &display;

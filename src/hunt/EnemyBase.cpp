@@ -45,8 +45,17 @@ void EnemyBase::Awake() {
 }
 
 StrikeTarget* EnemyBase::Level() const {
-    if (level) return dynamic_cast<StrikeTarget*>(level.get());
+    if (rare && rare->level) return dynamic_cast<StrikeTarget*>(rare->level.get());
     return GameController3::Instance.get();
+}
+
+void EnemyBase::SetLevel(engine::Behaviour* controller) {
+    Rares().level = controller;
+}
+
+EnemyBase::Rare& EnemyBase::Rares() {
+    if (!rare) rare = std::make_unique<Rare>();
+    return *rare;
 }
 
 void EnemyBase::Start() {
@@ -85,8 +94,7 @@ void EnemyBase::RefreshHerd() {
 
 engine::Routine EnemyBase::StartRoutine() {
     if (StrikeTarget* l = Level(); l && l->Player()) {
-        player = l->Player();
-        playerTransform = &player->transform();
+        playerTransform = &l->Player()->transform();
     }
     sqrMaxRange = static_cast<float>(maxRange) * static_cast<float>(maxRange);
     RefreshHerd();  // it has a walker to look for now
@@ -98,7 +106,7 @@ engine::Routine EnemyBase::StartRoutine() {
 void EnemyBase::Flinch() {
     engine::Transform* body = Myself.get();
     if (!body) return;
-    if (flinch <= 0) restPosition = body->localPosition();
+    if (flinch <= 0) Rares().restPosition = body->localPosition();
     flinch = kFlinchSeconds;
     RefreshHerd();
 }
@@ -111,7 +119,7 @@ bool EnemyBase::Think(float dt, HerdMove& move) {
         if (engine::Transform* body = Myself.get()) {
             flinch = std::max(0.f, flinch - dt);
             const float jolt = std::sin(3.14159f * flinch / kFlinchSeconds) * 0.15f;
-            body->SetLocalPosition(restPosition + engine::Vector3(0, 0.05f, -1) * jolt);
+            body->SetLocalPosition(rare->restPosition + engine::Vector3(0, 0.05f, -1) * jolt);
             if (flinch <= 0) RefreshHerd();  // the jolt is over: the herd may walk it itself
         }
     if (timethink <= 0)
@@ -259,7 +267,7 @@ void EnemyBase::ApplyDamageCore(int damage) {
 }
 
 void EnemyBase::Die(float pickupRadius) {
-    if (flinch > 0 && Myself) Myself->SetLocalPosition(restPosition);  // down where it stood
+    if (flinch > 0 && Myself) Myself->SetLocalPosition(rare->restPosition);  // down where it stood
     flinch = 0;
     if (engine::Animation* clips = anim.get()) {
         clips->holdPose = clips->stepPose = false;  // however far, the fall is seen through to the end

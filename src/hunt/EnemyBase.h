@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -104,16 +105,31 @@ public:
         __builtin_prefetch(&brain->rb);
     }
 
+    // The controller of a level that runs another one than the newer controller.
+    void SetLevel(engine::Behaviour* controller);
+
     // ---- run time ----
-    // Laid out without a byte of padding: the handles first, then what the distance check
-    // reads, together on one 64-byte line of the record (myTransform to sqrMaxRange), then
-    // the floats and the flags.
+    // Laid out without a byte of padding, in five 64-byte lines: the handles and the clip
+    // first, then what the distance check reads, together on the last line of the record
+    // (myTransform to sqrMaxRange), then the flags.
+    float flinch = 0;  // seconds left of the jolt a hit that did not kill gives it
     engine::Ref<engine::Rigidbody> rb;
-    engine::Ref<engine::Behaviour> level;      // authored by levels that run another controller
-    engine::Ref<engine::GameObject> player;    // the walking hunter, from the level controller
-    engine::Transform* myTransform = nullptr;  // own transform: lives exactly as long as this
-    engine::Ref<engine::Animation> anim;       // the clip player on Myself
-    engine::Ref<engine::Transform> playerTransform;
+
+private:
+    // What only some animals need: the controller a level authors, and where Myself stood
+    // before the jolt of a hit. Made when first needed.
+    struct Rare {
+        engine::Ref<engine::Behaviour> level;
+        engine::Vector3 restPosition;  // Myself's place on the root, kept while it flinches
+    };
+    std::unique_ptr<Rare> rare;
+    Rare& Rares();
+
+public:
+    engine::ClipName currentAnimation;               // the clip now chosen
+    engine::Ref<engine::Animation> anim;             // the clip player on Myself
+    engine::Transform* myTransform = nullptr;        // own transform: lives exactly as long as this
+    engine::Ref<engine::Transform> playerTransform;  // the walking hunter's, from the level controller
 
 private:
     friend class Herd;
@@ -123,10 +139,7 @@ private:
 
 public:
     float sqrMaxRange = 0;                      // maxRange squared, from Start
-    float flinch = 0;                           // seconds left of the jolt a hit that did not kill gives it
     float timeToCalcDistance = kDistanceCheck;  // Enemy3's next check, kept while out of the herd
-    engine::Vector3 restPosition;               // Myself's place on the root, kept while it flinches
-    engine::ClipName currentAnimation;          // the clip now chosen
     enum class ClipKind : uint8_t { Idle, Walk, Run, Other };
     ClipKind currentKind = ClipKind::Idle;  // what the chosen clip makes the animal do
     bool currentLoops = false;              // the chosen clip loops, so it never ends by itself

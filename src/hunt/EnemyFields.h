@@ -19,11 +19,14 @@ struct alignas(32) EnemyFields {
     engine::Vector3 targetPosition;         // where it is heading; every decision overwrites it
     int testDamage = 0;                     // above 0: applied at the next distance check, then reset
     Animal animal = Animal::rabbit;         // species, also its text in analytics events
-    engine::Ref<engine::Transform> Myself;  // the child carrying the clip player
     float timethinkShootPanic = 10;         // think time of a panic caused by a shot
+    engine::Ref<engine::Transform> Myself;  // the child carrying the clip player
     float timethinkClosePanic = 6;          // think time of a panic caused by the player coming close
     int maxRange = 20;                      // world units below which the player makes it panic
     int moneyAward = 10000;                 // money paid when the corpse is collected
+    // The square random targets are drawn from, in whole world units. Authored per animal for
+    // Enemy2; Enemy3 never exposes them, so its square stays the whole 1000 x 1000 map.
+    int minWorldX = 0;
     // The clip names are shared texts, a pointer each: every animal of a species holds the
     // same ones, so a herd holds each name (and the list) once.
     engine::ClipList anims;          // the clips a decision draws from; at least one
@@ -34,9 +37,8 @@ struct alignas(32) EnemyFields {
     engine::ClipName deathAnimName = DefaultDeath();
     engine::ClipName attackAnimName;  // the close strike
 
-    // The square random targets are drawn from, in whole world units. Authored per animal for
-    // Enemy2; Enemy3 never exposes them, so its square stays the whole 1000 x 1000 map.
-    int minWorldX = 0;
+    // The rest of the square random targets are drawn from (its first edge is above, where it
+    // fills the gap before the clip names).
     int minWorldZ = 0;
     int maxWorldX = 1000;
     int maxWorldZ = 1000;

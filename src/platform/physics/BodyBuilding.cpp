@@ -79,7 +79,7 @@ void BodyRegistry::BuildAlone(Collider& c, Rigidbody* rb) {
             if (old) RemoveRecord(c.record);
             return;
         }
-        if (old && old->terrain == terrain) return;
+        if (old && HeightFieldOf(c.record) == terrain.get()) return;
         pose.rotation = glm::quat(1, 0, 0, 0);
     } else {
         shape = c.Shape(t.lossyScale());
@@ -91,9 +91,7 @@ void BodyRegistry::BuildAlone(Collider& c, Rigidbody* rb) {
         }
         if (old) {
             old->rigidbody = rb;
-            if (old->shapes.size() == 1 && Same(old->shapes[0], *shape) && old->trigger == c.isTrigger &&
-                old->kind == kind)
-                return;
+            if (BuiltOf(*old, *shape) && old->trigger == c.isTrigger && old->kind == kind) return;
             if (old->trigger != c.isTrigger) forget(old->userId);  // a different thing now
         }
     }
@@ -131,17 +129,17 @@ void BodyRegistry::BuildAlone(Collider& c, Rigidbody* rb) {
         return;
     }
     r.body = body;
-    r.collider = &c;
+    r.members.assign(&c, &c + 1);
     r.rigidbody = rb;
-    r.shapes = shape ? std::vector<ShapeDesc>{*shape} : std::vector<ShapeDesc>{};
-    r.terrain = terrain;
+    NoteBox(r, shape ? std::vector<ShapeDesc>{*shape} : std::vector<ShapeDesc>{});
+    r.heightField = terrain != nullptr;
+    SetHeightField(index, terrain);
     r.kind = kind;
     r.trigger = c.isTrigger;
     r.layer = layer;
     r.placed = pose;
     r.transform = &t;
     r.seenStamp = 0;
-    if (terrain) terrainsKnown = false;
     c.record = index;
     c.memberOf = -1;
     c.handle = body;
@@ -209,7 +207,7 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
         const BodyKind kind = rb.isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
         if (index >= 0) {
             BodyRecord& r = records[std::size_t(index)];
-            if (detail::SameShapes(r.shapes, shapes)) {
+            if (detail::SameShapes(world.Shapes(r.body), shapes)) {
                 r.members.assign(members.begin(), members.end());
                 r.seenStamp = 0;
                 r.steady = false;
@@ -250,7 +248,7 @@ void BodyRegistry::Rebuild(Rigidbody& rb) {
         r.carried = rb.carried = false;  // a new body, solved until it stands
         r.resting = false;
         r.layer = d.layer;
-        r.shapes = std::move(shapes);
+        NoteBox(r, shapes);
         r.placed = d.pose;
     }
 

@@ -25,13 +25,6 @@ constexpr float kLiftGap = 0.5f;       // world units above the ground that make
 constexpr uint32_t kUpright = Rigidbody::FreezeRotationX | Rigidbody::FreezeRotationZ;
 }  // namespace
 
-void BodyRegistry::NoteTerrains() {
-    terrains.clear();
-    for (int i = 0; i < int(records.size()); ++i)
-        if (records[std::size_t(i)].live && records[std::size_t(i)].terrain) terrains.push_back(i);
-    terrainsKnown = true;
-}
-
 // Walkers standing or walking do not count as movers to each other: a herd is carried
 // whole. A car, the hunter, a corpse or a falling body does.
 void BodyRegistry::MarkNearMovers() {
@@ -48,9 +41,9 @@ void BodyRegistry::MarkNearMovers() {
 }
 
 std::optional<float> BodyRegistry::GroundAt(float x, float z) const {
-    for (int index : terrains) {
-        const BodyRecord& r = records[std::size_t(index)];
-        const TerrainData& d = *r.terrain;
+    for (const Ground& g : terrains) {
+        const BodyRecord& r = records[std::size_t(g.record)];
+        const TerrainData& d = *g.data;
         const float u = x - r.placed.position.x, v = z - r.placed.position.z;
         if (u >= 0 && v >= 0 && u <= d.Width() && v <= d.Length())
             return r.placed.position.y + d.HeightAt(u, v);
@@ -62,8 +55,7 @@ std::optional<float> BodyRegistry::GroundAt(float x, float z) const {
 // under the box's bottom corners and the grid points between them. None off the terrain.
 std::optional<float> BodyRegistry::StandingHeight(const BodyRecord& r, const Vector3& at,
                                                   const Quaternion& turn) const {
-    const ShapeDesc& box = r.shapes[0];
-    const Vector3 center(box.center), half(box.halfExtents);
+    const Vector3 center(r.boxCenter), half(r.boxHalf);
     // The box's own level axes: an upright walker turns about the vertical only.
     const Vector3 ax = turn * Vector3::right(), az = turn * Vector3::forward();
     float top = -INFINITY;
@@ -79,8 +71,8 @@ std::optional<float> BodyRegistry::StandingHeight(const BodyRecord& r, const Vec
             lowZ = std::min(lowZ, z), highZ = std::max(highZ, z);
         }
     // A rise of the ground between the corners.
-    const BodyRecord& ground = records[std::size_t(terrains.front())];
-    const TerrainData& d = *ground.terrain;
+    const BodyRecord& ground = records[std::size_t(terrains.front().record)];
+    const TerrainData& d = *terrains.front().data;
     const Vector3 origin(ground.placed.position);
     const int x0 = std::max(0, int(std::ceil((lowX - origin.x) / d.cellSize)));
     const int x1 = std::min(d.columns - 1, int(std::floor((highX - origin.x) / d.cellSize)));
@@ -102,8 +94,7 @@ std::optional<float> BodyRegistry::StandingHeight(const BodyRecord& r, const Vec
 bool BodyRegistry::Carry(BodyRecord& r, Rigidbody& rb, Transform& t, bool changed) {
     const bool near = r.nearMover;
     r.nearMover = false;
-    const bool shaped = r.shapes.size() == 1 && r.shapes[0].kind == ShapeKind::Box &&
-                        r.shapes[0].rotation == glm::quat(1, 0, 0, 0);
+    const bool shaped = r.oneBox;
     // What the sync last read of the component (this step, unless nothing told of a change).
     if (!r.walksOnGround || !r.upright || r.pushed || near || !shaped || terrains.empty()) {
         if (r.carried) Uncarry(r, rb);

@@ -60,7 +60,7 @@ void PhysicsWorld::SetAngularVelocity(BodyHandle body, glm::vec3 velocity) {
 // A force acts over the next step only: the step clears it, as FixedUpdate expects.
 void PhysicsWorld::AddForce(BodyHandle body, glm::vec3 force, ForceMode mode) {
     if (BodySlot* s = Dynamic(*state, body, "AddForce")) {
-        btVector3 f = WithMass(force, mode, s->settings.mass);
+        btVector3 f = WithMass(force, mode, state->MakingOf(*s).settings.mass);
         if (Continuous(mode))
             s->body->applyCentralForce(f);
         else
@@ -72,7 +72,7 @@ void PhysicsWorld::AddForce(BodyHandle body, glm::vec3 force, ForceMode mode) {
 void PhysicsWorld::AddForceAtPosition(BodyHandle body, glm::vec3 force, glm::vec3 worldPoint,
                                       ForceMode mode) {
     if (BodySlot* s = Dynamic(*state, body, "AddForceAtPosition")) {
-        btVector3 f = WithMass(force, mode, s->settings.mass);
+        btVector3 f = WithMass(force, mode, state->MakingOf(*s).settings.mass);
         btVector3 arm = ToBullet(worldPoint) - s->body->getCenterOfMassPosition();
         if (Continuous(mode))
             s->body->applyForce(f, arm);

@@ -1,7 +1,10 @@
 // BodyRegistry: its entries, and what the components tell it.
 #include "platform/physics/BodyRegistry.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
+#include "platform/physics/BodyMatch.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/GentleGrowth.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -58,7 +61,7 @@ void BodyRegistry::RemoveRecord(int index, bool forgetPairs) {
     if (!r.live) return;
     quiet[std::size_t(index)] = 0;
     if (!r.external && !r.body.IsNull()) world.Remove(r.body);
-    if (Collider* c = r.collider.get(); c && !r.ownsRigidbody && c->record == index) {
+    if (Collider* c = r.Alone(); c && c->record == index) {
         c->record = -1;
         c->handle = {};
     }
@@ -72,7 +75,7 @@ void BodyRegistry::RemoveRecord(int index, bool forgetPairs) {
         rb->handle = {};
         rb->carried = false;
     }
-    if (r.terrain) terrainsKnown = false;
+    if (r.heightField) SetHeightField(index, nullptr);
     uint64_t userId = r.userId;
     if (IndexOf(userId) >= 0) {
         byUser[std::size_t(userId)] = -1;
@@ -81,6 +84,37 @@ void BodyRegistry::RemoveRecord(int index, bool forgetPairs) {
     r = BodyRecord{};
     freeRecords.push_back(index);
     if (forgetPairs) forget(userId);
+}
+
+void BodyRegistry::SetHeightField(int index, std::shared_ptr<const TerrainData> data) {
+    auto at = std::lower_bound(terrains.begin(), terrains.end(), index,
+                               [](const Ground& g, int i) { return g.record < i; });
+    const bool known = at != terrains.end() && at->record == index;
+    if (!data) {
+        if (known) terrains.erase(at);
+    } else if (known) {
+        at->data = std::move(data);
+    } else {
+        terrains.insert(at, Ground{index, std::move(data)});
+    }
+}
+
+const TerrainData* BodyRegistry::HeightFieldOf(int index) const {
+    auto at = std::lower_bound(terrains.begin(), terrains.end(), index,
+                               [](const Ground& g, int i) { return g.record < i; });
+    return at != terrains.end() && at->record == index ? at->data.get() : nullptr;
+}
+
+void BodyRegistry::NoteBox(BodyRecord& r, const std::vector<ShapeDesc>& shapes) {
+    r.oneBox =
+        shapes.size() == 1 && shapes[0].kind == ShapeKind::Box && shapes[0].rotation == glm::quat(1, 0, 0, 0);
+    r.boxCenter = r.oneBox ? shapes[0].center : glm::vec3(0);
+    r.boxHalf = r.oneBox ? shapes[0].halfExtents : glm::vec3(0);
+}
+
+bool BodyRegistry::BuiltOf(const BodyRecord& r, const ShapeDesc& shape) const {
+    const std::span<const ShapeDesc> built = world.Shapes(r.body);
+    return built.size() == 1 && detail::Same(built[0], shape);
 }
 
 BodyRecord* BodyRegistry::RecordOf(const Rigidbody& rb) {
@@ -95,7 +129,7 @@ const BodyRecord* BodyRegistry::Find(uint64_t userId) const {
 Collider* BodyRegistry::Reported(uint64_t userId) const {
     const BodyRecord* r = Find(userId);
     if (!r) return nullptr;
-    if (!r->ownsRigidbody) return r->collider.get();
+    if (!r->ownsRigidbody) return r->Alone();
     for (const auto& m : r->members)
         if (m && TakesPart(*m)) return m.get();
     return nullptr;
@@ -104,7 +138,7 @@ Collider* BodyRegistry::Reported(uint64_t userId) const {
 Collider* BodyRegistry::ColliderAt(uint64_t userId, int shapeIndex) const {
     const BodyRecord* r = Find(userId);
     if (!r) return nullptr;
-    if (!r->ownsRigidbody) return r->collider.get();
+    if (!r->ownsRigidbody) return r->Alone();
     if (shapeIndex >= 0 && std::size_t(shapeIndex) < r->members.size()) {
         Collider* c = r->members[std::size_t(shapeIndex)].get();
         if (c && TakesPart(*c)) return c;
@@ -155,8 +189,7 @@ void BodyRegistry::DropRigidbody(Rigidbody& rb) {
     for (auto& m : members)
         if (m) Note(*m);
     for (auto& other : records)
-        if (other.live && !other.ownsRigidbody && other.rigidbody == &rb && other.collider)
-            Note(*other.collider);
+        if (Collider* c = other.Alone(); other.live && c && other.rigidbody == &rb) Note(*c);
 }
 
 void BodyRegistry::UseExternal(Rigidbody& rb, BodyHandle body, uint64_t userId,

@@ -51,6 +51,8 @@ struct BodyRecord {
     // Everything above was read from components that have told of no change since: the
     // sync reads the record and the transform alone.
     bool steady = false;
+    bool heightField = false;  // a terrain's: its data waits in the registry's list of grounds
+    bool oneBox = false;       // built of one unturned box, the one a walker is carried on
     BodyKind kind = BodyKind::Static;
     uint32_t syncedAt = 0;  // the sync that set these; 0: none yet
     BodyHandle body;
@@ -73,14 +75,17 @@ struct BodyRecord {
     Quaternion writtenRotation;
     BodyPose wroteWorld;  // what WriteBack last read from a dynamic body
 
-    // What was built, to notice changes (a carried walker stands on its box each step).
-    detail::OneOrMore<ShapeDesc> shapes;
+    // A carried walker stands on its box each step: the box, kept here for that. The rest of
+    // what was built, to notice changes, the world tells (PhysicsWorld::Shapes).
+    glm::vec3 boxCenter{0}, boxHalf{0};
 
     // What a step of a steady body never reads, after the rest.
     uint64_t userId = 0;
-    Ref<Collider> collider;                    // a body of one collider: that collider
-    detail::OneOrMore<Ref<Collider>> members;  // a Rigidbody's body: the collider of each shape
-    std::shared_ptr<const TerrainData> terrain;
+    // A Rigidbody's body: the collider of each shape. A body of one collider: that collider
+    // alone (kept in place, the list being of one).
+    detail::OneOrMore<Ref<Collider>> members;
+
+    Collider* Alone() const { return ownsRigidbody || members.empty() ? nullptr : members[0].get(); }
 };
 
 class BodyRegistry {
@@ -144,7 +149,10 @@ private:
     void Unhold(BodyRecord& r, Rigidbody& rb);  // carried no more, turning kinematic
     // The velocity, spin and forces code gave the body while it had none to take them.
     void ApplyHeldMotion(BodyRecord& r, Rigidbody& rb);
-    void NoteTerrains();
+    void SetHeightField(int index, std::shared_ptr<const TerrainData> data);  // null: none
+    const TerrainData* HeightFieldOf(int index) const;
+    static void NoteBox(BodyRecord& r, const std::vector<ShapeDesc>& shapes);
+    bool BuiltOf(const BodyRecord& r, const ShapeDesc& shape) const;  // that one shape alone
     void MarkNearMovers();
     void WakeMoved();
     void Wake(Transform& t);
@@ -171,10 +179,15 @@ private:
     std::vector<Ref<Collider>> changedColliders;
     std::vector<Ref<Rigidbody>> changedBodies;
     uint64_t nextUserId = 1;
-    std::vector<int> terrains;  // records of height fields, for carried walkers
-    std::vector<int> toWrite;   // records the write-back after this step looks at
-    bool terrainsKnown = false;
-    uint32_t syncCount = 0;  // syncs so far
+    // The height fields, for carried walkers: few in any level, so kept apart from the
+    // records, in record order.
+    struct Ground {
+        int record;
+        std::shared_ptr<const TerrainData> data;
+    };
+    std::vector<Ground> terrains;
+    std::vector<int> toWrite;  // records the write-back after this step looks at
+    uint32_t syncCount = 0;    // syncs so far
 };
 
 }  // namespace engine

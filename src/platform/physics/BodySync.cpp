@@ -35,7 +35,7 @@ constexpr std::size_t kFar = 12, kMid = 8, kNear = 4;
 // Null once the component is gone: only its life block is read to know.
 const Component* Owner(const BodyRecord& r) {
     return r.ownsRigidbody ? static_cast<const Component*>(r.rigidbody.get())
-                           : static_cast<const Component*>(r.collider.get());
+                           : static_cast<const Component*>(r.Alone());
 }
 
 void PrefetchComponent(const BodyRecord& r) {
@@ -46,9 +46,9 @@ void PrefetchComponent(const BodyRecord& r) {
         for (std::size_t line = 0; line < 4; ++line)
             __builtin_prefetch(rb + 64 * line);
         __builtin_prefetch(r.rigidbody.LifeUnchecked().get());
-    } else {
-        __builtin_prefetch(r.collider.RawUnchecked());
-        __builtin_prefetch(r.collider.LifeUnchecked().get());
+    } else if (!r.members.empty()) {
+        __builtin_prefetch(r.members[0].RawUnchecked());
+        __builtin_prefetch(r.members[0].LifeUnchecked().get());
     }
     // The list of a body's colliders, whose entries PrefetchMembers reads.
     if (!r.members.empty()) __builtin_prefetch(r.members.data());
@@ -85,7 +85,7 @@ void BodyRegistry::Wake(Transform& t) {
         if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->record >= 0) {
             // A transform of another engine's (moved while this one was current) is not ours.
             const std::size_t at = std::size_t(collider->record);
-            if (at < records.size() && records[at].collider.get() == collider) quiet[at] = 0;
+            if (at < records.size() && records[at].Alone() == collider) quiet[at] = 0;
         }
     for (Transform* child : t.Children())
         if (child->Watched()) Wake(*child);
@@ -109,12 +109,11 @@ void BodyRegistry::WakeMoved() {
 // The ground a carried walker's box stood on at its last placing: a step on, it reads
 // samples there again. Only addresses are worked out; nothing of the ground is read.
 void BodyRegistry::PrefetchGround(const BodyRecord& r) const {
-    if (!r.carried || terrains.empty() || r.shapes.empty()) return;
-    const BodyRecord& ground = records[std::size_t(terrains.front())];
-    const TerrainData& d = *ground.terrain;
-    const ShapeDesc& box = r.shapes[0];
+    if (!r.carried || terrains.empty() || !r.oneBox) return;
+    const BodyRecord& ground = records[std::size_t(terrains.front().record)];
+    const TerrainData& d = *terrains.front().data;
     const float reach =
-        std::max(std::fabs(box.center.x) + box.halfExtents.x, std::fabs(box.center.z) + box.halfExtents.z);
+        std::max(std::fabs(r.boxCenter.x) + r.boxHalf.x, std::fabs(r.boxCenter.z) + r.boxHalf.z);
     const float x = (r.placed.position.x - ground.placed.position.x) / d.cellSize;
     const float z = (r.placed.position.z - ground.placed.position.z) / d.cellSize;
     const float cells = reach / d.cellSize + 1;
@@ -131,7 +130,6 @@ void BodyRegistry::PrefetchGround(const BodyRecord& r) const {
 
 void BodyRegistry::SyncPoses() {
     toWrite.clear();
-    if (!terrainsKnown) NoteTerrains();
     if (++syncCount == 0) {  // wrapped: no record may take an old mark for this sync's
         for (BodyRecord& r : records)
             r.syncedAt = 0;
@@ -173,7 +171,7 @@ void BodyRegistry::SyncPoses() {
 
 void BodyRegistry::SyncAlone(int index) {
     BodyRecord& r = records[std::size_t(index)];
-    Collider* c = r.collider.get();
+    Collider* c = r.Alone();
     if (!c || !TakesPart(*c)) {
         if (c)
             Leave(*c);
@@ -186,12 +184,12 @@ void BodyRegistry::SyncAlone(int index) {
     // can have changed (a tree, a rock or a wall costs this and nothing more).
     const uint64_t stamp = t.ChangeStamp();
     const bool moved = stamp != r.seenStamp;
-    if (r.terrain) {
-        if (static_cast<TerrainCollider*>(c)->terrainData != r.terrain) return Resolve(*c);
+    if (r.heightField) {
+        if (static_cast<TerrainCollider*>(c)->terrainData.get() != HeightFieldOf(index)) return Resolve(*c);
     } else {
         const Vector3 scale = moved ? t.lossyScale() : r.seenScale;
         std::optional<ShapeDesc> s = c->Shape(scale);
-        if (c->isTrigger != r.trigger || !s || !Same(*s, r.shapes[0])) return Resolve(*c);
+        if (c->isTrigger != r.trigger || !s || !BuiltOf(r, *s)) return Resolve(*c);
         r.seenScale = scale;
     }
     if (int layer = c->gameObject().layer; layer != r.layer) {
@@ -205,7 +203,7 @@ void BodyRegistry::SyncAlone(int index) {
         return;
     }
     BodyPose pose = WorldPose(t);
-    if (r.terrain) pose.rotation = glm::quat(1, 0, 0, 0);
+    if (r.heightField) pose.rotation = glm::quat(1, 0, 0, 0);
     if (!Same(pose, r.placed)) {
         world.SetPose(r.body, pose);
         r.placed = pose;
@@ -230,11 +228,12 @@ bool BodyRegistry::CheckRigidbody(int index, Rigidbody& component, Transform& t,
     if (!r.external) {
         // A collider resized or moved on the body: build it again. Shapes on the body's own
         // object depend on its scale alone, which an unchanged stamp keeps.
-        if (r.membersOnBody && r.members.size() == r.shapes.size()) {
+        const std::span<const ShapeDesc> built = world.Shapes(r.body);
+        if (r.membersOnBody && r.members.size() == built.size()) {
             const Vector3 scale = changed ? t.lossyScale() : r.seenScale;
             for (std::size_t i = 0; i < r.members.size(); ++i) {
                 std::optional<ShapeDesc> s = r.members[i]->Shape(scale);
-                if (!s || !Same(*s, r.shapes[i])) {
+                if (!s || !Same(*s, built[i])) {
                     Rebuild(*rb);
                     return false;
                 }
@@ -244,7 +243,7 @@ bool BodyRegistry::CheckRigidbody(int index, Rigidbody& component, Transform& t,
             const BodyPose bodyPose = WorldPose(t);
             for (std::size_t i = 0; i < r.members.size(); ++i) {
                 std::optional<ShapeDesc> s = ShapeIn(*r.members[i], *rb, bodyPose);
-                if (!s || i >= r.shapes.size() || !Same(*s, r.shapes[i])) {
+                if (!s || i >= built.size() || !Same(*s, built[i])) {
                     Rebuild(*rb);
                     return false;
                 }

@@ -46,6 +46,16 @@ private:
     const btAlignedObjectArray<btRigidBody*>& moving;
 };
 
+// A list at its exact length: copied out, let go, and copied back.
+template <class T>
+void Fit(btAlignedObjectArray<T>& list) {
+    if (list.capacity() == list.size()) return;
+    btAlignedObjectArray<T> kept;
+    kept.copyFromArray(list);
+    list.clear();
+    list.copyFromArray(kept);
+}
+
 // What the stock islands would mark a still body with at every step.
 void MarkStill(btRigidBody& body) {
     body.setIslandTag(-1);
@@ -98,6 +108,13 @@ void MovingBodiesWorld::saveKinematicState(btScalar timeStep) {
         if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
             body->saveKinematicState(timeStep);
     }
+}
+
+void MovingBodiesWorld::GiveRoomBack() {
+    Fit(m_collisionObjects);
+    Fit(m_nonStaticRigidBodies);
+    Fit(moving);
+    getSimulationIslandManager()->getUnionFind().Free();  // sized afresh by each step
 }
 
 }  // namespace engine

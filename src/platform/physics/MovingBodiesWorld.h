@@ -24,6 +24,10 @@ public:
 
     const btAlignedObjectArray<btRigidBody*>& Moving() const { return moving; }
 
+    // The library's lists only ever grow: after a burst (a herd landing, then standing only in
+    // the grid) they are cut down to what they hold.
+    void GiveRoomBack();
+
 protected:
     // Only kinematic bodies keep a pose for the step to read their velocity from.
     void saveKinematicState(btScalar timeStep) override;

@@ -21,7 +21,7 @@ struct BodyHandle {
     auto operator<=>(const BodyHandle&) const = default;
 };
 
-enum class BodyKind {
+enum class BodyKind : uint8_t {
     Static,     // never moves by itself; the owner may still teleport it
     Kinematic,  // moved by its owner each step; pushes dynamic bodies, is never pushed
     Dynamic,    // moved by the simulation; the owner reads its pose after each step

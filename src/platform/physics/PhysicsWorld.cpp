@@ -141,8 +141,8 @@ bool PhysicsWorld::IsTrigger(BodyHandle body) const {
 void PhysicsWorld::SetSettings(BodyHandle body, const BodySettings& settings) {
     BodySlot* s = state->Find(body, "SetSettings");
     if (!s) return;
-    bool comMoved = settings.centerOfMass != s->settings.centerOfMass && !s->heightField;
-    s->settings = settings;
+    bool comMoved = settings.centerOfMass != state->MakingOf(*s).settings.centerOfMass && !s->heightField;
+    state->SetSettings(*s, settings);
     if (comMoved) {
         // The shapes hang off the centre of mass, so they are rebuilt around the new one.
         std::shared_ptr<const BuiltShape> shape = state->ShapeFor(s->shape->descs, settings.centerOfMass);
@@ -160,7 +160,14 @@ void PhysicsWorld::SetSettings(BodyHandle body, const BodySettings& settings) {
 
 BodySettings PhysicsWorld::Settings(BodyHandle body) const {
     const BodySlot* s = state->Find(body, "Settings");
-    return s ? s->settings : BodySettings{};
+    return s ? state->MakingOf(*s).settings : BodySettings{};
+}
+
+std::span<const ShapeDesc> PhysicsWorld::Shapes(BodyHandle body) const {
+    if (body.index >= state->slots.size()) return {};
+    const BodySlot& s = state->slots[body.index];
+    if (!s.live || s.generation != body.generation || !s.shape) return {};
+    return s.shape->descs;
 }
 
 void PhysicsWorld::SetPose(BodyHandle body, const BodyPose& pose) {

@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
     bool IsTrigger(BodyHandle body) const;
     void SetSettings(BodyHandle body, const BodySettings& settings);
     BodySettings Settings(BodyHandle body) const;
+    // What the body was built of (in its frame); none for a height field or a stale handle.
+    std::span<const ShapeDesc> Shapes(BodyHandle body) const;
 
     // A carried body is kinematic and only moves when it is put somewhere: the step leaves it
     // out of its box refresh and its solve. False makes it dynamic again.

@@ -165,11 +165,13 @@ private:
     BodyHandle External() const { return extra ? extra->external : BodyHandle{}; }
 
     // ---- run-time ----
-    BodyHandle handle;     // the body in the world, or null
-    int record = -1;       // its entry in the service's table
+    // The flags first: they fill the room the settings leave after their last flag, which
+    // keeps a herd's Rigidbodies a size class smaller.
     bool listed = false;   // waiting in the service's list of changes
     bool gone = false;     // OnDestroy has run
     bool carried = false;  // walksOnGround, and standing: kinematic in the world
+    BodyHandle handle;     // the body in the world, or null
+    int record = -1;       // its entry in the service's table
     std::unique_ptr<Extra> extra;
 };
 

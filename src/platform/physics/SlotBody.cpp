@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/MovingBodiesWorld.h"
 #include "platform/physics/SettlingPairCache.h"
 #include "platform/physics/WorldState.h"
 
@@ -16,6 +17,12 @@ namespace {
 // repeated each frame over the same animals does not make them again each time.
 constexpr uint32_t kKeepSteps = 50;
 constexpr std::size_t kFreedBlocksToReturn = 128;  // some 1.5 MB
+// Steps without a block falling free after which a burst is over: what it freed goes back
+// even when it was smaller than the above (a herd of a thousand frees some sixty blocks),
+// though not for the odd block a body made again for a query leaves: the walk over the heap
+// costs more than the block is worth.
+constexpr uint32_t kBurstOverSteps = 10;
+constexpr std::size_t kBurstBlocks = 16;
 
 btTransform Held(const glm::quat& rotation, const glm::vec3& origin) {
     return btTransform(ToBullet(rotation), ToBullet(origin));
@@ -25,26 +32,26 @@ btTransform Held(const glm::quat& rotation, const glm::vec3& origin) {
 
 void PooledBody::operator()(btRigidBody* body) const {
     body->~btRigidBody();
-    pool->Give(body);
+    state->bodyPool.Give(body);
 }
 
 void SlotBody::reset() {
     made.reset();
-    owner = nullptr;
+    givenUp = false;
 }
 
 void WorldState::MakeBody(BodySlot& s) {
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape->root.get());
-    info.m_friction = s.friction;
-    info.m_restitution = s.restitution;
-    s.body.owner = nullptr;
-    s.body.made = std::unique_ptr<btRigidBody, PooledBody>(new (bodyPool.Take()) btRigidBody(info),
-                                                           PooledBody{&bodyPool});
+    info.m_friction = MakingOf(s).friction;
+    info.m_restitution = MakingOf(s).restitution;
+    s.body.givenUp = false;
+    s.body.made =
+        std::unique_ptr<btRigidBody, PooledBody>(new (bodyPool.Take()) btRigidBody(info), PooledBody{this});
     s.body.made->setUserIndex(int(HandleOf(s).index));
 }
 
 btRigidBody* SlotBody::Remake() const {
-    return owner ? owner->MakeAgain(index) : nullptr;
+    return givenUp ? made.get_deleter().state->MakeAgain(index) : nullptr;
 }
 
 bool WorldState::InWorld(const BodySlot& s) const {
@@ -78,7 +85,7 @@ void WorldState::GiveUp(BodySlot& s) {
     }
     s.poseHeld = true;
     s.body.made.reset();
-    s.body.owner = this;
+    s.body.givenUp = true;
     s.body.index = index;
 }
 
@@ -99,8 +106,13 @@ void WorldState::GiveUpUnused() {
     // fallen free, their pages go back to the system.
     // The broadphase's pairs empty out the same way, a little later.
     const bool pairsSettled = pairCache->Settle();
-    if (bodyPool.FreedBlocks() >= kFreedBlocksToReturn || pairsSettled) {
+    const std::size_t freed = bodyPool.FreedBlocks();
+    if (freed != freedBefore) freedBefore = freed, freedStep = step;
+    const bool burstOver = freed >= kBurstBlocks && step - freedStep >= kBurstOverSteps;
+    if (freed >= kFreedBlocksToReturn || pairsSettled || burstOver) {
         bodyPool.ClearFreed();
+        freedBefore = 0;
+        static_cast<MovingBodiesWorld&>(*world).GiveRoomBack();
         ReturnFreePages();
     }
     std::erase_if(madeAgain, [&](BodyHandle h) {

@@ -166,9 +166,7 @@ BodyHandle WorldState::Adopt(std::shared_ptr<const BuiltShape> shape, const Body
     s.pinned = false;
     s.resting = false;
     s.restingReach = -1;
-    s.settings = desc.settings;
-    s.friction = desc.friction;
-    s.restitution = desc.restitution;
+    s.making = ShareMaking({desc.settings, desc.friction, desc.restitution});
     s.admitted = false;
     triggersStale = true;
 
@@ -186,6 +184,7 @@ void WorldState::Release(BodyHandle h) {
     triggers.Forget(h);
     s.body.reset();
     s.shape.reset();
+    DropMaking(s.making);
     s.live = false;
     ++s.generation;
     triggersStale = true;
@@ -240,7 +239,7 @@ void WorldState::ApplySettings(BodySlot& s) {
     if (s.resting && grid.Holds(HandleOf(s).index)) Unrest(s);  // it stops resting below
     BodySettingsOn(s);
     btRigidBody& b = *s.body;
-    const BodySettings& set = s.settings;
+    const BodySettings& set = MakingOf(s).settings;
     s.resting = false;
     if (s.kind == BodyKind::Static) {
         b.forceActivationState(ISLAND_SLEEPING);  // never woken, so never re-boxed each step
@@ -254,7 +253,7 @@ void WorldState::ApplySettings(BodySlot& s) {
 
 void WorldState::BodySettingsOn(BodySlot& s) {
     btRigidBody& b = *s.body;
-    const BodySettings& set = s.settings;
+    const BodySettings& set = MakingOf(s).settings;
     if (s.kind == BodyKind::Dynamic) {
         float mass = std::max(set.mass, 1e-3f);
         btVector3 inertia(0, 0, 0);

@@ -63,9 +63,10 @@ BuiltShape BuildHeightField(const HeightFieldDesc& desc);
 
 struct WorldState;
 
-// A library body lives in room of its world's pool.
+// A library body lives in room of its world's pool. The world also makes a body given up
+// again: the deleter stays with the slot's pointer when the body goes.
 struct PooledBody {
-    BodyPool* pool = nullptr;
+    WorldState* state = nullptr;
     void operator()(btRigidBody* body) const;
 };
 
@@ -79,16 +80,23 @@ public:
     btRigidBody& operator*() const { return *operator->(); }
     btRigidBody* get() const { return operator->(); }
     btRigidBody* existing() const { return made.get(); }
-    bool GivenUp() const { return owner != nullptr; }
-    explicit operator bool() const { return made || owner; }
+    bool GivenUp() const { return givenUp; }
+    explicit operator bool() const { return made || givenUp; }
     void reset();
 
 private:
     friend struct WorldState;
     btRigidBody* Remake() const;
     mutable std::unique_ptr<btRigidBody, PooledBody> made;
-    mutable WorldState* owner = nullptr;  // while given up: the world that makes it again
-    uint32_t index = 0;                   // and the slot it belongs to
+    uint32_t index = 0;            // while given up: the slot it belongs to
+    mutable bool givenUp = false;  // made again by the world in the deleter
+};
+
+// What a body is made with besides its shapes. Alike for every body of a kind (a herd's
+// species, a level's rocks), so the slots share them.
+struct BodyMaking {
+    BodySettings settings;
+    float friction = 0.5f, restitution = 0;
 };
 
 struct BodySlot {
@@ -109,19 +117,18 @@ struct BodySlot {
     // body given up is made again in.
     mutable bool poseHeld = false, startHeld = false;
     BodyKind kind = BodyKind::Static;
-    int layer = 0;
+    uint8_t layer = 0;        // 0..31, as the world checks
+    uint32_t nearStep = 0;    // the last step a dynamic body was near it
+    float restingReach = -1;  // the farthest its shape reaches from its centre; -1: not worked out
     // Bodies of the same shapes about the same centre of mass (a herd of one kind) share
     // them. Before body: the body dies first.
     std::shared_ptr<const BuiltShape> shape;
     SlotBody body;
     uint64_t userId = 0;
-    float restingReach = -1;  // the farthest its shape reaches from its centre; -1: not worked out
-    uint32_t nearStep = 0;    // the last step a dynamic body was near it
+    uint32_t madeStep = 0;                    // the step it was last made again in
     glm::vec3 heldOrigin{0}, startOrigin{0};  // where the centre of mass goes
     glm::quat heldRotation{1, 0, 0, 0}, startRotation{1, 0, 0, 0};
-    BodySettings settings;
-    float friction = 0.5f, restitution = 0;  // as built, for a body made again
-    uint32_t madeStep = 0;                   // the step it was last made again in
+    uint32_t making = 0;  // its place in the world's shared makings, for a body made again too
 };
 
 struct WorldState {
@@ -174,6 +181,12 @@ struct WorldState {
 
     std::vector<TriggerPair> ScanTriggers();  // after a step: the pairs really touching
 
+    // The makings the slots share: a slot takes one with Share and lets it go with Drop.
+    uint32_t ShareMaking(const BodyMaking& making);
+    void DropMaking(uint32_t at);
+    const BodyMaking& MakingOf(const BodySlot& s) const { return makings[s.making].making; }
+    void SetSettings(BodySlot& s, const BodySettings& settings);
+
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxOnGround, groundUnderBox, boxAgainstBox;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -184,6 +197,8 @@ struct WorldState {
     std::unordered_map<std::string, std::weak_ptr<const BuiltShape>> shapes;  // by what they are built of
     std::size_t shapesMade = 0;
     BodyPool bodyPool;            // before slots: the room outlives the bodies in it
+    std::size_t freedBefore = 0;  // the pool's freed blocks at the last look, and the step
+    uint32_t freedStep = 0;       // that count last changed in
     std::vector<BodySlot> slots;  // before world: bodies outlive the world that holds them
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::vector<uint32_t> freeSlots;
@@ -193,6 +208,13 @@ struct WorldState {
     std::vector<BodyHandle> madeAgain;  // bodies made again while only in the grid
     uint32_t step = 0;
     std::vector<uint32_t> triggerSlots;  // every trigger body, for the resting ones' pairs
+    struct SharedMaking {
+        BodyMaking making;
+        uint32_t users = 0;  // slots on it; none: its place is free
+    };
+    std::vector<SharedMaking> makings;
+    std::vector<uint32_t> freeMakings;
+    std::unordered_map<std::string, uint32_t> makingAt;  // by what they are
     bool triggersStale = true;
     std::size_t liveCount = 0;
     TriggerTracker triggers;

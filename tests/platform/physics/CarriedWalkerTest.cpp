@@ -147,6 +147,17 @@ TEST_F(CarriedWalkerTest, StandsOnTheGroundAsItIsNowWhereverItWalked) {
     Frames(3);
     EXPECT_TRUE(Carried());
     EXPECT_NEAR(At().position().y, before + 3, 0.05f);
+
+    // The ground switched off leaves nothing to stand on; back on, it carries it again.
+    ground->SetEnabled(false);
+    At().SetPosition(At().position() + Vector3(0.1f, 0, 0));
+    Frames(2);
+    EXPECT_FALSE(Carried());
+    ground->SetEnabled(true);
+    At().SetPosition(At().position() + Vector3(0, 2, 0));
+    Frames(150);
+    EXPECT_TRUE(Carried());
+    EXPECT_NEAR(At().position().y, before + 3, 0.2f);
 }
 
 // A carried walker whose fields stay as they are is stepped from what was read of it before;

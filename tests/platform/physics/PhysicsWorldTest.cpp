@@ -64,6 +64,13 @@ TEST_F(BodiesTest, BodiesOfOneShapeStayTheirOwnWhenOneIsChangedOrRemoved) {
     low.centerOfMass = glm::vec3(0.1f, 0.2f, 0);
     world.SetSettings(moved, low);
     world.Remove(removed);
+    BodyDesc heavy = Body(BodyKind::Dynamic, ShapeDesc::Box({0.2f, 1, 0.2f}), {0, 0.01f, 80}, 4);
+    heavy.settings.mass = 5;
+    BodyHandle other = world.AddBody(heavy);
+    EXPECT_EQ(world.Settings(other).mass, 5);
+    EXPECT_EQ(world.Settings(moved).centerOfMass, low.centerOfMass);
+    EXPECT_EQ(world.Settings(kept).centerOfMass, glm::vec3(0.6f, 1, 0)) << "what the others were given stays";
+    EXPECT_EQ(world.Settings(kept).mass, 1);
     for (int i = 0; i < 100; ++i) {
         alone.Step(PhysicsWorld::fixedStep);
         world.Step(PhysicsWorld::fixedStep);
