@@ -208,16 +208,24 @@ uniform sampler2D uTexture;  // the quad's image, or the font's glyphs
 layout(location = 0) out vec4 fragColor;
 
 // A software rasteriser runs both sides of a branch that differs across the screen, so
-// every mode takes the one sample and keeps what it needs of it by arithmetic.
+// every mode takes the one sample and keeps what it needs of it by arithmetic. Most of the
+// screen's UI is plain panels, which get a program without the sample or the round mask:
+// on the software rasteriser the sample is most of a UI pixel's cost.
 void main() {
+#ifdef FLAT
+    fragColor = vColor;
+#else
     vec4 t = texture(uTexture, vUv);
     float glyph = step(1.5, vMode.x);  // the atlas keeps a glyph's coverage in red
     t = mix(t, vec4(1.0, 1.0, 1.0, t.r), glyph);
     vec4 c = vColor * mix(vec4(1.0), t, step(0.5, vMode.x));
+#ifdef ROUND
     float r = length(vLocal * 2.0 - 1.0);
     float edge = max(fwidth(r), 0.0001);
-    c.a *= mix(1.0, 1.0 - smoothstep(1.0 - edge, 1.0, r), vMode.y);
+    c.a *= 1.0 - smoothstep(1.0 - edge, 1.0, r);
+#endif
     fragColor = c;
+#endif
 }
 )";
 
@@ -324,6 +332,12 @@ RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
         case Kind::Ui:
             vs = kUiVertex, fs = kUiFragment, label = "ui";
             break;
+        case Kind::UiFlat:
+            vs = kUiVertex, fs = kUiFragment, label = "flat ui";
+            break;
+        case Kind::UiRound:
+            vs = kUiVertex, fs = kUiFragment, label = "round ui";
+            break;
         case Kind::ShadowCaster:
             vs = kCasterVertex, fs = kCasterFragment, label = "shadow caster";
             break;
@@ -344,6 +358,8 @@ RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
     }
     std::string defines = kind == Kind::SceneTextured ? "#define TEXTURED\n" : "";
     if (kind == Kind::ClearSky) defines = "#define CLEAR_SKY\n";
+    if (kind == Kind::UiFlat) defines = "#define FLAT\n";
+    if (kind == Kind::UiRound) defines = "#define ROUND\n";
     if (shading == Shading::VertexShadows)
         defines += "#define VERTEX_SHADOWS\n";
     else if (shading != Shading::Unshadowed)

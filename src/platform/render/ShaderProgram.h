@@ -11,7 +11,9 @@ namespace engine {
 
 class ShaderProgram {
 public:
-    enum class Kind { Scene, SceneTextured, Ui, ShadowCaster, Sky, ClearSky, SkyCube };
+    // The UI's kinds: Ui for square pictures and glyphs, UiFlat for square solid quads (no
+    // texture at all), UiRound for anything with the round mask.
+    enum class Kind { Scene, SceneTextured, Ui, UiFlat, UiRound, ShadowCaster, Sky, ClearSky, SkyCube };
     // How the scene kinds take the sun: without a shadow map, looking it up once or twice a
     // pixel, or once a vertex (small things, whose pixels the map's lookups would cost most).
     enum class Shading { Unshadowed, HardShadows, SoftShadows, VertexShadows };

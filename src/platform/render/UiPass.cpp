@@ -12,16 +12,33 @@
 #include "platform/render/TextLayout.h"
 
 namespace engine {
+namespace {
+
+constexpr size_t kBatchesBack = 16;  // how far back a quad looks for a batch to join
+
+}  // namespace
 
 RenderResult<std::unique_ptr<UiPass>> UiPass::Create(GpuContextRef context) {
-    RenderResult<ShaderProgram> program = ShaderProgram::Build(ShaderProgram::Kind::Ui);
-    if (!program) return RenderError{program.Error()};
-    return std::make_unique<UiPass>(std::move(program.Value()), std::move(context));
+    using Kind = ShaderProgram::Kind;
+    std::vector<ShaderProgram> built;
+    for (Kind kind : {Kind::Ui, Kind::UiFlat, Kind::UiRound}) {
+        RenderResult<ShaderProgram> program = ShaderProgram::Build(kind);
+        if (!program) return RenderError{program.Error()};
+        built.push_back(std::move(program.Value()));
+    }
+    return std::make_unique<UiPass>(
+        std::array<ShaderProgram, 3>{std::move(built[0]), std::move(built[1]), std::move(built[2])},
+        std::move(context));
 }
 
-UiPass::UiPass(ShaderProgram p, GpuContextRef c) : program(std::move(p)), context(std::move(c)) {
+UiPass::Program::Program(ShaderProgram p) : program(std::move(p)) {
     uScreen = program.Uniform("uScreen");
     uTexture = program.Uniform("uTexture");
+}
+
+UiPass::UiPass(std::array<ShaderProgram, 3> p, GpuContextRef c)
+    : programs{Program(std::move(p[0])), Program(std::move(p[1])), Program(std::move(p[2]))},
+      context(std::move(c)) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glBindVertexArray(vertexArray);
@@ -56,20 +73,42 @@ const GpuTexture* UiPass::Atlas(const Font& font) {
 
 void UiPass::AddCorners(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const glm::vec2 (&local)[4],
                         const glm::vec4& color, float kind, bool round, const GpuTexture* texture) {
-    if (batches.empty() || batches.back().texture != texture)
-        batches.push_back({vertices.size(), 0, texture});
+    Look look = round ? kRound : kind == 0 ? kFlat : kPicture;
+    glm::vec2 low = glm::min(glm::min(p[0], p[1]), glm::min(p[2], p[3]));
+    glm::vec2 high = glm::max(glm::max(p[0], p[1]), glm::max(p[2], p[3]));
+    // Every program or picture change costs the rasteriser a state change, and a panel's label
+    // would otherwise alternate with the next panel all the way down: a quad joins the latest
+    // batch of its kind unless a batch after that one overlaps it, which must stay underneath.
+    Batch* into = nullptr;
+    for (size_t i = used, looked = 0; i-- > 0 && looked < kBatchesBack; ++looked) {
+        Batch& b = batches[i];
+        if (b.look == look && b.texture == texture) {
+            into = &b;
+            break;
+        }
+        if (low.x < b.box.z && b.box.x < high.x && low.y < b.box.w && b.box.y < high.y) break;
+    }
+    if (!into) {
+        if (used == batches.size()) batches.emplace_back();
+        into = &batches[used++];
+        into->vertices.clear();
+        into->texture = texture;
+        into->look = look;
+        into->box = glm::vec4(low, high);
+    }
+    into->box =
+        glm::vec4(glm::min(glm::vec2(into->box), low), glm::max(glm::vec2(into->box.z, into->box.w), high));
     uint8_t c[4];
     for (int k = 0; k < 4; ++k)
         c[k] = static_cast<uint8_t>(std::clamp(color[k], 0.0f, 1.0f) * 255.0f + 0.5f);
     // Two triangles: corners 0 1 2 and 0 2 3.
     for (int i : {0, 1, 2, 0, 2, 3}) {
-        vertices.push_back({{p[i].x, p[i].y},
-                            {uv[i].x, uv[i].y},
-                            {local[i].x, local[i].y},
-                            {c[0], c[1], c[2], c[3]},
-                            {kind, round ? 1.0f : 0.0f}});
+        into->vertices.push_back({{p[i].x, p[i].y},
+                                  {uv[i].x, uv[i].y},
+                                  {local[i].x, local[i].y},
+                                  {c[0], c[1], c[2], c[3]},
+                                  {kind, round ? 1.0f : 0.0f}});
     }
-    batches.back().count += 6;
 }
 
 void UiPass::AddQuad(const UiQuad& q) {
@@ -88,9 +127,7 @@ void UiPass::AddQuad(const UiQuad& q) {
         uv[i] = glm::vec2(q.uvRect.x + local[i].x * q.uvRect.z, q.uvRect.y + local[i].y * q.uvRect.w);
         if (q.texture && q.texture->BottomUp()) uv[i].y = 1 - uv[i].y;
     }
-    // A solid quad samples nothing, so it keeps whatever is bound and joins the batch.
-    const GpuTexture* texture = q.texture ? q.texture : batches.empty() ? nullptr : batches.back().texture;
-    AddCorners(p, uv, local, q.color, q.texture ? 1.0f : 0.0f, q.circular, texture);
+    AddCorners(p, uv, local, q.color, q.texture ? 1.0f : 0.0f, q.circular, q.texture);
 }
 
 void UiPass::AddText(const UiText& t) {
@@ -119,19 +156,20 @@ void UiPass::Draw(std::span<const UiQuad> quads, std::span<const UiText> texts, 
     std::stable_sort(sequence.begin(), sequence.end(), [](const Ordered& a, const Ordered& b) {
         return a.order != b.order ? a.order < b.order : a.kind < b.kind;
     });
-    vertices.clear();
-    batches.clear();
+    used = 0;
     for (const Ordered& o : sequence) {
         if (o.kind == 0)
             AddQuad(quads[o.index]);
         else
             AddText(texts[o.index]);
     }
-    if (vertices.empty()) return;
+    if (used == 0) return;
+    vertices.clear();
+    for (size_t i = 0; i < used; ++i) {
+        batches[i].first = vertices.size();
+        vertices.insert(vertices.end(), batches[i].vertices.begin(), batches[i].vertices.end());
+    }
 
-    program.Use();
-    glUniform2f(uScreen, static_cast<float>(screen.x), static_cast<float>(screen.y));
-    glUniform1i(uTexture, 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -141,9 +179,22 @@ void UiPass::Draw(std::span<const UiQuad> quads, std::span<const UiText> texts, 
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
-    for (const Batch& b : batches) {
-        glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture->GlName() : 0);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    std::array<bool, 3> ready{};
+    const Program* current = nullptr;
+    for (size_t i = 0; i < used; ++i) {
+        const Batch& b = batches[i];
+        const Program& wanted = programs[b.look];
+        if (current != &wanted) {
+            current = &wanted;
+            wanted.program.Use();
+            if (!ready[b.look]) {
+                ready[b.look] = true;
+                glUniform2f(wanted.uScreen, static_cast<float>(screen.x), static_cast<float>(screen.y));
+                if (wanted.uTexture >= 0) glUniform1i(wanted.uTexture, 0);
+            }
+        }
+        if (b.look != kFlat) glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture->GlName() : 0);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.vertices.size()));
         ++stats.drawCalls;
     }
     glBindVertexArray(0);

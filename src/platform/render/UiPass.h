@@ -3,6 +3,7 @@
 // same.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -19,7 +20,8 @@ class UiPass {
 public:
     static RenderResult<std::unique_ptr<UiPass>> Create(GpuContextRef context);
 
-    UiPass(ShaderProgram program, GpuContextRef context);
+    // By Look: pictures and glyphs, flat panels, round ones.
+    UiPass(std::array<ShaderProgram, 3> programs, GpuContextRef context);
     ~UiPass();
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
@@ -36,9 +38,18 @@ private:
         uint8_t color[4];
         float mode[2];  // 0 solid, 1 image, 2 glyph; round
     };
+    enum Look { kPicture, kFlat, kRound };
     struct Batch {
-        size_t first, count;        // vertices
-        const GpuTexture* texture;  // an image, or a font's glyphs
+        size_t first = 0;                     // into `vertices`, once the frame's batches are laid end to end
+        const GpuTexture* texture = nullptr;  // an image, or a font's glyphs; none for a solid one
+        Look look = kPicture;
+        glm::vec4 box{0};  // what its quads cover: min x, min y, max x, max y
+        std::vector<Vertex> vertices;
+    };
+    struct Program {
+        explicit Program(ShaderProgram p);
+        ShaderProgram program;
+        int uScreen, uTexture;
     };
 
     void AddQuad(const UiQuad& q);
@@ -47,12 +58,12 @@ private:
                     const glm::vec4& color, float kind, bool round, const GpuTexture* texture);
     const GpuTexture* Atlas(const Font& font);
 
-    ShaderProgram program;
+    std::array<Program, 3> programs;
     GpuContextRef context;
-    int uScreen, uTexture;
     unsigned vertexArray = 0, vertexBuffer = 0;
     std::vector<Vertex> vertices;
-    std::vector<Batch> batches;
+    std::vector<Batch> batches;  // the first `used` are this frame's; the rest keep their room
+    size_t used = 0;
     struct Ordered {
         int order, kind;  // kind 0 quad, 1 text
         size_t index;

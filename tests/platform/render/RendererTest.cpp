@@ -413,6 +413,36 @@ TEST_F(RendererTest, UiQuadsAfterTextKeepTheirOwnLook) {
     }
 }
 
+// Quads of one look join an earlier batch past others only where those do not overlap them:
+// labels on a row of panels take two calls, and a panel over a picture stays over it.
+TEST_F(RendererTest, UiBatchesJoinOnlyPastWhatTheyDoNotCover) {
+    UiQuad panels[] = {{.rect = {8, 8, 140, 40}, .color = {0.2f, 0.2f, 0.2f, 1}, .order = 0},
+                       {.rect = {160, 8, 140, 40}, .color = {0.2f, 0.2f, 0.2f, 1}, .order = 2}};
+    UiText labels[] = {
+        {.font = font.get(), .text = "Gas", .rect = {8, 8, 140, 40}, .size = 24, .order = 1},
+        {.font = font.get(), .text = "Brake", .rect = {160, 8, 140, 40}, .size = 24, .order = 3}};
+    PixelImage row = Frame(Camera({0, 0, -3}), {}, panels, labels);
+    EXPECT_EQ(renderer->Stats().drawCalls, 2) << "the panels in one call, the labels in another";
+    for (int x0 : {8, 160}) {
+        int textPixels = 0;
+        for (int y = 8; y < 48; ++y)
+            for (int x = x0; x < x0 + 140; ++x)
+                textPixels += Pixel(row, x, y).r > 200;
+        EXPECT_GT(textPixels, 50) << "label at " << x0;
+    }
+
+    const std::vector<uint8_t> blue = {0, 0, 255, 255};
+    auto image = renderer->UploadTexture(1, 1, blue, false);
+    ASSERT_TRUE(image);
+    UiQuad stack[] = {{.rect = {20, 80, 200, 100}, .color = {1, 0, 0, 1}, .order = 0},
+                      {.rect = {60, 100, 80, 60}, .color = {1, 1, 1, 1}, .texture = image.get(), .order = 1},
+                      {.rect = {100, 90, 80, 80}, .color = {0, 1, 0, 1}, .order = 2}};
+    PixelImage img = Frame(Camera({0, 0, -3}), {}, stack);
+    EXPECT_TRUE(Near(Pixel(img, 30, 90), {1, 0, 0}, 0)) << "the panel underneath";
+    EXPECT_TRUE(Near(Pixel(img, 80, 130), {0, 0, 1}, 0)) << "the picture over it";
+    EXPECT_TRUE(Near(Pixel(img, 120, 130), {0, 1, 0}, 0)) << "the later panel over the picture";
+}
+
 TEST_F(RendererTest, ScreenshotsNeedAFrameAndAWritablePath) {
     // A fresh renderer has nothing to read back yet.
     auto second = Renderer::Create(*window);
