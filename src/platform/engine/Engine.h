@@ -180,6 +180,7 @@ public:
 
 private:
     friend class Behaviour;
+    friend class Component;
     friend class LifeHandle;
     friend class ObjectName;
     friend class GameObject;
@@ -230,6 +231,7 @@ private:
     NameTexts nameTexts;
     SlotPool objectSlots{sizeof(GameObject)};
     SlotPool lifeSlots{sizeof(ObjectLife)};
+    SizedSlots componentSlots;
     LogBook logBook;
     TimeState timeState;
     RandomSource rng;

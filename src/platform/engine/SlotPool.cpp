@@ -73,24 +73,30 @@ SlotPool::Block* SlotPool::NewBlock() {
     if (blocks) blocks->prev = b;
     blocks = b;
     ++blockCount;
+    ++openBlocks;
     return b;
 }
 
 void* SlotPool::Allocate() {
     if (!current || current->Full()) {
+        // The walk only when some block has room: a pool that fills block after block
+        // never looks back over its full ones.
         current = nullptr;
-        for (Block* b = blocks; b && !current; b = b->next)
+        for (Block* b = openBlocks ? blocks : nullptr; b && !current; b = b->next)
             if (!b->Full()) current = b;
         if (!current) current = NewBlock();
     }
     Block& b = *current;
     ++b.used;
-    if (void* slot = b.freeList) {
+    void* slot = b.freeList;
+    if (slot) {
         RB_SLOT_BACK(slot, b.slotBytes);
         b.freeList = *static_cast<void**>(slot);
-        return slot;
+    } else {
+        slot = b.Slots() + std::size_t(b.carved++) * b.slotBytes;
     }
-    return b.Slots() + std::size_t(b.carved++) * b.slotBytes;
+    if (b.Full()) --openBlocks;
+    return slot;
 }
 
 void SlotPool::Unlink(Block& b) noexcept {
@@ -102,11 +108,13 @@ void SlotPool::Unlink(Block& b) noexcept {
     if (b.next) b.next->prev = b.prev;
     if (pool->current == &b) pool->current = nullptr;
     --pool->blockCount;
+    if (!b.Full()) --pool->openBlocks;
 }
 
 void SlotPool::Free(void* slot) noexcept {
     if (!slot) return;
     auto* b = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(slot) & ~(kBlockBytes - 1));
+    if (b->Full() && b->pool) ++b->pool->openBlocks;
     *static_cast<void**>(slot) = b->freeList;
     b->freeList = slot;
     RB_SLOT_GONE(slot, b->slotBytes);
@@ -120,6 +128,16 @@ void SlotPool::Free(void* slot) noexcept {
         return;
     }
     if (pool && (!pool->current || pool->current->Full())) pool->current = b;
+}
+
+void* SizedSlots::Allocate(std::size_t bytes, std::size_t align) {
+    // A slot is aligned as far as its size allows (the slots start on a cache line), so the
+    // size is rounded up to the alignment too.
+    const std::size_t step = std::max(kStep, align);
+    const std::size_t rounded = std::max<std::size_t>(1, (bytes + step - 1) / step) * step;
+    std::unique_ptr<SlotPool>& pool = pools[rounded / kStep - 1];
+    if (!pool) pool = std::make_unique<SlotPool>(rounded);
+    return pool->Allocate();
 }
 
 }  // namespace engine
