@@ -186,6 +186,7 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class Transform;
+    friend detail::ListRoom detail::TakeListRoom(std::size_t);
 
     template <class F>
     static void Walk(Transform& t, F&& fn) {
@@ -232,6 +233,9 @@ private:
     SlotPool objectSlots{sizeof(GameObject)};
     SlotPool lifeSlots{sizeof(ObjectLife)};
     SizedSlots componentSlots;
+    // Component and child lists of one, two and four pointers after their 8-byte header
+    // (longer ones are few: a pool of them would leave most of its block empty).
+    SlotPool listSlots[3] = {SlotPool(16, 8), SlotPool(24, 8), SlotPool(40, 8)};
     LogBook logBook;
     TimeState timeState;
     RandomSource rng;

@@ -43,14 +43,16 @@ namespace {
 constexpr std::size_t SlotAlign(std::size_t bytes) {
     return bytes <= sizeof(void*) ? sizeof(void*) : alignof(std::max_align_t);
 }
+constexpr std::size_t RoundUp(std::size_t n, std::size_t to) {
+    return (n + to - 1) / to * to;
+}
 void FreeBlock(void* b) noexcept {
     ::operator delete(b, std::align_val_t(SlotPool::kBlockBytes));
 }
 }  // namespace
 
-SlotPool::SlotPool(std::size_t bytes)
-    : slotBytes(
-          std::max(sizeof(void*), (bytes + SlotAlign(bytes) - 1) / SlotAlign(bytes) * SlotAlign(bytes))),
+SlotPool::SlotPool(std::size_t bytes, std::size_t align)
+    : slotBytes(std::max(sizeof(void*), RoundUp(bytes, align ? align : SlotAlign(bytes)))),
       slotsPerBlock(static_cast<std::uint32_t>((kBlockBytes - Block::kHeader) / slotBytes)) {
     static_assert(sizeof(Block) <= Block::kHeader);
 }

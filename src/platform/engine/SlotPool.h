@@ -13,8 +13,8 @@ namespace engine {
 class SlotPool {
 public:
     // slotBytes is rounded up to the alignment of any object that fits it (8 bytes for the
-    // smallest, else that of any type).
-    explicit SlotPool(std::size_t slotBytes);
+    // smallest, else that of any type), or to `align` when given (for rooms of pointers).
+    explicit SlotPool(std::size_t slotBytes, std::size_t align = 0);
     ~SlotPool();
     SlotPool(const SlotPool&) = delete;
     SlotPool& operator=(const SlotPool&) = delete;
@@ -25,6 +25,7 @@ public:
     static void Free(void* slot) noexcept;
 
     std::size_t BlockCount() const { return blockCount; }
+    std::size_t SlotBytes() const { return slotBytes; }
     // Large blocks: each is a mapping of its own, whose pages count only once used, and
     // none leaves a gap in the heap the way an aligned block of the heap's own does. The
     // browser's memory counts whole, so its blocks stay small.

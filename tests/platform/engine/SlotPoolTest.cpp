@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/engine/CompactList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SlotPool.h"
 
@@ -77,6 +78,40 @@ TEST(SlotPool, HandlesOutliveTheEngineThatMadeTheirObjects) {
     }
     EXPECT_FALSE(object);
     EXPECT_FALSE(part);
+}
+
+}  // namespace
+
+namespace {
+
+// Short lists take the engine's 8-aligned slots, longer ones heap blocks; a list keeps its
+// items through every regrow and may be let go with or without the engine that made it.
+TEST(SlotPool, ListsMoveBetweenSlotsAndHeapAndOutliveTheirEngine) {
+    SlotPool tight(24, 8);
+    auto packed = Take(tight, 2);
+    EXPECT_EQ(static_cast<char*>(packed[1]) - static_cast<char*>(packed[0]), 24);
+    for (void* s : packed)
+        SlotPool::Free(s);
+
+    int items[20] = {};
+    engine::CompactList<int*> madeBefore;  // a heap block: no engine yet
+    madeBefore.push_back(&items[0]);
+    engine::CompactList<int*> kept;
+    {
+        engine::Engine e;
+        madeBefore.push_back(&items[1]);
+        madeBefore.push_back(&items[2]);  // regrown inside the engine
+        for (int i = 0; i < 20; ++i)
+            kept.push_back(&items[i]);  // through both slot sizes onto the heap
+        kept.erase(kept.begin() + 3, kept.end());
+        kept.shrink_to_fit();  // back into a slot
+        madeBefore = engine::CompactList<int*>();
+    }
+    ASSERT_EQ(kept.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(kept[i], &items[i]);
+    kept.push_back(&items[3]);  // grown after the engine: a heap block again
+    EXPECT_EQ(kept.back(), &items[3]);
 }
 
 }  // namespace
