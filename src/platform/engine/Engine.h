@@ -171,6 +171,10 @@ public:
                 Walk(root->transform(), fn);
     }
 
+    // The bytes of this engine's slots handed out (for memory figures that count an object by
+    // its slot, not by the whole blocks slots come in).
+    std::size_t SlotBytesOut() const;
+
     RoutineScheduler& routines() { return scheduler; }
     // How many live behaviours the frame walks for one hook (a Behaviour::HookBits value).
     size_t HookListed(uint8_t hookBit) const { return hookLists.Listed(hookBit); }

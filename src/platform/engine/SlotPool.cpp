@@ -90,6 +90,7 @@ void* SlotPool::Allocate() {
     }
     Block& b = *current;
     ++b.used;
+    ++slotsOut;
     void* slot = b.freeList;
     if (slot) {
         RB_SLOT_BACK(slot, b.slotBytes);
@@ -122,6 +123,7 @@ void SlotPool::Free(void* slot) noexcept {
     RB_SLOT_GONE(slot, b->slotBytes);
     --b->used;
     SlotPool* pool = b->pool;
+    if (pool) --pool->slotsOut;
     if (b->used == 0) {
         // An empty block is kept only while it is the pool's one place to build in.
         if (pool && pool->blockCount == 1) return;
@@ -140,6 +142,13 @@ void* SizedSlots::Allocate(std::size_t bytes, std::size_t align) {
     std::unique_ptr<SlotPool>& pool = pools[rounded / kStep - 1];
     if (!pool) pool = std::make_unique<SlotPool>(rounded);
     return pool->Allocate();
+}
+
+std::size_t SizedSlots::SlotBytesOut() const {
+    std::size_t bytes = 0;
+    for (const auto& pool : pools)
+        if (pool) bytes += pool->SlotsOut() * pool->SlotBytes();
+    return bytes;
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
 
     std::size_t BlockCount() const { return blockCount; }
     std::size_t SlotBytes() const { return slotBytes; }
+    // Slots handed out and not given back.
+    std::size_t SlotsOut() const { return slotsOut; }
     // Large blocks: each is a mapping of its own, whose pages count only once used, and
     // none leaves a gap in the heap the way an aligned block of the heap's own does. The
     // browser's memory counts whole, so its blocks stay small.
@@ -46,6 +48,7 @@ private:
     Block* current = nullptr;  // one with a free slot, when known
     std::size_t blockCount = 0;
     std::size_t openBlocks = 0;  // blocks with a free slot
+    std::size_t slotsOut = 0;
 };
 
 // Slots for objects of many sizes (a scene's components): one pool for each 16 bytes of size
@@ -61,6 +64,8 @@ public:
     }
     // Room for an object that Takes; throws std::bad_alloc when the heap has none.
     void* Allocate(std::size_t bytes, std::size_t align);
+    // The slot bytes handed out, over every pool.
+    std::size_t SlotBytesOut() const;
 
 private:
     std::unique_ptr<SlotPool> pools[kMaxBytes / kStep];
