@@ -40,16 +40,21 @@ void AddAnimal(Engine& e, HerdLevel& level, int i, int n, Make make) {
     });
 }
 
-// Live heap bytes one animal adds once the herd has settled (its start routine done).
+// Live heap bytes one animal adds once the herd has settled (its start routine done). What
+// sits in the engine's slots counts by the slots it takes, not by the blocks they come in.
 double BytesPerAnimal(int n, Make make) {
     Engine e;
     HerdLevel level(e);
-    const long long before = liveBytes.load();
+    auto held = [&e] {
+        return liveBytes.load() - bench_support::slotBlockBytes.load() +
+               static_cast<long long>(e.SlotBytesOut());
+    };
+    const long long before = held();
     for (int i = 0; i < n; ++i)
         AddAnimal(e, level, i, n, make);
     for (int frame = 0; frame < 300; ++frame)
         level.MoveWalker(frame, kDt), e.Frame(kDt);
-    return static_cast<double>(liveBytes.load() - before) / n;
+    return static_cast<double>(held() - before) / n;
 }
 
 // clipsAdvance false: the clip player is there (the animal cross-fades and asks whether it

@@ -10,8 +10,13 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/engine/SlotPool.h"
+
 namespace bench_support {
 inline std::atomic<long long> liveBytes{0};
+// Of those, the engine's slot blocks (the only blocks aligned to their own size), for figures
+// that count what sits in them by the slots it takes.
+inline std::atomic<long long> slotBlockBytes{0};
 
 // The pages of this process in memory, in bytes.
 inline long long ResidentBytes() {
@@ -46,14 +51,19 @@ void operator delete(void* p, std::size_t) noexcept {
 void* operator new(std::size_t n, std::align_val_t align) {
     void* p = nullptr;
     if (posix_memalign(&p, static_cast<std::size_t>(align), n ? n : 1) != 0) throw std::bad_alloc();
-    bench_support::liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)),
-                                       std::memory_order_relaxed);
+    const auto usable = static_cast<long long>(malloc_usable_size(p));
+    bench_support::liveBytes.fetch_add(usable, std::memory_order_relaxed);
+    if (static_cast<std::size_t>(align) == engine::SlotPool::kBlockBytes)
+        bench_support::slotBlockBytes.fetch_add(usable, std::memory_order_relaxed);
     return p;
 }
-void operator delete(void* p, std::align_val_t) noexcept {
+void operator delete(void* p, std::align_val_t align) noexcept {
+    if (p && static_cast<std::size_t>(align) == engine::SlotPool::kBlockBytes)
+        bench_support::slotBlockBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)),
+                                                std::memory_order_relaxed);
     operator delete(p);
 }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    operator delete(p);
+void operator delete(void* p, std::size_t, std::align_val_t align) noexcept {
+    operator delete(p, align);
 }
 #pragma GCC diagnostic pop

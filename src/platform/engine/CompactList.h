@@ -12,6 +12,19 @@
 
 namespace engine {
 
+namespace detail {
+// Room for a list's items: one of the running engine's small slots when it fits one (no
+// allocator header, no rounding to 16), else a heap block. `bytes` comes back as what the
+// room holds, so a list fills the slot it was given.
+struct ListRoom {
+    void* at = nullptr;
+    std::size_t bytes = 0;
+    bool pooled = false;
+};
+ListRoom TakeListRoom(std::size_t bytes);
+void GiveListRoom(void* at, bool pooled) noexcept;
+}  // namespace detail
+
 template <class T>
 class CompactList {
     static_assert(alignof(T) <= 8, "the items follow an 8-byte header");
@@ -112,15 +125,17 @@ public:
 private:
     struct Header {
         std::uint32_t size;
-        std::uint32_t capacity;
+        std::uint32_t capacity : 31;
+        std::uint32_t pooled : 1;
     };
     static T* Items(Header* h) { return std::launder(reinterpret_cast<T*>(h + 1)); }
     static const T* Items(const Header* h) { return std::launder(reinterpret_cast<const T*>(h + 1)); }
     std::size_t Capacity() const { return head ? head->capacity : 0; }
 
     void Regrow(std::size_t capacity) {
-        void* raw = ::operator new(sizeof(Header) + capacity * sizeof(T));
-        auto* grown = new (raw) Header{0, static_cast<std::uint32_t>(capacity)};
+        const detail::ListRoom room = detail::TakeListRoom(sizeof(Header) + capacity * sizeof(T));
+        capacity = (room.bytes - sizeof(Header)) / sizeof(T);
+        auto* grown = new (room.at) Header{0, static_cast<std::uint32_t>(capacity), room.pooled ? 1u : 0u};
         if (head) {
             for (std::size_t i = 0; i < head->size; ++i) {
                 new (Items(grown) + i) T(std::move(Items(head)[i]));
@@ -133,8 +148,9 @@ private:
     void Release() noexcept {
         if (!head) return;
         clear();
+        const bool pooled = head->pooled;
         head->~Header();
-        ::operator delete(static_cast<void*>(head));
+        detail::GiveListRoom(head, pooled);
         head = nullptr;
     }
 

@@ -6,7 +6,9 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SlotPool.h"
 
 namespace engine {
 
@@ -20,6 +22,46 @@ const ObjectName& Component::name() const {
 
 bool Component::CompareTag(std::string_view tag) const {
     return owner->CompareTag(tag);
+}
+
+namespace {
+// Components made while no engine runs (a test's own) share these.
+SizedSlots& SlotsOfNoEngine() {
+    static SizedSlots slots;
+    return slots;
+}
+}  // namespace
+
+void* Component::SlotFor(std::size_t bytes, std::size_t align) {
+    Engine* e = Engine::CurrentOrNull();
+    return (e ? e->componentSlots : SlotsOfNoEngine()).Allocate(bytes, align);
+}
+
+// Slots are found again from their address alone, so a component may outlive the engine
+// (or the pool) it was made in; a size past the slots' takes a heap block as before.
+void* Component::operator new(std::size_t bytes) {
+    if (!SizedSlots::Takes(bytes, alignof(std::max_align_t))) return ::operator new(bytes);
+    return SlotFor(bytes, alignof(std::max_align_t));
+}
+
+void* Component::operator new(std::size_t bytes, std::align_val_t align) {
+    const auto a = static_cast<std::size_t>(align);
+    if (!SizedSlots::Takes(bytes, a)) return ::operator new(bytes, align);
+    return SlotFor(bytes, a);
+}
+
+void Component::operator delete(void* p, std::size_t bytes) noexcept {
+    if (!SizedSlots::Takes(bytes, alignof(std::max_align_t)))
+        ::operator delete(p);
+    else
+        SlotPool::Free(p);
+}
+
+void Component::operator delete(void* p, std::size_t bytes, std::align_val_t align) noexcept {
+    if (!SizedSlots::Takes(bytes, static_cast<std::size_t>(align)))
+        ::operator delete(p, align);
+    else
+        SlotPool::Free(p);
 }
 
 const std::string& Component::TypeName() const {

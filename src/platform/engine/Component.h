@@ -1,6 +1,8 @@
 // A part of a GameObject. The object owns its components; they die with it.
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -46,8 +48,17 @@ public:
     using DumpFields = std::vector<std::pair<std::string, std::string>>;
     virtual void DumpState(DumpFields& /*out*/) const {}
 
+    // A level holds tens of thousands of components of a few sizes: they take the running
+    // engine's slots, not a heap block each with the allocator's header and rounding.
+    static void* operator new(std::size_t bytes);
+    static void* operator new(std::size_t bytes, std::align_val_t align);
+    static void* operator new(std::size_t, void* room) noexcept { return room; }
+    static void operator delete(void* p, std::size_t bytes) noexcept;
+    static void operator delete(void* p, std::size_t bytes, std::align_val_t align) noexcept;
+
 private:
     friend class GameObject;
+    static void* SlotFor(std::size_t bytes, std::size_t align);
     GameObject* owner = nullptr;
 };
 

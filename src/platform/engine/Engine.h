@@ -171,6 +171,10 @@ public:
                 Walk(root->transform(), fn);
     }
 
+    // The bytes of this engine's slots handed out (for memory figures that count an object by
+    // its slot, not by the whole blocks slots come in).
+    std::size_t SlotBytesOut() const;
+
     RoutineScheduler& routines() { return scheduler; }
     // How many live behaviours the frame walks for one hook (a Behaviour::HookBits value).
     size_t HookListed(uint8_t hookBit) const { return hookLists.Listed(hookBit); }
@@ -180,11 +184,13 @@ public:
 
 private:
     friend class Behaviour;
+    friend class Component;
     friend class LifeHandle;
     friend class ObjectName;
     friend class GameObject;
     friend class Scene;
     friend class Transform;
+    friend detail::ListRoom detail::TakeListRoom(std::size_t);
 
     template <class F>
     static void Walk(Transform& t, F&& fn) {
@@ -230,6 +236,10 @@ private:
     NameTexts nameTexts;
     SlotPool objectSlots{sizeof(GameObject)};
     SlotPool lifeSlots{sizeof(ObjectLife)};
+    SizedSlots componentSlots;
+    // Component and child lists of one, two and four pointers after their 8-byte header
+    // (longer ones are few: a pool of them would leave most of its block empty).
+    SlotPool listSlots[3] = {SlotPool(16, 8), SlotPool(24, 8), SlotPool(40, 8)};
     LogBook logBook;
     TimeState timeState;
     RandomSource rng;

@@ -119,4 +119,12 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
     return out;
 }
 
+std::size_t Engine::SlotBytesOut() const {
+    std::size_t bytes = objectSlots.SlotsOut() * objectSlots.SlotBytes() +
+                        lifeSlots.SlotsOut() * lifeSlots.SlotBytes() + componentSlots.SlotBytesOut();
+    for (const SlotPool& pool : listSlots)
+        bytes += pool.SlotsOut() * pool.SlotBytes();
+    return bytes;
+}
+
 }  // namespace engine

@@ -14,11 +14,11 @@ void GameObjectDelete::operator()(GameObject* o) const noexcept {
     SlotPool::Free(o);
 }
 
-// A herd holds tens of thousands: an object and its transform fill one 160-byte slot.
-static_assert(sizeof(GameObject) <= 160);
+// A herd holds tens of thousands: an object and its transform fill one 128-byte slot.
+static_assert(sizeof(GameObject) <= 128);
 
-GameObject::GameObject(ObjectName objectName, Scene& owner)
-    : name(std::move(objectName)), sceneOwner(&owner) {
+GameObject::GameObject(ObjectName objectName, Scene& owner) : name(std::move(objectName)) {
+    persistent = &owner == Engine::Current().persistent.get();
     // Position and rotation on one cache line, in the engine's slots or anywhere 32-aligned
     // (with 8-byte pointers; the browser's are 4 and lay the object out otherwise).
     assert(sizeof(void*) != 8 || reinterpret_cast<std::uintptr_t>(&transformComponent.localPos) % 32 == 0);
@@ -31,6 +31,13 @@ GameObject::~GameObject() {
     for (auto& c : components)
         c->MarkDead();
     (void)components.front().release();  // a part of this object, not a block of its own
+    // The other components end now, while the transform they may look at is still whole.
+    CompactList<std::unique_ptr<Component>> ending = std::move(components);
+}
+
+Scene& GameObject::scene() const {
+    Engine& e = Engine::Current();
+    return persistent ? *e.persistent : *e.active;
 }
 
 void GameObject::SetActive(bool value) {

@@ -30,14 +30,14 @@ using OwnedObject = std::unique_ptr<GameObject, GameObjectDelete>;
 class GameObject : public Object {
 public:
     ObjectName name;
-    Tag tag;  // "Untagged" unless set
 
     GameObject(ObjectName objectName, Scene& owner);
     ~GameObject() override;
 
     Transform& transform() { return transformComponent; }
     const Transform& transform() const { return transformComponent; }
-    Scene& scene() const { return *sceneOwner; }
+    // The running engine's persistent scene or its active one: an object is in one of the two.
+    Scene& scene() const;
 
     bool activeSelf() const { return activeSelfFlag; }
     bool activeInHierarchy() const { return activeInHierarchyFlag; }
@@ -93,22 +93,23 @@ private:
     void Attach(std::unique_ptr<Component> c);
     void RemoveComponent(Component& c);
 
-    Scene* sceneOwner;
-    // Every object has one, so it lives in the object itself; it goes after the other
-    // components, which may still look at it as they go. Its position and rotation are 64
-    // bytes into the object, and the engine's slots are 160 bytes apart from a cache line's
-    // start, so the two share one cache line whichever slot the object has.
-    Transform transformComponent;
     CompactList<std::unique_ptr<Component>> components;  // [0] is the Transform, not owned
 
 public:
+    Tag tag;            // "Untagged" unless set
     uint8_t layer = 0;  // 0..31; cameras and ray casts select by layer masks
 
 private:
-    bool activeSelfFlag = true;
-    bool activeInHierarchyFlag = true;
-    bool destroyed = false;
-    uint32_t storageIndex = 0;  // place in the scene's storage; packed by the flags above
+    bool activeSelfFlag : 1 = true;
+    bool activeInHierarchyFlag : 1 = true;
+    bool destroyed : 1 = false;
+    bool persistent : 1 = false;  // in the persistent scene, else in the active one
+    uint32_t storageIndex = 0;    // place in the scene's storage
+    // Every object has one, so it lives in the object itself, last: its position and rotation
+    // are 64 bytes into the object, and the engine's slots are 128 bytes apart from a cache
+    // line's start, so the two share one cache line whichever slot the object has. The other
+    // components go first as the object ends (they may still look at it as they go).
+    Transform transformComponent;
 };
 
 // ---- template definitions ----

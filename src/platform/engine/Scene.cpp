@@ -56,7 +56,7 @@ OwnedObject Scene::Take(GameObject& o) {
 }
 
 void Scene::Adopt(OwnedObject o) {
-    o->sceneOwner = this;
+    o->persistent = this == Engine::Current().persistent.get();
     o->storageIndex = static_cast<uint32_t>(objects.size());
     objects.push_back(std::move(o));
 }

@@ -43,14 +43,16 @@ namespace {
 constexpr std::size_t SlotAlign(std::size_t bytes) {
     return bytes <= sizeof(void*) ? sizeof(void*) : alignof(std::max_align_t);
 }
+constexpr std::size_t RoundUp(std::size_t n, std::size_t to) {
+    return (n + to - 1) / to * to;
+}
 void FreeBlock(void* b) noexcept {
     ::operator delete(b, std::align_val_t(SlotPool::kBlockBytes));
 }
 }  // namespace
 
-SlotPool::SlotPool(std::size_t bytes)
-    : slotBytes(
-          std::max(sizeof(void*), (bytes + SlotAlign(bytes) - 1) / SlotAlign(bytes) * SlotAlign(bytes))),
+SlotPool::SlotPool(std::size_t bytes, std::size_t align)
+    : slotBytes(std::max(sizeof(void*), RoundUp(bytes, align ? align : SlotAlign(bytes)))),
       slotsPerBlock(static_cast<std::uint32_t>((kBlockBytes - Block::kHeader) / slotBytes)) {
     static_assert(sizeof(Block) <= Block::kHeader);
 }
@@ -73,24 +75,31 @@ SlotPool::Block* SlotPool::NewBlock() {
     if (blocks) blocks->prev = b;
     blocks = b;
     ++blockCount;
+    ++openBlocks;
     return b;
 }
 
 void* SlotPool::Allocate() {
     if (!current || current->Full()) {
+        // The walk only when some block has room: a pool that fills block after block
+        // never looks back over its full ones.
         current = nullptr;
-        for (Block* b = blocks; b && !current; b = b->next)
+        for (Block* b = openBlocks ? blocks : nullptr; b && !current; b = b->next)
             if (!b->Full()) current = b;
         if (!current) current = NewBlock();
     }
     Block& b = *current;
     ++b.used;
-    if (void* slot = b.freeList) {
+    ++slotsOut;
+    void* slot = b.freeList;
+    if (slot) {
         RB_SLOT_BACK(slot, b.slotBytes);
         b.freeList = *static_cast<void**>(slot);
-        return slot;
+    } else {
+        slot = b.Slots() + std::size_t(b.carved++) * b.slotBytes;
     }
-    return b.Slots() + std::size_t(b.carved++) * b.slotBytes;
+    if (b.Full()) --openBlocks;
+    return slot;
 }
 
 void SlotPool::Unlink(Block& b) noexcept {
@@ -102,16 +111,19 @@ void SlotPool::Unlink(Block& b) noexcept {
     if (b.next) b.next->prev = b.prev;
     if (pool->current == &b) pool->current = nullptr;
     --pool->blockCount;
+    if (!b.Full()) --pool->openBlocks;
 }
 
 void SlotPool::Free(void* slot) noexcept {
     if (!slot) return;
     auto* b = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(slot) & ~(kBlockBytes - 1));
+    if (b->Full() && b->pool) ++b->pool->openBlocks;
     *static_cast<void**>(slot) = b->freeList;
     b->freeList = slot;
     RB_SLOT_GONE(slot, b->slotBytes);
     --b->used;
     SlotPool* pool = b->pool;
+    if (pool) --pool->slotsOut;
     if (b->used == 0) {
         // An empty block is kept only while it is the pool's one place to build in.
         if (pool && pool->blockCount == 1) return;
@@ -120,6 +132,23 @@ void SlotPool::Free(void* slot) noexcept {
         return;
     }
     if (pool && (!pool->current || pool->current->Full())) pool->current = b;
+}
+
+void* SizedSlots::Allocate(std::size_t bytes, std::size_t align) {
+    // A slot is aligned as far as its size allows (the slots start on a cache line), so the
+    // size is rounded up to the alignment too.
+    const std::size_t step = std::max(kStep, align);
+    const std::size_t rounded = std::max<std::size_t>(1, (bytes + step - 1) / step) * step;
+    std::unique_ptr<SlotPool>& pool = pools[rounded / kStep - 1];
+    if (!pool) pool = std::make_unique<SlotPool>(rounded);
+    return pool->Allocate();
+}
+
+std::size_t SizedSlots::SlotBytesOut() const {
+    std::size_t bytes = 0;
+    for (const auto& pool : pools)
+        if (pool) bytes += pool->SlotsOut() * pool->SlotBytes();
+    return bytes;
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
-// An object's tag. Most objects of a scene (every hinge of every animal) are untagged, so an
-// untagged object keeps a null pointer and only a tagged one holds its text.
+// An object's tag. A game uses a handful of tags on tens of thousands of objects, so each
+// text is kept once for the whole program and an object holds only its number (0 for
+// "Untagged"), two bytes beside its layer and flags.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,29 +17,20 @@ public:
     Tag(std::string_view t) { Set(t); }  // NOLINT: reads as the text it holds
     Tag(const char* t) : Tag(std::string_view(t)) {}
     Tag(const std::string& t) : Tag(std::string_view(t)) {}
-    Tag(const Tag& o) : Tag(o.str()) {}
-    Tag(Tag&&) noexcept = default;
-    Tag& operator=(const Tag& o) {
-        if (this != &o) Set(o.str());
-        return *this;
-    }
-    Tag& operator=(Tag&&) noexcept = default;
-    ~Tag() = default;
 
-    const std::string& str() const { return text ? *text : Untagged(); }
+    const std::string& str() const;
     operator const std::string&() const { return str(); }  // NOLINT: as above
     const char* c_str() const { return str().c_str(); }
     bool empty() const { return str().empty(); }
 
-    bool operator==(const Tag& o) const { return str() == o.str(); }
+    bool operator==(const Tag& o) const { return index == o.index; }
     bool operator==(std::string_view t) const { return str() == t; }
     bool operator==(const char* t) const { return str() == t; }
     bool operator==(const std::string& t) const { return str() == t; }
 
 private:
-    static const std::string& Untagged();
     void Set(std::string_view t);
-    std::unique_ptr<std::string> text;  // null while "Untagged"
+    std::uint16_t index = 0;  // into the program's texts of tags; 0: "Untagged"
 };
 
 }  // namespace engine

@@ -124,9 +124,10 @@ private:
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl = Vector3::one();
-    uint64_t version = 1;  // raised by every change of the local pose or of the parent
-    bool watched = false;  // a body follows this transform or one under it
-    bool told = false;     // its move is with the engine, not yet taken
+    // One word: 48 bits of changes outlast any game, and the flags fill the rest.
+    uint64_t version : 48 = 1;  // raised by every change of the local pose or of the parent
+    uint64_t watched : 1 = 0;   // a body follows this transform or one under it
+    uint64_t told : 1 = 0;      // its move is with the engine, not yet taken
     Transform* parentT = nullptr;
     CompactList<Transform*> children;  // in order; the objects are owned by their scene
 };

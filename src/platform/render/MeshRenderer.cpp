@@ -38,8 +38,8 @@ const Material& MeshRenderer::ActiveMaterial() const {
     return sharedMaterial ? *sharedMaterial : plain;
 }
 
-// Renderers are a herd's most numerous components: keep one in a 112-byte heap block.
-static_assert(sizeof(MeshRenderer) <= 104);
+// Renderers are a herd's most numerous components: keep one in an 80-byte slot.
+static_assert(sizeof(void*) != 8 || sizeof(MeshRenderer) <= 80);
 
 void MeshRenderer::OnEnable() {
     RenderService::Require().Add(*this);

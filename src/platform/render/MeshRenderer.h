@@ -16,6 +16,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshData.h"
+#include "platform/render/SharedField.h"
 
 namespace engine {
 
@@ -77,9 +78,10 @@ private:
     uint32_t listIndex = 0;  // where the service keeps it while enabled (run-time)
 
 public:
-    std::shared_ptr<const MeshData> mesh;      // a built model; wins over the primitive
-    MeshLods lods;                             // coarser first-to-last; renderers sharing a mesh share these
-    std::shared_ptr<Material> sharedMaterial;  // null: plain white
+    // Each reads and assigns as a shared_ptr, in one word; renderers of one model share.
+    SharedField<const MeshData> mesh;      // a built model; wins over the primitive
+    MeshLods lods;                         // coarser first-to-last; renderers sharing a mesh share these
+    SharedField<Material> sharedMaterial;  // null: plain white
 
     // This renderer's own material, copied from the shared one on first call.
     Material& material();

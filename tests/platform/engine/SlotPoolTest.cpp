@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <vector>
 
+#include "platform/engine/CompactList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SlotPool.h"
 
@@ -77,6 +79,97 @@ TEST(SlotPool, HandlesOutliveTheEngineThatMadeTheirObjects) {
     }
     EXPECT_FALSE(object);
     EXPECT_FALSE(part);
+}
+
+}  // namespace
+
+namespace {
+
+// Short lists take the engine's 8-aligned slots, longer ones heap blocks; a list keeps its
+// items through every regrow and may be let go with or without the engine that made it.
+TEST(SlotPool, ListsMoveBetweenSlotsAndHeapAndOutliveTheirEngine) {
+    SlotPool tight(24, 8);
+    auto packed = Take(tight, 2);
+    EXPECT_EQ(static_cast<char*>(packed[1]) - static_cast<char*>(packed[0]), 24);
+    for (void* s : packed)
+        SlotPool::Free(s);
+
+    int items[20] = {};
+    engine::CompactList<int*> madeBefore;  // a heap block: no engine yet
+    madeBefore.push_back(&items[0]);
+    engine::CompactList<int*> kept;
+    {
+        engine::Engine e;
+        madeBefore.push_back(&items[1]);
+        madeBefore.push_back(&items[2]);  // regrown inside the engine
+        for (int i = 0; i < 20; ++i)
+            kept.push_back(&items[i]);  // through both slot sizes onto the heap
+        kept.erase(kept.begin() + 3, kept.end());
+        kept.shrink_to_fit();  // back into a slot
+        madeBefore = engine::CompactList<int*>();
+    }
+    ASSERT_EQ(kept.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(kept[i], &items[i]);
+    kept.push_back(&items[3]);  // grown after the engine: a heap block again
+    EXPECT_EQ(kept.back(), &items[3]);
+}
+
+}  // namespace
+
+namespace {
+
+// A pool that fills block after block still finds a slot given back in an old full block
+// before it adds another.
+TEST(SlotPool, ASlotGivenBackInAnOldBlockIsFoundOnceTheNewestFills) {
+    SlotPool pool(4096);
+    std::vector<void*> slots;
+    while (pool.BlockCount() < 3)
+        slots.push_back(pool.Allocate());
+    void* old = slots.front();
+    SlotPool::Free(old);
+    void* next = nullptr;
+    do
+        next = pool.Allocate();  // the rest of the newest block, then the old one's slot
+    while (next != old && pool.BlockCount() == 3);
+    EXPECT_EQ(next, old);
+    EXPECT_EQ(pool.BlockCount(), 3u);
+    slots.front() = nullptr;
+    for (void* s : slots)
+        SlotPool::Free(s);
+}
+
+struct Small : engine::Component {
+    char bytes[8];
+};
+struct alignas(64) Aligned : engine::Component {
+    char bytes[100];
+};
+struct Large : engine::Component {
+    char bytes[2000];  // past the slots: a heap block of its own
+};
+
+// Components of every size take the engine's slots, or a heap block past them; each keeps its
+// alignment, and one made with no engine running, or ended after its engine, goes cleanly.
+TEST(SlotPool, ComponentsOfEverySizeLiveInSlotsAndMayOutliveTheirEngine) {
+    auto loose = std::make_unique<Aligned>();  // no engine yet
+    std::unique_ptr<engine::Component> small, aligned, large;
+    {
+        engine::Engine e;
+        small = std::make_unique<Small>();
+        aligned = std::make_unique<Aligned>();
+        large = std::make_unique<Large>();
+        auto& onObject = e.CreateObject("Holder").AddComponent<Aligned>();
+        for (const void* p : {static_cast<const void*>(loose.get()), static_cast<const void*>(aligned.get()),
+                              static_cast<const void*>(&onObject)})
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 64, 0u);
+        EXPECT_NE(small.get(), nullptr);
+        EXPECT_NE(large.get(), nullptr);
+    }
+    small.reset();
+    aligned.reset();
+    large.reset();
+    loose.reset();
 }
 
 }  // namespace

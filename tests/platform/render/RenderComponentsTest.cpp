@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/RenderService.h"
 #include "support/EngineFixture.h"
 
@@ -148,6 +150,44 @@ TEST(MeshLods, CopiesShareTheListAndAnAddedStandInIsTheirOwn) {
     EXPECT_EQ(b.back().mesh, coarser);
     const std::vector<MeshLod> none;
     EXPECT_TRUE(MeshLods(none).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A renderer's mesh and material read and assign as shared pointers; renderers given the same
+// one share it, the last to let go frees it, and one kept past its engine still holds it.
+TEST(SharedFieldTest, SharedByEveryRendererAndFreedByTheLast) {
+    std::weak_ptr<const MeshData> watch;
+    MeshRenderer kept;
+    {
+        Engine e;
+        auto mesh = std::make_shared<const MeshData>(Primitives::Cube());
+        watch = mesh;
+        std::vector<MeshRenderer*> herd;
+        e.Build([&] {
+            for (int i = 0; i < 3; ++i) {
+                auto& r = e.CreateObject("R").AddComponent<MeshRenderer>();
+                r.mesh = mesh;
+                herd.push_back(&r);
+            }
+        });
+        mesh.reset();
+        EXPECT_EQ(watch.use_count(), 1) << "one box holds it for every renderer";
+        EXPECT_EQ(herd[0]->mesh, herd[2]->mesh);
+        EXPECT_EQ(herd[1]->mesh->TriangleCount(), 12u);
+        const std::shared_ptr<const MeshData>& read = herd[1]->mesh;
+        EXPECT_EQ(read, watch.lock());
+        kept.mesh = herd[0]->mesh;
+        herd[0]->mesh = nullptr;
+        EXPECT_FALSE(herd[0]->mesh);
+        EXPECT_TRUE(herd[0]->mesh == nullptr);
+    }
+    ASSERT_TRUE(kept.mesh);
+    EXPECT_EQ(kept.mesh.get(), watch.lock().get());
+    kept.mesh.reset();
+    EXPECT_TRUE(watch.expired());
 }
 
 }  // namespace
