@@ -33,6 +33,10 @@ void BM_SavannaWithHerd(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     bench_support::HeadlessGame level;
     level.Load("hunt_savanna");
+    // Pages freed earlier in the process (an earlier run's level) would otherwise be handed
+    // back while this herd is counted, when a burst of bodies given up trims the heap: the
+    // growth would read less than the herd takes, below zero at 1,000.
+    malloc_trim(0);
     const long long rssBefore = ResidentBytes(), heapBefore = liveBytes.load();
     // The allocator's own count takes in the physics library's blocks as well, and the
     // free room left inside the heap (a landing herd's contacts, gone by now).

@@ -1,7 +1,14 @@
 #include "platform/engine/SlotPool.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sys/mman.h>
+#include <unistd.h>
+#define RB_SLOTS_GIVE_PAGES 1
+#endif
 
 // The sanitizer build still sees a slot used after it was given back.
 #if defined(__SANITIZE_ADDRESS__)
@@ -63,9 +70,48 @@ SlotPool::~SlotPool() {
         Block* next = b->next;
         b->pool = nullptr;
         b->prev = b->next = nullptr;
-        if (b->used == 0) FreeBlock(b);
+        if (b->used == 0)
+            FreeBlock(b);
+        else
+            GiveBackFreePages(*b);
         b = next;
     }
+}
+
+void SlotPool::GiveBackFreePages(Block& b) noexcept {
+    // A handle kept past its engine (a level's singleton in a static, say) holds one slot of
+    // a block whose other pages the whole level once touched: those go back to the system
+    // now rather than when that last slot does.
+#if defined(RB_SLOTS_GIVE_PAGES) && !defined(RB_SLOTS_CHECKED)
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::unique_ptr<bool[]> isFree(new (std::nothrow) bool[b.perBlock]());
+    if (!isFree || page == 0 || kBlockBytes % page != 0) return;
+    for (std::uint32_t i = b.carved; i < b.perBlock; ++i)
+        isFree[i] = true;
+    for (void* s = b.freeList; s; s = *static_cast<void**>(s))
+        isFree[(static_cast<char*>(s) - b.Slots()) / b.slotBytes] = true;
+    // Nothing builds in a block whose pool is gone, so its list of free slots is never read
+    // again: the pages holding it may go.
+    b.freeList = nullptr;
+    char* base = reinterpret_cast<char*>(&b);
+    auto pageIsFree = [&](std::size_t p) {
+        std::size_t from = p * page - Block::kHeader,
+                    to = std::min((p + 1) * page - Block::kHeader, b.perBlock * std::size_t(b.slotBytes));
+        for (std::size_t i = from / b.slotBytes; i * b.slotBytes < to; ++i)
+            if (!isFree[i]) return false;
+        return true;
+    };
+    // The first page holds the block's own header.
+    for (std::size_t p = 1, pages = kBlockBytes / page; p < pages;) {
+        std::size_t end = p;
+        while (end < pages && pageIsFree(end))
+            ++end;
+        if (end > p) madvise(base + p * page, (end - p) * page, MADV_DONTNEED);
+        p = end + 1;
+    }
+#else
+    (void)b;
+#endif
 }
 
 SlotPool::Block* SlotPool::NewBlock() {

@@ -41,6 +41,7 @@ private:
     struct Block;
     Block* NewBlock();
     static void Unlink(Block& b) noexcept;
+    static void GiveBackFreePages(Block& b) noexcept;
 
     std::size_t slotBytes;
     std::uint32_t slotsPerBlock;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <vector>
@@ -55,6 +56,31 @@ TEST(SlotPool, SlotsOutliveTheirPool) {
     }
     for (void* s : slots)
         SlotPool::Free(s);  // after the pool: the blocks go as they empty
+}
+
+TEST(SlotPool, SlotsKeptPastTheirPoolKeepTheirBytesWhenTheRestGoBack) {
+    // The pages of a block that hold no slot still out go back to the system with the pool;
+    // a slot kept across a page's edge keeps both pages.
+    std::vector<void*> kept;
+    {
+        SlotPool pool(40);
+        std::vector<void*> slots = Take(pool, 20000);
+        for (size_t i = 0; i < slots.size(); ++i)
+            std::memset(slots[i], static_cast<int>(i % 251) + 1, 40);
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (i % 997 == 0 || i == 100)  // 100: the first slot across a page
+                kept.push_back(slots[i]);
+            else
+                SlotPool::Free(slots[i]);
+        }
+    }
+    for (void* s : kept) {
+        const auto* bytes = static_cast<const unsigned char*>(s);
+        EXPECT_EQ(bytes[0], bytes[39]);
+        EXPECT_NE(bytes[39], 0);
+    }
+    for (void* s : kept)
+        SlotPool::Free(s);
 }
 
 }  // namespace
