@@ -155,12 +155,13 @@ TEST(SlotPool, ASlotGivenBackInAnOldBlockIsFoundOnceTheNewestFills) {
     void* old = slots.front();
     SlotPool::Free(old);
     void* next = nullptr;
-    do
+    do {
         next = pool.Allocate();  // the rest of the newest block, then the old one's slot
-    while (next != old && pool.BlockCount() == 3);
+        slots.push_back(next);
+    } while (next != old && pool.BlockCount() == 3);
     EXPECT_EQ(next, old);
     EXPECT_EQ(pool.BlockCount(), 3u);
-    slots.front() = nullptr;
+    slots.front() = nullptr;  // given back above, and handed out again as the last
     for (void* s : slots)
         SlotPool::Free(s);
 }
