@@ -1,5 +1,6 @@
 #include "content/common/BakedParts.h"
 
+#include <algorithm>
 #include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,19 +21,42 @@ namespace {
 
 // Below a tenth of the view's height the round shapes lose facets, as the stock ones do.
 constexpr float kCoarseHeight = 0.1f;
+// A few dozen pixels tall, only the outline tells one beast from another: each part keeps
+// its shape with the fewest facets that still round it, and the specks go.
+constexpr float kOutlineHeight = 0.04f;
 // A few pixels tall, each part is a box round it: far herds cost the vertex stage a tenth.
 constexpr float kBlockHeight = 0.01f;
+// Parts under this share of the largest on their hinge (eyes, spots) are lost in the far
+// stand-ins: a pixel or less there, and a cost on every vertex.
+constexpr float kSpeck = 0.15f;
 
-// The fine and the coarse mesh a folded hinge is gathering.
+// One part as the far stand-ins draw it, with its largest extent on the hinge.
+struct FarPart {
+    MeshData outline, block;
+    float size = 0;
+};
+
+// The fine and the coarser meshes a folded hinge is gathering.
 struct Gathered {
-    MeshData fine, coarse, blocks;
+    MeshData fine, coarse;
+    std::vector<FarPart> far;
     bool castShadows = true;
 
     BakedModel::Drawn Done() {
         BakedModel::Drawn d;
         if (fine.positions.empty()) return d;
+        float largest = 0;
+        for (const FarPart& p : far)
+            largest = std::max(largest, p.size);
+        MeshData outline, blocks;
+        for (const FarPart& p : far)
+            if (p.size >= kSpeck * largest) {
+                outline.Append(p.outline);
+                blocks.Append(p.block);
+            }
         d.mesh = std::make_shared<const MeshData>(std::move(fine));
         d.lods.push_back({std::make_shared<const MeshData>(std::move(coarse)), kCoarseHeight});
+        d.lods.push_back({std::make_shared<const MeshData>(std::move(outline)), kOutlineHeight});
         d.lods.push_back({std::make_shared<const MeshData>(std::move(blocks)), kBlockHeight});
         d.castShadows = castShadows;
         return d;
@@ -56,6 +80,23 @@ MeshData Block(const MeshData& m, const engine::Color& c) {
     return placed;
 }
 
+// The stock shape with the fewest facets that still read as round.
+MeshData OutlineMesh(PrimitiveType shape) {
+    namespace P = engine::Primitives;
+    switch (shape) {
+        case PrimitiveType::Sphere:
+            return P::Sphere(0.5f, 6, 3);
+        case PrimitiveType::Cylinder:
+            return P::Cylinder(0.5f, 2, 4);
+        case PrimitiveType::Capsule:
+            return P::Capsule(0.5f, 2, 4, 1);
+        case PrimitiveType::Cone:
+            return P::Cone(0.5f, 1, 4);
+        default:
+            return PrimitiveMesh(shape, true);
+    }
+}
+
 MeshData Coloured(MeshData m, const engine::Color& c) {
     const glm::vec4 tint{c.r, c.g, c.b, c.a};
     if (m.colors.empty())
@@ -72,16 +113,22 @@ void Fold(const Transform& t, const glm::mat4& toHinge, Gathered& into) {
     if (!o.activeSelf()) return;
     if (auto* r = o.GetComponent<engine::MeshRenderer>(); r && r->enabled()) {
         const engine::Color& c = r->ActiveMaterial().color;
+        FarPart far;
         if (r->mesh) {
             into.fine.Append(Coloured(*r->mesh, c), toHinge);
             into.coarse.Append(Coloured(r->lods.empty() ? *r->mesh : *r->lods.front().mesh, c), toHinge);
-            into.blocks.Append(Block(*r->mesh, c), toHinge);
+            far.outline.Append(Coloured(r->lods.empty() ? *r->mesh : *r->lods.back().mesh, c), toHinge);
+            far.block.Append(Block(*r->mesh, c), toHinge);
         } else {
             MeshData shape = PrimitiveMesh(r->primitive);
             into.fine.Append(Coloured(shape, c), toHinge);
             into.coarse.Append(Coloured(PrimitiveMesh(r->primitive, true), c), toHinge);
-            into.blocks.Append(Block(shape, c), toHinge);
+            far.outline.Append(Coloured(OutlineMesh(r->primitive), c), toHinge);
+            far.block.Append(Block(shape, c), toHinge);
         }
+        const glm::vec3 extent = far.block.bounds.Size();
+        far.size = std::max({extent.x, extent.y, extent.z});
+        into.far.push_back(std::move(far));
         // One mesh casts or not as a whole: a hinge casts only if all its parts did.
         into.castShadows = into.castShadows && r->castShadows;
     }
