@@ -80,14 +80,16 @@ MeshData Block(const MeshData& m, const engine::Color& c) {
     return placed;
 }
 
-// The stock shape with the fewest facets that still read as round.
-MeshData OutlineMesh(PrimitiveType shape) {
+// The stock shape with the fewest facets that still read as round: out there a leg or a
+// barrel is a few pixels across, so four sides do; a flat disc (an ear, a hoof, a band) keeps
+// five, or it turns into a square.
+MeshData OutlineMesh(PrimitiveType shape, const engine::Vector3& scale) {
     namespace P = engine::Primitives;
     switch (shape) {
         case PrimitiveType::Sphere:
             return P::Sphere(0.5f, 6, 3);
         case PrimitiveType::Cylinder:
-            return P::Cylinder(0.5f, 2, 4);
+            return P::Cylinder(0.5f, 2, scale.y < 0.25f * std::max(scale.x, scale.z) ? 5 : 4);
         case PrimitiveType::Capsule:
             return P::Capsule(0.5f, 2, 4, 1);
         case PrimitiveType::Cone:
@@ -123,7 +125,7 @@ void Fold(const Transform& t, const glm::mat4& toHinge, Gathered& into) {
             MeshData shape = PrimitiveMesh(r->primitive);
             into.fine.Append(Coloured(shape, c), toHinge);
             into.coarse.Append(Coloured(PrimitiveMesh(r->primitive, true), c), toHinge);
-            far.outline.Append(Coloured(OutlineMesh(r->primitive), c), toHinge);
+            far.outline.Append(Coloured(OutlineMesh(r->primitive, t.localScale()), c), toHinge);
             far.block.Append(Block(shape, c), toHinge);
         }
         const glm::vec3 extent = far.block.bounds.Size();
