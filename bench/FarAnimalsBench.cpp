@@ -79,6 +79,7 @@ void FarAnimals(benchmark::State& state, const char* scene) {
     double seconds[2] = {0, 0};
     long frames[2] = {0, 0};
     long frame = 0;
+    double triangles[2] = {0, 0};  // the last frame's of each
     for (auto _ : state) {
         const bool outline = (frame / 20) % 2 == 0;
         if (frame % 20 == 0) switcher.Use(engine, outline);
@@ -86,9 +87,12 @@ void FarAnimals(benchmark::State& state, const char* scene) {
         engine.Frame(1.0f / 60);
         seconds[outline] += std::chrono::duration<double>(Clock::now() - start).count();
         ++frames[outline];
+        triangles[outline] = static_cast<double>(gl->renderer().Stats().triangles);
         ++frame;
     }
     state.counters["fps_outline"] = seconds[1] > 0 ? static_cast<double>(frames[1]) / seconds[1] : 0;
+    state.counters["triangles_outline"] = triangles[1];
+    state.counters["triangles_without"] = triangles[0];
     state.counters["fps_without"] = seconds[0] > 0 ? static_cast<double>(frames[0]) / seconds[0] : 0;
 }
 

@@ -166,6 +166,31 @@ struct Baker {
     }
 };
 
+bool Same(const MeshData& a, const MeshData& b) {
+    return a.positions == b.positions && a.normals == b.normals && a.uvs == b.uvs && a.colors == b.colors &&
+           a.paintMask == b.paintMask && a.indices == b.indices;
+}
+
+bool Same(const BakedModel::Drawn& a, const BakedModel::Drawn& b) {
+    if (!a.mesh || !b.mesh || a.castShadows != b.castShadows || a.lods.size() != b.lods.size()) return false;
+    if (!Same(*a.mesh, *b.mesh)) return false;
+    for (size_t i = 0; i < a.lods.size(); ++i)
+        if (a.lods[i].screenHeight != b.lods[i].screenHeight || !Same(*a.lods[i].mesh, *b.lods[i].mesh))
+            return false;
+    return true;
+}
+
+// Hinges that draw the same thing in their own space (an animal's four legs) share one mesh,
+// so all of them over a herd are one instanced draw instead of one a hinge.
+void ShareAlike(BakedModel& model) {
+    for (size_t i = 0; i < model.hinges.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (Same(model.hinges[i].drawn, model.hinges[j].drawn)) {
+                model.hinges[i].drawn = model.hinges[j].drawn;
+                break;
+            }
+}
+
 }  // namespace
 
 BakedModel BakeParts(const GameObject& root, std::span<const std::string> keep) {
@@ -178,6 +203,7 @@ BakedModel BakeParts(const GameObject& root, std::span<const std::string> keep) 
     Gathered own;
     baker.Walk(root.transform(), "", -1, own);
     baker.model.root = own.Done();
+    ShareAlike(baker.model);
     return std::move(baker.model);
 }
 

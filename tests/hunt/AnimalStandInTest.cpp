@@ -1,5 +1,6 @@
 // The stand-ins a far animal is drawn with: each coarser than the one before it, the outline
-// a few hundred triangles for the whole beast that still fills the box the animal does.
+// a few hundred triangles for the whole beast that still fills the box the animal does; and
+// hinges alike sharing one mesh.
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
@@ -46,6 +47,11 @@ TEST_F(AnimalStandInTest, EverySpeciesHasCoarserStandInsTheFartherOffAndKeepsIts
             EXPECT_GT(r->lods[0].screenHeight, r->lods[1].screenHeight);
             EXPECT_GT(r->lods[1].screenHeight, r->lods[2].screenHeight);
         }
+        // The four legs are alike in their own space: one mesh, one instanced draw for a herd.
+        const MeshRenderer* leg = myself.Find("Body/LegFL")->GetComponent<MeshRenderer>();
+        for (const char* other : {"Body/LegFR", "Body/LegBL", "Body/LegBR"})
+            EXPECT_EQ(myself.Find(other)->GetComponent<MeshRenderer>()->mesh, leg->mesh) << other;
+
         size_t triangles[4];
         for (size_t level = 0; level < 4; ++level)
             triangles[level] = Level(myself, level).TriangleCount();
