@@ -1,12 +1,15 @@
-// What the far animals' outline stand-in saves, measured in one process: the level from the
-// car's chase view, every 20 frames switching each animal between its stand-ins as built and
-// the same without the outline (the coarse one straight down to the boxes). Both halves run
-// on the same cores at the same moment, so the swings between runs fall on both alike.
+// What the animals' outline stand-in and their shared leg meshes save, measured in one
+// process: the level from the car's chase view, every 20 frames switching each animal between
+// its meshes as built and a copy for each hinge without the outline (the coarse one straight
+// down to the boxes). Both halves run on the same cores a moment apart, so the swings between
+// runs fall on both alike.
 //   taskset -c 4,5 build/bench/bench_FarAnimals   (arg: 0 low, 2 high; counters fps_*)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "bench/OffscreenEngine.h"
 #include "content/Scenes.h"
@@ -38,7 +41,7 @@ public:
                 continue;
             }
             if (r->lods.size() != 3 || outline) continue;  // only the animals have the outline
-            auto [twin, made] = twinOf.try_emplace(r->mesh.get());
+            auto [twin, made] = twinOf.try_emplace({r->mesh.get(), r->gameObject().name.str()});
             if (made) {
                 twin->second = {std::make_shared<const MeshData>(*r->mesh), MeshLods{r->lods[0], r->lods[2]}};
                 builtOf[twin->second.mesh.get()] = {r->mesh, r->lods};
@@ -52,7 +55,9 @@ private:
         r.mesh = v.mesh;
         r.lods = v.lods;
     }
-    std::map<const MeshData*, Variant> twinOf;   // as built -> without the outline
+    // As built -> without the outline, and one of its own for each hinge (the four legs
+    // share one mesh as built).
+    std::map<std::pair<const MeshData*, std::string>, Variant> twinOf;
     std::map<const MeshData*, Variant> builtOf;  // and back
 };
 
