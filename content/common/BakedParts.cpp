@@ -1,5 +1,6 @@
 #include "content/common/BakedParts.h"
 
+#include <algorithm>
 #include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,19 +21,42 @@ namespace {
 
 // Below a tenth of the view's height the round shapes lose facets, as the stock ones do.
 constexpr float kCoarseHeight = 0.1f;
+// A few dozen pixels tall, only the outline tells one beast from another: each part keeps
+// its shape with the fewest facets that still round it, and the specks go.
+constexpr float kOutlineHeight = 0.04f;
 // A few pixels tall, each part is a box round it: far herds cost the vertex stage a tenth.
 constexpr float kBlockHeight = 0.01f;
+// Parts under this share of the largest on their hinge (eyes, spots) are lost in the far
+// stand-ins: a pixel or less there, and a cost on every vertex.
+constexpr float kSpeck = 0.15f;
 
-// The fine and the coarse mesh a folded hinge is gathering.
+// One part as the far stand-ins draw it, with its largest extent on the hinge.
+struct FarPart {
+    MeshData outline, block;
+    float size = 0;
+};
+
+// The fine and the coarser meshes a folded hinge is gathering.
 struct Gathered {
-    MeshData fine, coarse, blocks;
+    MeshData fine, coarse;
+    std::vector<FarPart> far;
     bool castShadows = true;
 
     BakedModel::Drawn Done() {
         BakedModel::Drawn d;
         if (fine.positions.empty()) return d;
+        float largest = 0;
+        for (const FarPart& p : far)
+            largest = std::max(largest, p.size);
+        MeshData outline, blocks;
+        for (const FarPart& p : far)
+            if (p.size >= kSpeck * largest) {
+                outline.Append(p.outline);
+                blocks.Append(p.block);
+            }
         d.mesh = std::make_shared<const MeshData>(std::move(fine));
         d.lods.push_back({std::make_shared<const MeshData>(std::move(coarse)), kCoarseHeight});
+        d.lods.push_back({std::make_shared<const MeshData>(std::move(outline)), kOutlineHeight});
         d.lods.push_back({std::make_shared<const MeshData>(std::move(blocks)), kBlockHeight});
         d.castShadows = castShadows;
         return d;
@@ -56,6 +80,25 @@ MeshData Block(const MeshData& m, const engine::Color& c) {
     return placed;
 }
 
+// The stock shape with the fewest facets that still read as round: out there a leg or a
+// barrel is a few pixels across, so four sides do; a flat disc (an ear, a hoof, a band) keeps
+// five, or it turns into a square.
+MeshData OutlineMesh(PrimitiveType shape, const engine::Vector3& scale) {
+    namespace P = engine::Primitives;
+    switch (shape) {
+        case PrimitiveType::Sphere:
+            return P::Sphere(0.5f, 6, 3);
+        case PrimitiveType::Cylinder:
+            return P::Cylinder(0.5f, 2, scale.y < 0.25f * std::max(scale.x, scale.z) ? 5 : 4);
+        case PrimitiveType::Capsule:
+            return P::Capsule(0.5f, 2, 4, 1);
+        case PrimitiveType::Cone:
+            return P::Cone(0.5f, 1, 4);
+        default:
+            return PrimitiveMesh(shape, true);
+    }
+}
+
 MeshData Coloured(MeshData m, const engine::Color& c) {
     const glm::vec4 tint{c.r, c.g, c.b, c.a};
     if (m.colors.empty())
@@ -72,16 +115,22 @@ void Fold(const Transform& t, const glm::mat4& toHinge, Gathered& into) {
     if (!o.activeSelf()) return;
     if (auto* r = o.GetComponent<engine::MeshRenderer>(); r && r->enabled()) {
         const engine::Color& c = r->ActiveMaterial().color;
+        FarPart far;
         if (r->mesh) {
             into.fine.Append(Coloured(*r->mesh, c), toHinge);
             into.coarse.Append(Coloured(r->lods.empty() ? *r->mesh : *r->lods.front().mesh, c), toHinge);
-            into.blocks.Append(Block(*r->mesh, c), toHinge);
+            far.outline.Append(Coloured(r->lods.empty() ? *r->mesh : *r->lods.back().mesh, c), toHinge);
+            far.block.Append(Block(*r->mesh, c), toHinge);
         } else {
             MeshData shape = PrimitiveMesh(r->primitive);
             into.fine.Append(Coloured(shape, c), toHinge);
             into.coarse.Append(Coloured(PrimitiveMesh(r->primitive, true), c), toHinge);
-            into.blocks.Append(Block(shape, c), toHinge);
+            far.outline.Append(Coloured(OutlineMesh(r->primitive, t.localScale()), c), toHinge);
+            far.block.Append(Block(shape, c), toHinge);
         }
+        const glm::vec3 extent = far.block.bounds.Size();
+        far.size = std::max({extent.x, extent.y, extent.z});
+        into.far.push_back(std::move(far));
         // One mesh casts or not as a whole: a hinge casts only if all its parts did.
         into.castShadows = into.castShadows && r->castShadows;
     }
@@ -117,6 +166,31 @@ struct Baker {
     }
 };
 
+bool Same(const MeshData& a, const MeshData& b) {
+    return a.positions == b.positions && a.normals == b.normals && a.uvs == b.uvs && a.colors == b.colors &&
+           a.paintMask == b.paintMask && a.indices == b.indices;
+}
+
+bool Same(const BakedModel::Drawn& a, const BakedModel::Drawn& b) {
+    if (!a.mesh || !b.mesh || a.castShadows != b.castShadows || a.lods.size() != b.lods.size()) return false;
+    if (!Same(*a.mesh, *b.mesh)) return false;
+    for (size_t i = 0; i < a.lods.size(); ++i)
+        if (a.lods[i].screenHeight != b.lods[i].screenHeight || !Same(*a.lods[i].mesh, *b.lods[i].mesh))
+            return false;
+    return true;
+}
+
+// Hinges that draw the same thing in their own space (an animal's four legs) share one mesh,
+// so all of them over a herd are one instanced draw instead of one a hinge.
+void ShareAlike(BakedModel& model) {
+    for (size_t i = 0; i < model.hinges.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (Same(model.hinges[i].drawn, model.hinges[j].drawn)) {
+                model.hinges[i].drawn = model.hinges[j].drawn;
+                break;
+            }
+}
+
 }  // namespace
 
 BakedModel BakeParts(const GameObject& root, std::span<const std::string> keep) {
@@ -129,6 +203,7 @@ BakedModel BakeParts(const GameObject& root, std::span<const std::string> keep) 
     Gathered own;
     baker.Walk(root.transform(), "", -1, own);
     baker.model.root = own.Done();
+    ShareAlike(baker.model);
     return std::move(baker.model);
 }
 
