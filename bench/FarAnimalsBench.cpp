@@ -12,13 +12,8 @@
 #include <utility>
 
 #include "bench/OffscreenEngine.h"
-#include "content/Scenes.h"
-#include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/GraphicsPreset.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/system/PrefStore.h"
 
 using namespace engine;
 
@@ -62,18 +57,9 @@ private:
 };
 
 void FarAnimals(benchmark::State& state, const char* scene) {
-    auto preset = static_cast<GraphicsPreset>(state.range(0));
-    state.SetLabel(std::string(PresetName(preset)));
     Engine engine(EngineConfig{.seed = 1, .headless = false});
-    GlRenderService* gl = bench_support::AddOffscreenRendering(engine, state);
+    GlRenderService* gl = bench_support::LoadRenderedLevel(engine, state, scene);
     if (!gl) return;
-    engine.AddService(Audio::Silent());
-    engine.AddService(std::make_unique<Physics>());
-    engine.AddService(PrefStore::OpenInMemory()).SetString(kGraphicsPresetKey, PresetName(preset));
-    content::RegisterScenes(engine);
-    engine.LoadSceneNow(scene);
-    for (int i = 0; i < 180; ++i)
-        engine.Frame(1.0f / 60);
     Switcher switcher;
     // Both sets uploaded before any frame counts.
     for (bool outline : {false, true}) {

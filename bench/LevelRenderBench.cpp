@@ -4,31 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/OffscreenEngine.h"
-#include "content/Scenes.h"
-#include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/GraphicsPreset.h"
-#include "platform/system/PrefStore.h"
 
 using namespace engine;
 
 namespace {
 
 void LevelFrame(benchmark::State& state, const char* scene) {
-    auto preset = static_cast<GraphicsPreset>(state.range(0));
-    state.SetLabel(std::string(PresetName(preset)));
     Engine engine(EngineConfig{.seed = 1, .headless = false});
-    GlRenderService* gl = bench_support::AddOffscreenRendering(engine, state);
+    GlRenderService* gl = bench_support::LoadRenderedLevel(engine, state, scene);
     if (!gl) return;
-    engine.AddService(Audio::Silent());
-    engine.AddService(std::make_unique<Physics>());
-    // Stored as a player's choice, so the level's first-start measurement keeps out of it.
-    engine.AddService(PrefStore::OpenInMemory()).SetString(kGraphicsPresetKey, PresetName(preset));
-    content::RegisterScenes(engine);
-    engine.LoadSceneNow(scene);
-    for (int i = 0; i < 180; ++i)
-        engine.Frame(1.0f / 60);  // the hunter is in his car, the animals have scattered
     for (auto _ : state)
         engine.Frame(1.0f / 60);
     bench_support::ReportFrames(state, gl->renderer().Stats());

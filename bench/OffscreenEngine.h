@@ -8,12 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "content/Scenes.h"
+#include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/GlRenderService.h"
+#include "platform/render/GraphicsPreset.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/system/PrefStore.h"
 #include "platform/ui/UiSystem.h"
 
 namespace bench_support {
@@ -41,6 +46,27 @@ inline engine::GlRenderService* AddOffscreenRendering(engine::Engine& engine, be
     engine.AddService(std::make_unique<Input>());
     engine.AddService(std::make_unique<UiSystem>());
     return &service;
+}
+
+// `scene` drawn offscreen at the preset the benchmark's argument names, three seconds in: the
+// hunter is in his car, the animals have scattered. Null with the benchmark skipped when
+// there is no GL.
+inline engine::GlRenderService* LoadRenderedLevel(engine::Engine& engine, benchmark::State& state,
+                                                  const char* scene) {
+    using namespace engine;
+    auto preset = static_cast<GraphicsPreset>(state.range(0));
+    state.SetLabel(std::string(PresetName(preset)));
+    GlRenderService* gl = AddOffscreenRendering(engine, state);
+    if (!gl) return nullptr;
+    engine.AddService(Audio::Silent());
+    engine.AddService(std::make_unique<Physics>());
+    // Stored as a player's choice, so the level's first-start measurement keeps out of it.
+    engine.AddService(PrefStore::OpenInMemory()).SetString(kGraphicsPresetKey, PresetName(preset));
+    content::RegisterScenes(engine);
+    engine.LoadSceneNow(scene);
+    for (int i = 0; i < 180; ++i)
+        engine.Frame(1.0f / 60);
+    return gl;
 }
 
 // The frame rate and what the last frame drew, as the benchmark's counters.
