@@ -29,6 +29,7 @@
 #include "platform/engine/DelayedCalls.h"
 #include "platform/engine/EventList.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HeapRoom.h"
 #include "platform/engine/HookLists.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
@@ -272,6 +273,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys;
     std::vector<Ref<Transform>> watchedMoves;
     RoutineScheduler scheduler;
+    HeapRoom heapRoom;
     bool quitRequested = false;
     Engine* previous = nullptr;
 };
