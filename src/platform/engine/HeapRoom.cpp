@@ -1,7 +1,5 @@
 #include "platform/engine/HeapRoom.h"
 
-#include <algorithm>
-
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
