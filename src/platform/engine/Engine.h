@@ -238,9 +238,10 @@ private:
     SlotPool objectSlots{sizeof(GameObject)};
     SlotPool lifeSlots{sizeof(ObjectLife)};
     SizedSlots componentSlots;
-    // Component and child lists of one, two and four pointers after their 8-byte header
-    // (longer ones are few: a pool of them would leave most of its block empty).
-    SlotPool listSlots[3] = {SlotPool(16, 8), SlotPool(24, 8), SlotPool(40, 8)};
+    // Component and child lists of one, two, four and five pointers after their 8-byte
+    // header (an animal's body holds its four legs and its head; longer lists are few, and
+    // a pool of them would leave most of its block empty).
+    SlotPool listSlots[4] = {SlotPool(16, 8), SlotPool(24, 8), SlotPool(40, 8), SlotPool(48, 8)};
     LogBook logBook;
     TimeState timeState;
     RandomSource rng;
