@@ -23,7 +23,7 @@ struct Figures {
     std::size_t bytesOut = 0;  // the slots of the pieces handed out
 };
 Figures Count();
-inline constexpr std::size_t kBlockBytes = 16 * 1024;
+inline constexpr std::size_t kBlockBytes = 4 * 1024;
 inline constexpr std::size_t kMaxPiece = 512;  // larger pieces come from the heap
 
 // The allocator itself, for the library and the tests. Piece of any size and alignment; a
