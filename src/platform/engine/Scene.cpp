@@ -5,19 +5,10 @@
 #include <new>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/GentleGrowth.h"
 #include "platform/engine/SlotPool.h"
 
 namespace engine {
-
-namespace {
-// A level holds tens of thousands of objects, most of them made in one go (a herd): a list
-// doubled then keeps room for thousands more that never come. An eighth more at a time
-// still keeps adding cheap.
-void RoomForOneMore(std::vector<OwnedObject>& objects) {
-    if (objects.size() < objects.capacity()) return;
-    objects.reserve(objects.size() + std::max<std::size_t>(objects.size() / 8, 64));
-}
-}  // namespace
 
 Scene::~Scene() = default;
 
@@ -33,7 +24,7 @@ GameObject& Scene::CreateObject(ObjectName objectName, Transform* parent) {
     }
     GameObject& ref = *o;
     ref.storageIndex = static_cast<uint32_t>(objects.size());
-    RoomForOneMore(objects);
+    detail::RoomForMore(objects);
     objects.push_back(std::move(o));
     if (parent) {
         ref.transform().parentT = parent;
@@ -69,7 +60,7 @@ OwnedObject Scene::Take(GameObject& o) {
 void Scene::Adopt(OwnedObject o) {
     o->persistent = this == Engine::Current().persistent.get();
     o->storageIndex = static_cast<uint32_t>(objects.size());
-    RoomForOneMore(objects);
+    detail::RoomForMore(objects);
     objects.push_back(std::move(o));
 }
 

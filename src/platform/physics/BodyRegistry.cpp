@@ -6,7 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BodyMatch.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/GentleGrowth.h"
+#include "platform/engine/GentleGrowth.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 

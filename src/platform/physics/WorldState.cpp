@@ -12,7 +12,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/physics/BoxAgainstBox.h"
 #include "platform/physics/BoxOnGround.h"
-#include "platform/physics/GentleGrowth.h"
+#include "platform/engine/GentleGrowth.h"
 #include "platform/physics/LibraryHeap.h"
 #include "platform/physics/MovingBodiesWorld.h"
 #include "platform/physics/PhysicsWorld.h"
