@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/GentleGrowth.h"
 #include "platform/physics/BoxAgainstBox.h"
 #include "platform/physics/BoxOnGround.h"
-#include "platform/engine/GentleGrowth.h"
 #include "platform/physics/LibraryHeap.h"
 #include "platform/physics/MovingBodiesWorld.h"
 #include "platform/physics/PhysicsWorld.h"
