@@ -17,6 +17,8 @@
 #include "content/animals/Animals.h"
 #include "hunt/Enemy3.h"
 #include "platform/animation/Animation.h"
+#include "platform/engine/MappedAllocator.h"
+#include "platform/physics/LibraryHeap.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -38,7 +40,9 @@ void BM_SavannaWithHerd(benchmark::State& state) {
     // growth would read less than the herd takes, below zero at 1,000.
     malloc_trim(0);
     const long long rssBefore = ResidentBytes(), heapBefore = liveBytes.load();
-    // The allocator's own count takes in the physics library's blocks as well, and the
+    const auto tablesBefore = static_cast<long long>(engine::detail::MappedTableBytes());
+    const auto libraryBefore = static_cast<long long>(library_heap::Count().blocks);
+    // The allocator's own count takes in the physics library's large blocks as well, and the
     // free room left inside the heap (a landing herd's contacts, gone by now).
     const auto mallocBefore = mallinfo2();
     bench_support::AddHerd(level.engine, n);
@@ -47,6 +51,8 @@ void BM_SavannaWithHerd(benchmark::State& state) {
     for (int i = 0; i < 600; ++i)
         level.engine.Frame(kFrame);
     const long long rssAfter = ResidentBytes(), heapAfter = liveBytes.load();
+    const auto tablesAfter = static_cast<long long>(engine::detail::MappedTableBytes());
+    const auto libraryAfter = static_cast<long long>(library_heap::Count().blocks);
     const auto mallocAfter = mallinfo2();
     for (auto _ : state)
         level.engine.Frame(kFrame);
@@ -66,6 +72,11 @@ void BM_SavannaWithHerd(benchmark::State& state) {
     if (n > 0) {
         state.counters["rss_B_per_animal"] = double(rssAfter - rssBefore) / n;
         state.counters["heap_B_per_animal"] = double(heapAfter - heapBefore) / n;
+        // Beside the heap: the tables by body and by object, mappings of their own once
+        // large, and the physics library's small pieces, in pages of their own.
+        state.counters["tables_B_per_animal"] = double(tablesAfter - tablesBefore) / n;
+        state.counters["library_B_per_animal"] =
+            double((libraryAfter - libraryBefore) * static_cast<long long>(library_heap::kBlockBytes)) / n;
         state.counters["malloc_B_per_animal"] =
             (double(mallocAfter.uordblks) - double(mallocBefore.uordblks)) / n;
         state.counters["heap_free_B_per_animal"] =

@@ -89,6 +89,7 @@ void Engine::Frame(float dt) {
     RunDeferredDestroys();                  // 10
     FreeGraveyard();
     RunServices(ServicePhase::EndOfFrame, dt);  // 11
+    heapRoom.Frame();
 }
 
 void Engine::AdoptService(std::unique_ptr<Service> s) {

@@ -29,6 +29,7 @@
 #include "platform/engine/DelayedCalls.h"
 #include "platform/engine/EventList.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HeapRoom.h"
 #include "platform/engine/HookLists.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
@@ -237,9 +238,10 @@ private:
     SlotPool objectSlots{sizeof(GameObject)};
     SlotPool lifeSlots{sizeof(ObjectLife)};
     SizedSlots componentSlots;
-    // Component and child lists of one, two and four pointers after their 8-byte header
-    // (longer ones are few: a pool of them would leave most of its block empty).
-    SlotPool listSlots[3] = {SlotPool(16, 8), SlotPool(24, 8), SlotPool(40, 8)};
+    // Component and child lists of one, two, four and five pointers after their 8-byte
+    // header (an animal's body holds its four legs and its head; longer lists are few, and
+    // a pool of them would leave most of its block empty).
+    SlotPool listSlots[4] = {SlotPool(16, 8), SlotPool(24, 8), SlotPool(40, 8), SlotPool(48, 8)};
     LogBook logBook;
     TimeState timeState;
     RandomSource rng;
@@ -272,6 +274,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys;
     std::vector<Ref<Transform>> watchedMoves;
     RoutineScheduler scheduler;
+    HeapRoom heapRoom;
     bool quitRequested = false;
     Engine* previous = nullptr;
 };

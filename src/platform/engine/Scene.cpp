@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/GentleGrowth.h"
 #include "platform/engine/SlotPool.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ GameObject& Scene::CreateObject(ObjectName objectName, Transform* parent) {
     }
     GameObject& ref = *o;
     ref.storageIndex = static_cast<uint32_t>(objects.size());
+    detail::RoomForMore(objects);
     objects.push_back(std::move(o));
     if (parent) {
         ref.transform().parentT = parent;
@@ -58,6 +60,7 @@ OwnedObject Scene::Take(GameObject& o) {
 void Scene::Adopt(OwnedObject o) {
     o->persistent = this == Engine::Current().persistent.get();
     o->storageIndex = static_cast<uint32_t>(objects.size());
+    detail::RoomForMore(objects);
     objects.push_back(std::move(o));
 }
 

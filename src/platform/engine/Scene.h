@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MappedAllocator.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ private:
     void Adopt(OwnedObject o);
 
     std::string name_;
-    std::vector<OwnedObject> objects;  // storage, in no particular order
+    std::vector<OwnedObject, MappedAllocator<OwnedObject>> objects;  // storage, in no particular order
     std::vector<GameObject*> roots;
 };
 

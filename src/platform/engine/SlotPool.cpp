@@ -182,10 +182,17 @@ void SlotPool::Free(void* slot) noexcept {
 
 void* SizedSlots::Allocate(std::size_t bytes, std::size_t align) {
     // A slot is aligned as far as its size allows (the slots start on a cache line), so the
-    // size is rounded up to the alignment too.
+    // size is rounded up to the alignment too. A size an odd number of 8 bytes tells of an
+    // object aligned to 8 at most, whatever the caller could promise: it takes a slot of
+    // its very size rather than one 8 bytes larger.
+    if (bytes % kStep == kHalfStep && align <= kStep) {
+        std::unique_ptr<SlotPool>& pool = pools[bytes / kHalfStep - 1];
+        if (!pool) pool = std::make_unique<SlotPool>(bytes, kHalfStep);
+        return pool->Allocate();
+    }
     const std::size_t step = std::max(kStep, align);
     const std::size_t rounded = std::max<std::size_t>(1, (bytes + step - 1) / step) * step;
-    std::unique_ptr<SlotPool>& pool = pools[rounded / kStep - 1];
+    std::unique_ptr<SlotPool>& pool = pools[rounded / kHalfStep - 1];
     if (!pool) pool = std::make_unique<SlotPool>(rounded);
     return pool->Allocate();
 }

@@ -53,10 +53,12 @@ private:
 };
 
 // Slots for objects of many sizes (a scene's components): one pool for each 16 bytes of size
-// up to kMaxBytes, each made the first time an object of its size comes.
+// up to kMaxBytes, and one for each size between that needs only 8-byte alignment, each
+// made the first time an object of its size comes.
 class SizedSlots {
 public:
     static constexpr std::size_t kStep = 16;
+    static constexpr std::size_t kHalfStep = 8;
     static constexpr std::size_t kMaxBytes = 512;
     static constexpr std::size_t kMaxAlign = 64;
     // Whether an object of that size and alignment takes a slot rather than a heap block.
@@ -69,7 +71,7 @@ public:
     std::size_t SlotBytesOut() const;
 
 private:
-    std::unique_ptr<SlotPool> pools[kMaxBytes / kStep];
+    std::unique_ptr<SlotPool> pools[kMaxBytes / kHalfStep];
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/MappedAllocator.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -161,7 +162,7 @@ private:
 
     PhysicsWorld& world;
     Forget forget;
-    std::vector<BodyRecord> records;  // by index; dead ones wait in freeRecords
+    std::vector<BodyRecord, MappedAllocator<BodyRecord>> records;  // by index; dead ones wait in freeRecords
     std::vector<int> freeRecords;
     // By record: a static body or trigger that matched its components and has not moved
     // since. The step passes it by until its transform (or a parent) is told to have moved,

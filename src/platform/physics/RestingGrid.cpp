@@ -6,7 +6,7 @@
 
 #include <glm/common.hpp>
 
-#include "platform/physics/GentleGrowth.h"
+#include "platform/engine/GentleGrowth.h"
 
 namespace engine {
 

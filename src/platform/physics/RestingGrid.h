@@ -15,6 +15,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/engine/MappedAllocator.h"
+
 namespace engine {
 
 class RestingGrid {
@@ -81,7 +83,7 @@ private:
     void Erase(std::size_t at);
     void Along(glm::vec3 from, glm::vec3 to, float radius, std::vector<uint32_t>& found);
 
-    std::vector<Entry> entries;  // by slot
+    std::vector<Entry, MappedAllocator<Entry>> entries;  // by slot
     std::vector<Cell> table;
     std::size_t cellsUsed = 0;
     std::size_t count = 0;

@@ -10,9 +10,10 @@
 #include <utility>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/GentleGrowth.h"
 #include "platform/physics/BoxAgainstBox.h"
 #include "platform/physics/BoxOnGround.h"
-#include "platform/physics/GentleGrowth.h"
+#include "platform/physics/LibraryHeap.h"
 #include "platform/physics/MovingBodiesWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SettlingPairCache.h"
@@ -67,6 +68,7 @@ btVector3 Unfrozen(glm::bvec3 frozen) {
 }  // namespace
 
 WorldState::WorldState() : bodyPool(sizeof(btRigidBody)) {
+    library_heap::Install();
     config = std::make_unique<btDefaultCollisionConfiguration>();
     boxOnGround = std::make_unique<BoxOnGround::CreateFunc>(false);
     groundUnderBox = std::make_unique<BoxOnGround::CreateFunc>(true);

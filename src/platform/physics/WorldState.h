@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/MappedAllocator.h"
 #include "platform/physics/BodyPool.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/RestingGrid.h"
@@ -199,7 +200,8 @@ struct WorldState {
     BodyPool bodyPool;            // before slots: the room outlives the bodies in it
     std::size_t freedBefore = 0;  // the pool's freed blocks at the last look, and the step
     uint32_t freedStep = 0;       // that count last changed in
-    std::vector<BodySlot> slots;  // before world: bodies outlive the world that holds them
+    // Before world: bodies outlive the world that holds them.
+    std::vector<BodySlot, MappedAllocator<BodySlot>> slots;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::vector<uint32_t> freeSlots;
     std::vector<BodyHandle> carriedPlaced;  // carried bodies placed since the last trigger scan

@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/engine/MappedAllocator.h"
 #include "platform/engine/Service.h"
 #include "platform/render/GraphicsSettings.h"
 
@@ -54,7 +55,8 @@ public:
     void Remove(RenderSettings& s) { std::erase(settings, &s); }
 
     // Live components, in the order they went live.
-    const std::vector<MeshRenderer*>& MeshRenderers() const { return meshes; }
+    using MeshList = std::vector<MeshRenderer*, MappedAllocator<MeshRenderer*>>;
+    const MeshList& MeshRenderers() const { return meshes; }
     const std::vector<SpriteRenderer*>& SpriteRenderers() const { return sprites; }
     const std::vector<Camera*>& Cameras() const { return cameras; }
     std::vector<Camera*> CamerasByDepth() const;  // ascending depth, ties in the order above
@@ -64,7 +66,7 @@ public:
 private:
     glm::ivec2 screen = kDefaultScreen;
     GraphicsSettings graphics;
-    std::vector<MeshRenderer*> meshes;
+    MeshList meshes;  // a herd adds thousands of renderers
     std::vector<SpriteRenderer*> sprites;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/CompactList.h"
@@ -197,6 +198,43 @@ TEST(SlotPool, ComponentsOfEverySizeLiveInSlotsAndMayOutliveTheirEngine) {
     aligned.reset();
     large.reset();
     loose.reset();
+}
+
+template <int N>
+struct Words : engine::Component {
+    std::uint64_t words[N];
+};
+// One of an odd number of 8 bytes (aligned to 8 at most) and one of a whole number of 16.
+using OddEights = std::conditional_t<sizeof(Words<1>) % 16 == 8, Words<1>, Words<2>>;
+using Sixteens = std::conditional_t<sizeof(Words<1>) % 16 == 8, Words<2>, Words<1>>;
+
+// A component whose size tells it needs no more than 8-byte alignment takes a slot of its
+// very size, its neighbour right after it; one of a whole number of 16 bytes keeps its
+// 16-byte alignment. A list of five, once fitted, takes a slot of its own too.
+TEST(SlotPool, SlotsFitComponentsAndListsToTheirSize) {
+    static_assert(sizeof(OddEights) % 16 == 8 && sizeof(Sixteens) % 16 == 0);
+    engine::Engine e;
+    const auto grows = [&](auto make) {
+        const std::size_t before = e.SlotBytesOut();
+        make();
+        return e.SlotBytesOut() - before;
+    };
+    std::unique_ptr<OddEights> a, b;
+    std::unique_ptr<Sixteens> c;
+    EXPECT_EQ(grows([&] { a = std::make_unique<OddEights>(), b = std::make_unique<OddEights>(); }),
+              2 * sizeof(OddEights));
+    EXPECT_EQ(reinterpret_cast<char*>(b.get()) - reinterpret_cast<char*>(a.get()),
+              static_cast<std::ptrdiff_t>(sizeof(OddEights)));
+    a->words[0] = b->words[0] = ~std::uint64_t(0);  // each holds all its bytes
+    EXPECT_EQ(grows([&] { c = std::make_unique<Sixteens>(); }), sizeof(Sixteens));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(c.get()) % 16, 0u);
+
+    int items[5] = {};
+    engine::CompactList<int*> five;
+    for (int& i : items)
+        five.push_back(&i);  // grown past the slots onto the heap
+    EXPECT_EQ(grows([&] { five.shrink_to_fit(); }), 48u);
+    EXPECT_EQ(five[4], &items[4]);
 }
 
 }  // namespace

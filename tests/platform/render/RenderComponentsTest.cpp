@@ -118,7 +118,7 @@ TEST_F(RenderComponentsTest, RenderersLeaveAndRejoinInAnyOrder) {
         all.push_back(&Create("Rock " + std::to_string(i)).AddComponent<MeshRenderer>());
     RenderService& service = RenderService::Require();
     const auto listed = [&] {
-        std::vector<MeshRenderer*> v = service.MeshRenderers();
+        std::vector<MeshRenderer*> v(service.MeshRenderers().begin(), service.MeshRenderers().end());
         std::sort(v.begin(), v.end());
         return v;
     };

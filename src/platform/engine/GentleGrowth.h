@@ -1,6 +1,6 @@
-// Inside the physics folder: tables by body that grow by an eighth when full rather than
-// doubling. A herd of ten thousand lands in one go, and a doubled table would keep room for
-// thousands more that never come; an eighth more still keeps the growing cheap.
+// Tables by body or by object that grow by an eighth when full rather than doubling. A herd
+// of ten thousand lands in one go, and a doubled table would keep room for thousands more
+// that never come; an eighth more still keeps the growing cheap.
 #pragma once
 
 #include <algorithm>
