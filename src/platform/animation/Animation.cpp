@@ -320,13 +320,17 @@ bool Animation::Stops(const AnimationState& s) {
 void Animation::Update() {
     // One that is to pose now asks for its rig while its clips are worked: the rig lies
     // elsewhere on the heap, and what it reads hangs on it. The rig's handle is on a line
-    // that the frame of a held or stepped model leaves be, so they do not look (a stepped
-    // one's pose mostly waits for the batch, which asks for its rig itself).
-    if (!holdPose && !stepPose)
+    // that the frame of a held or stepped model leaves be; a stepped one asks only for what
+    // says its rig is there on its own frame, as its pose waits for the batch, which asks for
+    // the rig itself.
+    if (!holdPose && !stepPose) {
         if (const PoseRig* r = rig.RawUnchecked()) {
             engine::Prefetch(rig.LifeUnchecked().get());  // what says the rig is there
             PoseRig::Prefetch(r);
         }
+    } else if (!holdPose && holdPhase >= 0 && OnOwnFrame()) {
+        engine::Prefetch(rig.LifeUnchecked().get());  // the batch keeps a handle
+    }
     Rebind();
     float dt = Time::deltaTime();
     if (dt <= 0 || !isPlaying()) return;
