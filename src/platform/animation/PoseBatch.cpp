@@ -14,8 +14,8 @@ struct BatchSlot {
 };
 
 // How far ahead of its pose a rig is asked for, and then its parts (which its lines name).
-constexpr std::size_t kRigAhead = 8;
-constexpr std::size_t kPartsAhead = 4;
+constexpr std::size_t kRigAhead = 16;
+constexpr std::size_t kPartsAhead = 8;
 }  // namespace
 
 PoseBatch& PoseBatch::Of(Engine& engine) {
