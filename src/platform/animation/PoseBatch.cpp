@@ -37,7 +37,7 @@ bool PoseBatch::Put(const Ref<PoseRig>& rig, std::span<const PoseRig::Sample> pl
 }
 
 void PoseBatch::Run(float /*dt*/) {
-    // A pose put while these are set (none are, but a rig's warning may log) waits its turn.
+    // The poses put before this pass; one put meanwhile would wait for the next frame's.
     const std::size_t n = poses.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kRigAhead < n)

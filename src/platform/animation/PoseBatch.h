@@ -5,8 +5,8 @@
 // the rigs and parts of the poses to come are asked for well ahead of each.
 //
 // A stepped model is far enough that nobody looks at its legs before the frame is drawn: the
-// pose lands later in the same frame, before the next fixed step and the drawing, worked out
-// from the clips as they stood at its player's turn.
+// pose lands later in the same frame, before LateUpdate, the drawing and the next fixed step,
+// worked out from the clips as they stood at its player's turn.
 #pragma once
 
 #include <array>
