@@ -21,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/StdCompat.h"
 
 namespace engine {
 class Animation;
@@ -91,18 +92,18 @@ public:
     }
     static constexpr float kDistanceCheck = 0.1f;  // Enemy3's seconds between distance checks
     // Asks for the line the frame reads, some members ahead of its turn.
-    static void PrefetchHot(const EnemyBase* brain) { __builtin_prefetch(&brain->hp, 1); }
+    static void PrefetchHot(const EnemyBase* brain) { engine::PrefetchForWrite(&brain->hp); }
     // Asks for the lines the distance check reads.
     static void PrefetchCheck(const EnemyBase* brain) {
         PrefetchHot(brain);
-        __builtin_prefetch(&brain->myTransform);
-        __builtin_prefetch(&brain->sqrMaxRange);
+        engine::Prefetch(&brain->myTransform);
+        engine::Prefetch(&brain->sqrMaxRange);
     }
     // Asks for the lines the whole frame logic reads, and the distance check.
     static void Prefetch(const EnemyBase* brain) {
         PrefetchCheck(brain);
-        __builtin_prefetch(&brain->currentKind);
-        __builtin_prefetch(&brain->rb);
+        engine::Prefetch(&brain->currentKind);
+        engine::Prefetch(&brain->rb);
     }
 
     // The controller of a level that runs another one than the newer controller.

@@ -41,8 +41,8 @@ constexpr std::size_t kBlock = HerdBlock::kSize;
 // Asks for the body's line that the frame logic sets (whether it is kinematic), and its
 // life, which says whether it is there.
 inline void PrefetchBody(const EnemyBase& brain) {
-    __builtin_prefetch(brain.rb.LifeUnchecked().get());
-    if (const engine::Rigidbody* body = brain.rb.RawUnchecked()) __builtin_prefetch(&body->isKinematic, 1);
+    engine::Prefetch(brain.rb.LifeUnchecked().get());
+    if (const engine::Rigidbody* body = brain.rb.RawUnchecked()) engine::PrefetchForWrite(&body->isKinematic);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/animation/PoseBatch.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 
@@ -270,7 +271,12 @@ void Animation::Pose() {
     std::array<PoseRig::Sample, kOnStack> onStack;
     std::vector<PoseRig::Sample> onHeap;
     std::size_t playing = 0;
+    const AnimationClip* shared = sharedClips ? sharedClips->data() : nullptr;
+    const AnimationClip* sharedEnd = sharedClips ? shared + sharedClips->size() : nullptr;
+    bool allShared = true;
     ForEachPlaying([&](const AnimationState& s) {
+        const std::less<const AnimationClip*> before;
+        allShared = allShared && !before(s.clip, shared) && before(s.clip, sharedEnd);
         const PoseRig::Sample sample{s.clip->name, s.place(), s.weight};
         if (playing < kOnStack) {
             onStack[playing] = sample;
@@ -280,8 +286,16 @@ void Animation::Pose() {
         }
         ++playing;
     });
-    rig->Apply(onHeap.empty() ? std::span<const PoseRig::Sample>(onStack.data(), playing)
-                              : std::span<const PoseRig::Sample>(onHeap));
+    const auto samples = onHeap.empty() ? std::span<const PoseRig::Sample>(onStack.data(), playing)
+                                        : std::span<const PoseRig::Sample>(onHeap);
+    // A stepped model is posed with the others once the behaviours have run, when its clips
+    // are shared ones: their names stay put however this player's own list changes meanwhile.
+    if (stepPose && playing <= PoseBatch::kMostClips && allShared && shared)
+        if (Engine* engine = Engine::CurrentOrNull()) {
+            PoseBatch::Of(*engine).Put(rig, samples, sharedClips);
+            return;
+        }
+    rig->Apply(samples);
 }
 
 int Animation::HoldPhase() const {
@@ -304,14 +318,19 @@ bool Animation::Stops(const AnimationState& s) {
 }
 
 void Animation::Update() {
-    // One that is to pose this frame asks for its rig while its clips are worked: the rig
-    // lies elsewhere on the heap, and what it reads hangs on it. The rig's handle is on a
-    // line that the frame of a held or stepped model leaves be, so they do not look.
-    if (!holdPose && (!stepPose || (holdPhase >= 0 && OnOwnFrame())))
+    // One that is to pose now asks for its rig while its clips are worked: the rig lies
+    // elsewhere on the heap, and what it reads hangs on it. The rig's handle is on a line
+    // that the frame of a held or stepped model leaves be; a stepped one asks only for what
+    // says its rig is there on its own frame, as its pose waits for the batch, which asks for
+    // the rig itself.
+    if (!holdPose && !stepPose) {
         if (const PoseRig* r = rig.RawUnchecked()) {
-            __builtin_prefetch(rig.LifeUnchecked().get());  // what says the rig is there
+            engine::Prefetch(rig.LifeUnchecked().get());  // what says the rig is there
             PoseRig::Prefetch(r);
         }
+    } else if (!holdPose && holdPhase >= 0 && OnOwnFrame()) {
+        engine::Prefetch(rig.LifeUnchecked().get());  // the batch keeps a handle
+    }
     Rebind();
     float dt = Time::deltaTime();
     if (dt <= 0 || !isPlaying()) return;

@@ -186,7 +186,7 @@ void PoseRig::Apply(std::span<const Sample> playing) {
     for (size_t i = 0; i < count; ++i)
         if (i >= 64 || (touched >> i & 1)) {
             if (const Transform* t = Part(i).RawUnchecked()) t->PrefetchPose();
-            __builtin_prefetch(Part(i).LifeUnchecked().get());
+            engine::Prefetch(Part(i).LifeUnchecked().get());
         }
     std::span<Offset> offsets;
     if (count <= kOnStack) {
@@ -234,8 +234,7 @@ void PoseRig::Apply(std::span<const Sample> playing) {
         Transform* t = Part(i).get();
         if (!t) continue;
         const Rest& r = RestOf(i);
-        t->SetLocalPosition(r.position + o.move);
-        t->SetLocalRotation(r.rotation * Quaternion::Euler(o.turn));
+        t->SetLocalPositionAndRotation(r.position + o.move, r.rotation * Quaternion::Euler(o.turn));
         atRest = rest ? atRest | bit : atRest & ~bit;
     }
 }

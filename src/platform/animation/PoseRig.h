@@ -19,6 +19,7 @@
 #include "platform/animation/PoseRule.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/StdCompat.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
@@ -41,9 +42,20 @@ public:
     void Apply(std::span<const Sample> playing);
     // Asks for the lines a pose reads of the rig and its first parts' handles.
     static void Prefetch(const PoseRig* rig) {
-        __builtin_prefetch(&rig->atRest);
-        __builtin_prefetch(&rig->nearParts.front());
-        __builtin_prefetch(&rig->nearParts.back());
+        engine::Prefetch(&rig->atRest);
+        engine::Prefetch(&rig->nearParts.front());
+        engine::Prefetch(&rig->nearParts.back());
+    }
+    // Asks for the lines a pose writes of each first part not at rest, and what says it is
+    // there: with the rig at hand, well before the pose. (A part at rest is asked for by the
+    // pose itself, when a rule moves it.)
+    void PrefetchParts() const {
+        for (size_t i = 0; i < kNearParts; ++i)
+            if (!(atRest >> i & 1))
+                if (const Transform* t = nearParts[i].RawUnchecked()) {
+                    t->PrefetchPose();
+                    engine::Prefetch(nearParts[i].LifeUnchecked().get());
+                }
     }
 
     // Where a part stands when no rule moves it.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/StdCompat.h"
 
 namespace engine {
 
@@ -41,7 +42,7 @@ public:
                 if (!eight) i += 7;
                 continue;
             }
-            if (i + kAhead < n && on[i + kAhead]) __builtin_prefetch(v[i + kAhead]);
+            if (i + kAhead < n && on[i + kAhead]) Prefetch(v[i + kAhead]);
             Behaviour* b = v[i];
             if (b && b->live && b->started) hook(*b);
         }

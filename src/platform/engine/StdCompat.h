@@ -1,6 +1,7 @@
 // The few C++20 library pieces the browser build's older C++ library lacks, under names both
 // builds share: coroutines live in `std::experimental` there, `std::bit_cast` is missing, and
-// `std::from_chars` reads whole numbers only.
+// `std::from_chars` reads whole numbers only. And the one compiler hint the walks over large
+// herds lean on, under a name of our own.
 #pragma once
 
 #include <cctype>
@@ -37,6 +38,24 @@ To BitCast(const From& from) {
     To to;
     std::memcpy(&to, &from, sizeof to);
     return to;
+#endif
+}
+
+// Asks for the cache line at `p` ahead of a read, or of a write: for a walk over objects
+// scattered on the heap. Only a hint: `p` may be any address (a line never read is fine), and
+// a compiler without it does nothing.
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+inline void PrefetchForWrite(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p, 1);
+#else
+    (void)p;
 #endif
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/engine/CompactList.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/StdCompat.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -58,8 +59,8 @@ public:
     // Asks for the lines that reading and setting the local pose (and the parent link) touch,
     // for a walk over many transforms scattered on the heap.
     void PrefetchPose() const {
-        __builtin_prefetch(&localPos, 1);
-        __builtin_prefetch(&parentT, 1);
+        engine::PrefetchForWrite(&localPos);
+        engine::PrefetchForWrite(&parentT);
     }
 
     Vector3 position() const;

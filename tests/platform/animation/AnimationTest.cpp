@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/Animation.h"
+#include "platform/animation/PoseBatch.h"
+#include "platform/animation/PoseRig.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -208,6 +213,58 @@ TEST_F(AnimationTest, ASteppedModelPosesEveryFewFramesAndComesToRestOnTheLastPos
     StepSeconds(1);
     EXPECT_FALSE(a.isPlaying());
     EXPECT_NEAR(door->localEulerAngles().y, 80, 0.5f);
+}
+
+// Runs its Update after the clip players made before it: what it sees of the frame so far.
+class LateWatcher : public Behaviour {
+public:
+    std::size_t waiting = 0;
+    GameObject* destroy = nullptr;  // destroyed in its Update, once
+    void Update() override {
+        waiting = std::max(waiting, PoseBatch::Of(Engine::Current()).Waiting());
+        if (destroy) Engine::Current().DestroyImmediate(*std::exchange(destroy, nullptr));
+    }
+};
+
+// Far models sharing their clips are posed together after the behaviours' Update: by the end
+// of every frame their parts stand as those of a model posed in its own turn, and one
+// destroyed in between is left be.
+TEST_F(AnimationTest, SteppedModelsSharingClipsArePosedTogetherAsInTheirOwnTurn) {
+    const auto walk = std::make_shared<const std::vector<AnimationClip>>(
+        std::vector<AnimationClip>{{"Walk", 1, WrapMode::Loop, {}}});
+    std::vector<Animation*> models;
+    LateWatcher* watcher = nullptr;
+    engine().Build([&] {
+        for (int i = 0; i < 4; ++i) {
+            auto& o = Create("Boar");
+            Create("Leg", &o.transform());
+            o.AddComponent<PoseRig>().rules["Walk"] = PoseRules::Walk({"Leg"}, {}, 25, 1);
+            auto& a = o.AddComponent<Animation>();
+            // The first plays the clip from a list of its own: posed in its turn, as ever.
+            if (i == 0)
+                a.clips = *walk;
+            else
+                a.sharedClips = walk;
+            a.stepPose = true;
+            models.push_back(&a);
+        }
+        watcher = &Create("Watcher").AddComponent<LateWatcher>();
+    });
+    for (Animation* a : models)
+        a->Play("Walk");
+    auto pitch = [](const Animation* a) { return a->transform().Find("Leg")->localEulerAngles().x; };
+    int moved = 0;
+    for (int f = 0; f < 3 * Animation::kHeldFrames; ++f) {
+        const float before = pitch(models[1]);
+        if (f == 5) watcher->destroy = &models[3]->gameObject();
+        Step(1, 0.05f);
+        moved += pitch(models[1]) != before;
+        for (int i = 1; i < 3; ++i)
+            EXPECT_NEAR(pitch(models[i]), pitch(models[0]), 1e-4f) << "frame " << f << ", model " << i;
+    }
+    EXPECT_GT(moved, 0);
+    EXPECT_GT(watcher->waiting, 0u);  // the shared ones did wait for the batch
+    EXPECT_EQ(PoseBatch::Of(engine()).Waiting(), 0u);
 }
 
 }  // namespace
