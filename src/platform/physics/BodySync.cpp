@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/StdCompat.h"
 #include "platform/physics/BodyMatch.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -44,14 +45,14 @@ void PrefetchComponent(const BodyRecord& r) {
         // The sync reads its fields from the first few lines of the component.
         const char* rb = reinterpret_cast<const char*>(r.rigidbody.RawUnchecked());
         for (std::size_t line = 0; line < 4; ++line)
-            __builtin_prefetch(rb + 64 * line);
-        __builtin_prefetch(r.rigidbody.LifeUnchecked().get());
+            engine::Prefetch(rb + 64 * line);
+        engine::Prefetch(r.rigidbody.LifeUnchecked().get());
     } else if (!r.members.empty()) {
-        __builtin_prefetch(r.members[0].RawUnchecked());
-        __builtin_prefetch(r.members[0].LifeUnchecked().get());
+        engine::Prefetch(r.members[0].RawUnchecked());
+        engine::Prefetch(r.members[0].LifeUnchecked().get());
     }
     // The list of a body's colliders, whose entries PrefetchMembers reads.
-    if (!r.members.empty()) __builtin_prefetch(r.members.data());
+    if (!r.members.empty()) engine::Prefetch(r.members.data());
 }
 
 // Each collider of a body and its life block: the sync asks whether every one still takes
@@ -59,18 +60,18 @@ void PrefetchComponent(const BodyRecord& r) {
 void PrefetchMembers(const BodyRecord& r) {
     for (const Ref<Collider>& m : r.members) {
         // Its flags run into the second line.
-        __builtin_prefetch(m.RawUnchecked());
-        __builtin_prefetch(reinterpret_cast<const char*>(m.RawUnchecked()) + 64);
-        __builtin_prefetch(m.LifeUnchecked().get());
+        engine::Prefetch(m.RawUnchecked());
+        engine::Prefetch(reinterpret_cast<const char*>(m.RawUnchecked()) + 64);
+        engine::Prefetch(m.LifeUnchecked().get());
     }
 }
 
 void PrefetchObject(const BodyRecord& r) {
-    if (const Component* c = Owner(r)) __builtin_prefetch(&c->gameObject());
+    if (const Component* c = Owner(r)) engine::Prefetch(&c->gameObject());
 }
 
 void PrefetchTransform(const BodyRecord& r, const PhysicsWorld& world) {
-    __builtin_prefetch(r.transform);
+    engine::Prefetch(r.transform);
     world.Prefetch(r.body);
 }
 }  // namespace
@@ -123,8 +124,8 @@ void BodyRegistry::PrefetchGround(const BodyRecord& r) const {
     if (z1 - z0 > 4 || d.heights.size() < std::size_t(d.columns) * std::size_t(d.rows)) return;
     for (int row = z0; row <= z1; ++row) {
         const float* samples = d.heights.data() + std::size_t(row) * std::size_t(d.columns);
-        __builtin_prefetch(samples + x0);
-        __builtin_prefetch(samples + x1);
+        engine::Prefetch(samples + x0);
+        engine::Prefetch(samples + x1);
     }
 }
 
@@ -145,7 +146,7 @@ void BodyRegistry::SyncPoses() {
             // A steady body's components are not read, only whether its Rigidbody lives.
             const BodyRecord& far = records[i + kFar];
             if (far.steady)
-                __builtin_prefetch(far.rigidbody.LifeUnchecked().get());
+                engine::Prefetch(far.rigidbody.LifeUnchecked().get());
             else
                 PrefetchComponent(far);
             // A steady kinematic body (an idle animal) is placed only when code moves it.

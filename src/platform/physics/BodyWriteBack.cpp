@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/StdCompat.h"
 #include "platform/physics/BodyMatch.h"
 #include "platform/physics/BodyRegistry.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -38,7 +39,7 @@ void BodyRegistry::WriteBack() {
     for (std::size_t k = 0; k < n; ++k) {
         // A dynamic body's transform is read a few bodies on: ask for it now, so that the
         // walk does not wait on each one in turn.
-        if (k + kNear < n) __builtin_prefetch(records[std::size_t(toWrite[k + kNear])].transform);
+        if (k + kNear < n) engine::Prefetch(records[std::size_t(toWrite[k + kNear])].transform);
         const std::size_t i = std::size_t(toWrite[k]);
         if (i >= records.size()) continue;
         BodyRecord& r = records[i];

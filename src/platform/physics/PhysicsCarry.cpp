@@ -1,6 +1,7 @@
 // PhysicsWorld: bodies carried by their owner rather than solved, and who comes near them.
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/engine/StdCompat.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/WorldState.h"
 
@@ -43,9 +44,9 @@ void PhysicsWorld::PrefetchSlot(BodyHandle body) const {
     // Only addresses: nothing is read, so the walk never waits here.
     if (body.index >= state->slots.size()) return;
     const BodySlot* s = state->slots.data() + body.index;
-    __builtin_prefetch(s);
-    __builtin_prefetch(reinterpret_cast<const char*>(s) + 64);
-    __builtin_prefetch(reinterpret_cast<const char*>(s) + 128);
+    engine::Prefetch(s);
+    engine::Prefetch(reinterpret_cast<const char*>(s) + 64);
+    engine::Prefetch(reinterpret_cast<const char*>(s) + 128);
     state->grid.Prefetch(body.index);
 }
 
@@ -57,7 +58,7 @@ void PhysicsWorld::Prefetch(BodyHandle body) const {
     // Its pose, the pose the step starts from and its flags: what placing it writes and reads.
     const char* b = reinterpret_cast<const char*>(s.body.existing());
     for (int line = 0; line < 4; ++line)
-        __builtin_prefetch(b + 64 * line);
+        engine::Prefetch(b + 64 * line);
 }
 
 std::vector<std::pair<BodyHandle, BodyHandle>> PhysicsWorld::NearDynamics() const {

@@ -16,6 +16,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/engine/MappedAllocator.h"
+#include "platform/engine/StdCompat.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ public:
     bool Empty() const { return count == 0; }
     std::size_t Size() const { return count; }
     void Prefetch(uint32_t slot) const {
-        if (slot < entries.size()) __builtin_prefetch(&entries[slot]);
+        if (slot < entries.size()) engine::Prefetch(&entries[slot]);
     }
 
     // Each body whose cube meets the box, once.
