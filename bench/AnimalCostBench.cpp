@@ -2,6 +2,7 @@
 // car's chase view, every 20 frames switching the animals between ways of drawing them (as
 // built, not drawn at all, drawn but casting no shadow, drawn on their coarsest stand-ins).
 // All ways run on the same cores a moment apart, so the swings between runs fall on each alike.
+// The draw counts take in the shadow map's, on a frame that draws it.
 //   taskset -c 0,1 build/bench/bench_AnimalCost   (arg: 0 low, 2 high; counters fps_*)
 #include <benchmark/benchmark.h>
 
@@ -70,7 +71,7 @@ void AnimalCost(benchmark::State& state, const char* scene) {
         engine.Frame(1.0f / 60);
     }
     using Clock = std::chrono::steady_clock;
-    std::array<double, kWays> seconds{}, triangles{};
+    std::array<double, kWays> seconds{}, triangles{}, draws{};
     std::array<long, kWays> frames{};
     long frame = 0;
     for (auto _ : state) {
@@ -81,12 +82,15 @@ void AnimalCost(benchmark::State& state, const char* scene) {
         seconds[way] += std::chrono::duration<double>(Clock::now() - start).count();
         ++frames[way];
         triangles[way] = static_cast<double>(gl->renderer().Stats().triangles);
+        draws[way] =
+            static_cast<double>(gl->renderer().Stats().drawCalls + gl->renderer().Stats().shadowDrawCalls);
         ++frame;
     }
     for (int w = 0; w < kWays; ++w) {
         state.counters[std::string("fps_") + kWayNames[w]] =
             seconds[w] > 0 ? static_cast<double>(frames[w]) / seconds[w] : 0;
         state.counters[std::string("tris_") + kWayNames[w]] = triangles[w];
+        state.counters[std::string("draws_") + kWayNames[w]] = draws[w];
     }
     state.counters["renderers"] = static_cast<double>(switcher.Count());
 }
