@@ -1,5 +1,7 @@
 #include "platform/render/Frustum.h"
 
+#include <cmath>
+
 namespace engine {
 
 Frustum Frustum::FromMatrix(const glm::mat4& m) {
@@ -19,6 +21,21 @@ Frustum Frustum::FromMatrix(const glm::mat4& m) {
 bool Frustum::IntersectsSphere(const glm::vec3& centre, float radius) const {
     for (const glm::vec4& p : planes)
         if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+}
+
+bool Frustum::IntersectsBox(const glm::vec3& low, const glm::vec3& high, const glm::mat4& model) const {
+    glm::vec3 centre(model * glm::vec4((low + high) * 0.5f, 1));
+    glm::vec3 half = (high - low) * 0.5f;
+    glm::vec3 x(model[0]), y(model[1]), z(model[2]);
+    for (const glm::vec4& p : planes) {
+        glm::vec3 n(p);
+        // How far the box reaches towards the plane's outside: its half sizes along the
+        // placed axes, each seen along the plane's normal.
+        float reach = half.x * std::abs(glm::dot(n, x)) + half.y * std::abs(glm::dot(n, y)) +
+                      half.z * std::abs(glm::dot(n, z));
+        if (glm::dot(n, centre) + p.w < -reach) return false;
+    }
     return true;
 }
 

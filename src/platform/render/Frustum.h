@@ -16,6 +16,9 @@ public:
     // True unless the sphere lies wholly outside one plane. Spheres near a corner may pass
     // though they miss: that only costs a draw, never a missing object.
     bool IntersectsSphere(const glm::vec3& centre, float radius) const;
+    // True unless the box `low`..`high` placed by `model` lies wholly outside one plane. Far
+    // tighter than the sphere round a wide flat thing, such as a piece of the land.
+    bool IntersectsBox(const glm::vec3& low, const glm::vec3& high, const glm::mat4& model) const;
 
     std::array<glm::vec4, 6> planes;  // unit normal xyz pointing inwards, w the offset
 };

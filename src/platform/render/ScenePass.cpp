@@ -105,7 +105,11 @@ void ScenePass::Draw(const View& view, std::span<const DrawItem> items, RenderSt
         const DrawItem& item = items[i];
         if (!item.mesh || item.water) continue;
         const glm::vec4& s = item.boundingSphere;
-        if (s.w >= 0 && !frustum.IntersectsSphere(glm::vec3(s), s.w)) {
+        // The sphere first, as it is the cheaper; then the mesh's own box, which throws out
+        // a piece of the land beside or behind the eye that its wide sphere still reaches into.
+        if (s.w >= 0 && (!frustum.IntersectsSphere(glm::vec3(s), s.w) ||
+                         !frustum.IntersectsBox(item.mesh->LocalBounds().min, item.mesh->LocalBounds().max,
+                                                item.model))) {
             ++stats.itemsCulled;
             continue;
         }

@@ -48,4 +48,28 @@ TEST(FrustumTest, FollowsTheCameraAndOrthographicViews) {
     EXPECT_FALSE(f.IntersectsSphere({45, 0, 50}, 1));  // past far
 }
 
+TEST(FrustumTest, BoxesAreCulledByTheirPlacedCorners) {
+    // As above: at the origin looking along +Z, 90 degrees tall, near 1, far 100.
+    glm::mat4 view = glm::lookAtLH(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+    glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(90.0f), 1.0f, 1.0f, 100.0f);
+    Frustum f = Frustum::FromMatrix(projection * view);
+    // A flat piece of land, 120 x 4 x 120, with its corner at its origin.
+    const glm::vec3 low(0, 0, 0), high(120, 4, 120);
+    const glm::mat4 behind = glm::translate(glm::mat4(1), glm::vec3(-60, -7, -125));
+    // Wholly behind the eye, though the sphere round it reaches past the near plane.
+    glm::vec3 centre(behind * glm::vec4((low + high) * 0.5f, 1));
+    ASSERT_TRUE(f.IntersectsSphere(centre, glm::length(high - low) * 0.5f));
+    EXPECT_FALSE(f.IntersectsBox(low, high, behind));
+    // The same piece turned half round about the eye lies ahead.
+    EXPECT_TRUE(
+        f.IntersectsBox(low, high, glm::rotate(glm::mat4(1), glm::radians(180.0f), {0, 1, 0}) * behind));
+    // Straddling the eye, the land it stands on.
+    EXPECT_TRUE(f.IntersectsBox(low, high, glm::translate(glm::mat4(1), glm::vec3(-60, -7, -60))));
+    // A unit cube just past the right edge, and stretched ten times across until it reaches in.
+    const glm::vec3 cube(0.5f);
+    const glm::mat4 aside = glm::translate(glm::mat4(1), glm::vec3(12, 0, 10));
+    EXPECT_FALSE(f.IntersectsBox(-cube, cube, aside));
+    EXPECT_TRUE(f.IntersectsBox(-cube, cube, glm::scale(aside, glm::vec3(10, 1, 1))));
+}
+
 }  // namespace
