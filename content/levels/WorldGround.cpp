@@ -195,8 +195,10 @@ engine::GameObject& WorldGround::Build(engine::GameObject& parent,
                 {});
             auto& r = o.AddComponent<engine::MeshRenderer>();
             r.mesh = chunk(cx, cz, 1);
-            // A chunk is about 90 units in radius: half detail past ~200 units, a quarter past ~400.
-            r.lods = {{chunk(cx, cz, 2), 0.8f}, {chunk(cx, cz, 4), 0.4f}};
+            // A chunk is about 90 units in radius: half detail past ~150 units, a quarter past
+            // ~300: the land is seen nearly edge-on, so a far chunk fills far less of the view
+            // than its sphere says.
+            r.lods = {{chunk(cx, cz, 2), 1.0f}, {chunk(cx, cz, 4), 0.5f}};
             r.sharedMaterial = detailed;
             r.ground = true;
             // The ground's own hills throw no shadow at the heights the sun keeps: drawing it
