@@ -120,16 +120,20 @@ void Renderer::DrawView(const View& view, std::span<const DrawItem> items) {
     glBindFramebuffer(GL_FRAMEBUFFER, view.target ? view.target->Framebuffer() : Target());
     glViewport(x0, y0, x1 - x0, y1 - y0);
 
+    bool skyBehind = SkyPass::FromCube(view) && (view.clear & ClearColor);
     if (view.clear != ClearNothing) {
         // The scissor keeps the clear inside the viewport, as a camera's rectangle promises.
         glEnable(GL_SCISSOR_TEST);
         glScissor(x0, y0, x1 - x0, y1 - y0);
         GLbitfield mask = 0;
         // A sky goes behind everything the view shows and covers every pixel the scene
-        // leaves, so clearing the colour first would only be painted over.
-        bool skyCovers = view.sky.enabled && view.projection[3][3] == 0 && (view.clear & ClearDepth);
+        // leaves, so clearing the colour first would only be painted over. One drawn before
+        // the scene covers the part above the horizon and leaves the rest to the clear.
+        bool skyCovers =
+            view.sky.enabled && view.projection[3][3] == 0 && (view.clear & ClearDepth) && !skyBehind;
+        glm::vec4 color = skyBehind ? glm::vec4(view.sky.horizon, 1) : view.clearColor;
         if ((view.clear & ClearColor) && !skyCovers) {
-            glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
+            glClearColor(color.r, color.g, color.b, color.a);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             mask |= GL_COLOR_BUFFER_BIT;
         }
@@ -141,6 +145,7 @@ void Renderer::DrawView(const View& view, std::span<const DrawItem> items) {
         glDisable(GL_SCISSOR_TEST);
     }
     ++stats.views;
+    if (skyBehind) sky->DrawBehind(view);
     scene->Draw(view, items, stats, shadowed ? shadow.get() : nullptr, sky.get(), water.get());
     if (!view.target && !direct) frameDrawn = true;
     glBindFramebuffer(GL_FRAMEBUFFER, Target());

@@ -230,13 +230,22 @@ void main() {
 )";
 
 // One triangle over the whole view at the far plane, so the scene's depth hides the sky
-// wherever something stands in front of it and only sky pixels pay for the clouds.
+// wherever something stands in front of it and only sky pixels pay for the clouds. Drawn
+// before the scene instead, the sky's outline comes from the sky pass: the view's part above
+// the horizon.
 constexpr const char* kSkyVertex = R"(
+#ifdef OUTLINED
+layout(location = 0) in vec2 aCorner;  // -1..1 across the view
+#endif
 uniform mat4 uInverseViewProjection;
 uniform vec3 uEye;
 out vec3 vDir;  // from the eye to the far plane's point under this corner
 void main() {
+#ifdef OUTLINED
+    vec2 p = aCorner;
+#else
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+#endif
     gl_Position = vec4(p, 1.0, 1.0);
     // A perspective view's far plane has one w all over, so the direction is a straight
     // blend across the screen and no pixel needs to divide.
@@ -328,6 +337,7 @@ RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
     const char* vs = kSceneVertex;
     const char* fs = kSceneFragment;
     const char* label = "scene";
+    std::string defines = kind == Kind::SceneTextured ? "#define TEXTURED\n" : "";
     switch (kind) {
         case Kind::Ui:
             vs = kUiVertex, fs = kUiFragment, label = "ui";
@@ -349,6 +359,7 @@ RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
             break;
         case Kind::SkyCube:
             vs = kSkyVertex, fs = kSkyCubeFragment, label = "sky cube";
+            defines = "#define OUTLINED\n";
             break;
         case Kind::SceneTextured:
             label = "textured scene";
@@ -356,7 +367,6 @@ RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
         case Kind::Scene:
             break;
     }
-    std::string defines = kind == Kind::SceneTextured ? "#define TEXTURED\n" : "";
     if (kind == Kind::ClearSky) defines = "#define CLEAR_SKY\n";
     if (kind == Kind::UiFlat) defines = "#define FLAT\n";
     if (kind == Kind::UiRound) defines = "#define ROUND\n";

@@ -16,6 +16,10 @@ constexpr int kCubeSize = 256;   // texels a side of a face of the cube: a third
 // A lens narrower than this (the scope's) looks at the sky through the full shader, as the
 // cube's texels would show there: cot of half the vertical field of view, about 44 degrees.
 constexpr float kCubeMaxZoom = 2.5f;
+// How far under the horizon the sky drawn before the scene reaches, as a share of the
+// distance to the view's far plane: a few tenths of a degree, so no row is left between it
+// and the clear's horizon colour.
+constexpr float kBelowHorizon = 0.01f;
 
 // The cube's faces seen from inside, as GL lays them out: the direction under a face's point
 // (s, t) in -1..1 is s * across + t * down + out, t growing with the texel rows.
@@ -116,6 +120,15 @@ SkyPass::SkyPass(ShaderProgram cloudyProgram, ShaderProgram clearProgram, Shader
     glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
     glGenFramebuffers(1, &cubeFramebuffer);
+
+    glGenVertexArrays(1, &outlineArray);
+    glBindVertexArray(outlineArray);
+    glGenBuffers(1, &outlineBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, outlineBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 SkyPass::~SkyPass() {
@@ -123,6 +136,8 @@ SkyPass::~SkyPass() {
     glDeleteTextures(1, &cloudTexture);
     glDeleteTextures(1, &cubeTexture);
     glDeleteFramebuffers(1, &cubeFramebuffer);
+    glDeleteVertexArrays(1, &outlineArray);
+    glDeleteBuffers(1, &outlineBuffer);
 }
 
 bool SkyPass::FromCube(const View& view) {
@@ -201,25 +216,70 @@ void SkyPass::SetSkyUniforms(const Variant& v, const View& view) const {
     }
 }
 
+std::vector<glm::vec2> SkyPass::AboveHorizon(const View& view) {
+    // A perspective view's far plane has one w all over, so the height of the direction under
+    // a point of the view is a straight function of the point: the horizon is a straight line
+    // across the view, and the sky's part is the view's square cut along it.
+    glm::mat4 inverse = glm::inverse(view.projection * view.view);
+    glm::vec3 eye(glm::inverse(view.view)[3]);
+    auto direction = [&](glm::vec2 p) {
+        glm::vec4 far = inverse * glm::vec4(p, 1, 1);
+        return glm::vec3(far) / far.w - eye;
+    };
+    glm::vec3 ahead = direction({0, 0});
+    float lift = kBelowHorizon * glm::length(ahead);
+    auto height = [&](glm::vec2 p) { return direction(p).y + lift; };
+    const glm::vec2 square[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    std::vector<glm::vec2> cut;
+    for (int i = 0; i < 4; ++i) {
+        glm::vec2 p = square[i], q = square[(i + 1) % 4];
+        float hp = height(p), hq = height(q);
+        if (hp >= 0) cut.push_back(p);
+        if ((hp >= 0) != (hq >= 0)) cut.push_back(p + (q - p) * (hp / (hp - hq)));
+    }
+    std::vector<glm::vec2> triangles;
+    for (size_t i = 2; i < cut.size(); ++i)
+        triangles.insert(triangles.end(), {cut[0], cut[i - 1], cut[i]});
+    return triangles;
+}
+
+void SkyPass::DrawBehind(const View& view) {
+    if (!FromCube(view)) return;
+    std::vector<glm::vec2> outline = AboveHorizon(view);
+    if (outline.empty()) return;  // looking down: the clear's horizon colour is all there is
+    glm::mat4 inverse = glm::inverse(view.projection * view.view);
+    glm::vec3 eye(glm::inverse(view.view)[3]);
+    fromCube.Use();
+    glUniformMatrix4fv(uCubeInverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(uCubeEye, 1, glm::value_ptr(eye));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, cubeTexture);
+    glUniform1i(uCube, 0);
+    // No depth test: each pixel is the cube's texel with nothing to compare, which costs the
+    // software rasteriser much less than testing the whole view's depth after the scene, and
+    // what stands against the sky paints over it.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(outlineArray);
+    glBindBuffer(GL_ARRAY_BUFFER, outlineBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(outline.size() * sizeof(glm::vec2)), outline.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(outline.size()));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
 void SkyPass::Draw(const View& view) {
-    if (!view.sky.enabled || view.projection[3][3] != 0) return;
+    if (!view.sky.enabled || view.projection[3][3] != 0 || FromCube(view)) return;
     // The sky is infinitely far: only the camera's turn matters, its position is added back.
     glm::mat4 inverse = glm::inverse(view.projection * view.view);
     glm::vec3 eye(glm::inverse(view.view)[3]);
-    if (FromCube(view)) {
-        fromCube.Use();
-        glUniformMatrix4fv(uCubeInverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
-        glUniform3fv(uCubeEye, 1, glm::value_ptr(eye));
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_CUBE_MAP, cubeTexture);
-        glUniform1i(uCube, 0);
-    } else {
-        const Variant& v = view.sky.clouds ? cloudy : clear;
-        v.program.Use();
-        glUniformMatrix4fv(v.uInverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
-        glUniform3fv(v.uEye, 1, glm::value_ptr(eye));
-        SetSkyUniforms(v, view);
-    }
+    const Variant& v = view.sky.clouds ? cloudy : clear;
+    v.program.Use();
+    glUniformMatrix4fv(v.uInverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(v.uEye, 1, glm::value_ptr(eye));
+    SetSkyUniforms(v, view);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);  // passes only where the clear's far depth is left

@@ -1,6 +1,7 @@
 // The sky on the software rasteriser (SDL's offscreen driver): a wide view reads it from the
 // cube worked out round the eye, a scope's narrow one works it out a pixel at a time, and
-// both show the same sky the same way up whichever face of the cube a direction falls on.
+// both show the same sky the same way up whichever face of the cube a direction falls on, and
+// on either side of the horizon.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,9 +67,17 @@ TEST_F(SkyTest, AWideViewShowsTheSameSkyAsAScopeOnEveryFace) {
     // Each a little off its face's axis, so a face laid the wrong way round shows.
     Vector3 toSun = -sun->transform().forward();
     const Case cases[] = {
-        {"east", {1, 0.35f, 0.2f}}, {"west", {-1, 0.3f, -0.25f}}, {"overhead", {0.3f, 1, 0.2f}},
-        {"north", {0.2f, 0.3f, 1}}, {"south", {-0.3f, 0.4f, -1}}, {"below", {0.2f, -1, 0.3f}},
+        {"east", {1, 0.35f, 0.2f}},
+        {"west", {-1, 0.3f, -0.25f}},
+        {"overhead", {0.3f, 1, 0.2f}},
+        {"north", {0.2f, 0.3f, 1}},
+        {"south", {-0.3f, 0.4f, -1}},
+        {"below", {0.2f, -1, 0.3f}},
         {"sunward", toSun},
+        // The horizon across the middle, and a view with it above the middle: a wide view's sky
+        // stops a little under the horizon and the rest is the clear's horizon colour.
+        {"level", {1, 0.01f, 0.2f}},
+        {"under the horizon", {-0.3f, -0.2f, 1}},
     };
     for (const Case& c : cases) {
         glm::ivec3 wide = Looking(c.dir, 60), narrow = Looking(c.dir, 15);
