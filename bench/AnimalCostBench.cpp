@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
+#include <string>
 #include <vector>
 
 #include "bench/OffscreenEngine.h"
@@ -66,31 +66,12 @@ void AnimalCost(benchmark::State& state, const char* scene) {
     GlRenderService* gl = bench_support::LoadRenderedLevel(engine, state, scene);
     if (!gl) return;
     Switcher switcher(engine);
-    for (int w = 0; w < kWays; ++w) {  // every way uploaded before any frame counts
-        switcher.Use(static_cast<Way>(w));
-        engine.Frame(1.0f / 60);
-    }
-    using Clock = std::chrono::steady_clock;
-    std::array<double, kWays> seconds{}, triangles{}, draws{};
-    std::array<long, kWays> frames{};
-    long frame = 0;
-    for (auto _ : state) {
-        const auto way = static_cast<Way>((frame / 20) % kWays);
-        if (frame % 20 == 0) switcher.Use(way);
-        const auto start = Clock::now();
-        engine.Frame(1.0f / 60);
-        seconds[way] += std::chrono::duration<double>(Clock::now() - start).count();
-        ++frames[way];
-        triangles[way] = static_cast<double>(gl->renderer().Stats().triangles);
-        draws[way] =
-            static_cast<double>(gl->renderer().Stats().drawCalls + gl->renderer().Stats().shadowDrawCalls);
-        ++frame;
-    }
+    std::vector<bench_support::WayFrames> ways = bench_support::AlternateWays(
+        state, engine, *gl, kWays, [&](int way) { switcher.Use(static_cast<Way>(way)); });
     for (int w = 0; w < kWays; ++w) {
-        state.counters[std::string("fps_") + kWayNames[w]] =
-            seconds[w] > 0 ? static_cast<double>(frames[w]) / seconds[w] : 0;
-        state.counters[std::string("tris_") + kWayNames[w]] = triangles[w];
-        state.counters[std::string("draws_") + kWayNames[w]] = draws[w];
+        state.counters[std::string("fps_") + kWayNames[w]] = ways[w].Fps();
+        state.counters[std::string("tris_") + kWayNames[w]] = ways[w].triangles;
+        state.counters[std::string("draws_") + kWayNames[w]] = ways[w].drawCalls;
     }
     state.counters["renderers"] = static_cast<double>(switcher.Count());
 }

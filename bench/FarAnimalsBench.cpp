@@ -6,10 +6,10 @@
 //   taskset -c 4,5 build/bench/bench_FarAnimals   (arg: 0 low, 2 high; counters fps_*)
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bench/OffscreenEngine.h"
 #include "platform/engine/Engine.h"
@@ -61,30 +61,13 @@ void FarAnimals(benchmark::State& state, const char* scene) {
     GlRenderService* gl = bench_support::LoadRenderedLevel(engine, state, scene);
     if (!gl) return;
     Switcher switcher;
-    // Both sets uploaded before any frame counts.
-    for (bool outline : {false, true}) {
-        switcher.Use(engine, outline);
-        engine.Frame(1.0f / 60);
-    }
-    using Clock = std::chrono::steady_clock;
-    double seconds[2] = {0, 0};
-    long frames[2] = {0, 0};
-    long frame = 0;
-    double triangles[2] = {0, 0};  // the last frame's of each
-    for (auto _ : state) {
-        const bool outline = (frame / 20) % 2 == 0;
-        if (frame % 20 == 0) switcher.Use(engine, outline);
-        const auto start = Clock::now();
-        engine.Frame(1.0f / 60);
-        seconds[outline] += std::chrono::duration<double>(Clock::now() - start).count();
-        ++frames[outline];
-        triangles[outline] = static_cast<double>(gl->renderer().Stats().triangles);
-        ++frame;
-    }
-    state.counters["fps_outline"] = seconds[1] > 0 ? static_cast<double>(frames[1]) / seconds[1] : 0;
-    state.counters["triangles_outline"] = triangles[1];
-    state.counters["triangles_without"] = triangles[0];
-    state.counters["fps_without"] = seconds[0] > 0 ? static_cast<double>(frames[0]) / seconds[0] : 0;
+    // Way 0 the twins without the outline, way 1 the stand-ins as built.
+    std::vector<bench_support::WayFrames> ways =
+        bench_support::AlternateWays(state, engine, *gl, 2, [&](int way) { switcher.Use(engine, way == 1); });
+    state.counters["fps_outline"] = ways[1].Fps();
+    state.counters["triangles_outline"] = ways[1].triangles;
+    state.counters["triangles_without"] = ways[0].triangles;
+    state.counters["fps_without"] = ways[0].Fps();
 }
 
 void BM_SavannaFarAnimals(benchmark::State& state) {

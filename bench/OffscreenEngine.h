@@ -4,9 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Scenes.h"
 #include "platform/audio/Audio.h"
@@ -78,6 +80,44 @@ inline void ReportFrames(benchmark::State& state, const engine::RenderStats& s) 
     state.counters["drawn"] = s.itemsDrawn;
     state.counters["culled"] = s.itemsCulled;
     state.counters["shadowCasters"] = s.shadowCasters;
+}
+
+// One way of showing a level, as `AlternateWays` measured it.
+struct WayFrames {
+    double seconds = 0;
+    long frames = 0;
+    double triangles = 0, drawCalls = 0;  // the last frame's, the sun map's draws among them
+    double Fps() const { return seconds > 0 ? static_cast<double>(frames) / seconds : 0; }
+};
+
+// The benchmark's frames drawn in turns of 20 under each of `ways` ways of showing the level
+// (`use(way)` switches to one), each way timed on its own: all run on the same cores a moment
+// apart, so the swings between runs fall on each alike. Every way is shown once before any
+// frame counts, so what it uploads is not timed.
+template <class Use>
+std::vector<WayFrames> AlternateWays(benchmark::State& state, engine::Engine& engine,
+                                     engine::GlRenderService& gl, int ways, Use use) {
+    for (int w = 0; w < ways; ++w) {
+        use(w);
+        engine.Frame(1.0f / 60);
+    }
+    using Clock = std::chrono::steady_clock;
+    std::vector<WayFrames> out(static_cast<size_t>(ways));
+    long frame = 0;
+    for (auto _ : state) {
+        const int way = static_cast<int>((frame / 20) % ways);
+        if (frame % 20 == 0) use(way);
+        const auto start = Clock::now();
+        engine.Frame(1.0f / 60);
+        WayFrames& f = out[static_cast<size_t>(way)];
+        f.seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        ++f.frames;
+        const engine::RenderStats& s = gl.renderer().Stats();
+        f.triangles = static_cast<double>(s.triangles);
+        f.drawCalls = static_cast<double>(s.drawCalls + s.shadowDrawCalls);
+        ++frame;
+    }
+    return out;
 }
 
 }  // namespace bench_support
