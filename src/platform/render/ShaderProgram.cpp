@@ -337,16 +337,18 @@ RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
     const char* vs = kSceneVertex;
     const char* fs = kSceneFragment;
     const char* label = "scene";
-    std::string defines = kind == Kind::SceneTextured ? "#define TEXTURED\n" : "";
+    std::string defines;
     switch (kind) {
         case Kind::Ui:
             vs = kUiVertex, fs = kUiFragment, label = "ui";
             break;
         case Kind::UiFlat:
             vs = kUiVertex, fs = kUiFragment, label = "flat ui";
+            defines = "#define FLAT\n";
             break;
         case Kind::UiRound:
             vs = kUiVertex, fs = kUiFragment, label = "round ui";
+            defines = "#define ROUND\n";
             break;
         case Kind::ShadowCaster:
             vs = kCasterVertex, fs = kCasterFragment, label = "shadow caster";
@@ -356,6 +358,7 @@ RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
             break;
         case Kind::ClearSky:
             vs = kSkyVertex, fs = kSkyFragment, label = "clear sky";
+            defines = "#define CLEAR_SKY\n";
             break;
         case Kind::SkyCube:
             vs = kSkyVertex, fs = kSkyCubeFragment, label = "sky cube";
@@ -363,13 +366,11 @@ RenderResult<ShaderProgram> ShaderProgram::Build(Kind kind, Shading shading) {
             break;
         case Kind::SceneTextured:
             label = "textured scene";
+            defines = "#define TEXTURED\n";
             break;
         case Kind::Scene:
             break;
     }
-    if (kind == Kind::ClearSky) defines = "#define CLEAR_SKY\n";
-    if (kind == Kind::UiFlat) defines = "#define FLAT\n";
-    if (kind == Kind::UiRound) defines = "#define ROUND\n";
     if (shading == Shading::VertexShadows)
         defines += "#define VERTEX_SHADOWS\n";
     else if (shading != Shading::Unshadowed)
